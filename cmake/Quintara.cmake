@@ -1,0 +1,74 @@
+# Helpers shared by the area files in cmake/areas/.
+#
+# An area is a static library of PIC objects; the shared library libquintara.so bundles every area.
+# Test binaries link the areas they exercise, so one area builds and tests on its own.
+
+set_property(GLOBAL PROPERTY QUINTARA_AREAS "")
+
+# quintara_area(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+function(quintara_area name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(q_${name} STATIC ${A_SOURCES})
+  target_include_directories(q_${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
+  target_link_libraries(q_${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QUINTARA_AREAS q_${name})
+endfunction()
+
+# quintara_test(<name> SOURCES ... LIBS ... [ENV ...] [LABELS ...])
+# One binary per area; ctest runs it as one test so a shared JVM or singleton lives once per run.
+function(quintara_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  add_executable(test_${name} ${T_SOURCES})
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes
+                             ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
+                        Threads::Threads)
+  add_test(NAME ${name} COMMAND test_${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${T_ENV}"
+                       LABELS "${T_LABELS}")
+endfunction()
+
+# quintara_bench(<name> SOURCES ... LIBS ...)
+function(quintara_bench name)
+  if(NOT QUINTARA_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(bench_${name} ${B_SOURCES})
+  target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
+  target_link_libraries(bench_${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)
+endfunction()
+
+# quintara_fuzz(<name> SOURCES ... LIBS ... [RUNS n])
+# Built only in the clang fuzz build; ctest runs each target for a short fixed number of inputs.
+function(quintara_fuzz name)
+  if(NOT QUINTARA_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS" ${ARGN})
+  if(NOT F_RUNS)
+    set(F_RUNS 20000)
+  endif()
+  add_executable(fuzz_${name} ${F_SOURCES})
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})
+  add_test(NAME fuzz_${name} COMMAND fuzz_${name} -runs=${F_RUNS} -seed=1 -max_len=4096 -rss_limit_mb=512)
+  set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+endfunction()
+
+# The one shared library of the system: every area, whole.
+function(quintara_finish_library)
+  get_property(areas GLOBAL PROPERTY QUINTARA_AREAS)
+  add_library(quintara SHARED ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  set(archives "")
+  foreach(area IN LISTS areas)
+    list(APPEND archives "$<TARGET_FILE:${area}>")
+  endforeach()
+  # Every object of every area goes in, even those no other object refers to (JNI entry points).
+  target_link_options(quintara PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive)
+  target_link_libraries(quintara PUBLIC ${areas})
+  target_include_directories(quintara PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
+endfunction()
