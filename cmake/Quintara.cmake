@@ -5,6 +5,10 @@
 
 set_property(GLOBAL PROPERTY QUINTARA_AREAS "")
 
+# What the ThreadSanitizer and fuzz runs build: only the binaries they run.
+add_custom_target(threaded_tests)
+add_custom_target(fuzz_targets)
+
 # quintara_area(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 function(quintara_area name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
@@ -27,6 +31,9 @@ function(quintara_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${T_ENV}"
                        LABELS "${T_LABELS}")
+  if("threads" IN_LIST T_LABELS)
+    add_dependencies(threaded_tests test_${name})
+  endif()
 endfunction()
 
 # quintara_bench(<name> SOURCES ... LIBS ...)
@@ -57,6 +64,7 @@ function(quintara_fuzz name)
   target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})
   add_test(NAME fuzz_${name} COMMAND fuzz_${name} -runs=${F_RUNS} -seed=1 -max_len=4096 -rss_limit_mb=512)
   set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+  add_dependencies(fuzz_targets fuzz_${name})
 endfunction()
 
 # The one shared library of the system: every area, whole.
