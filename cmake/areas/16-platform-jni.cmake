@@ -17,3 +17,36 @@ quintara_test(crash
     tests/crash/CrashDumpHandlerTest.cpp
   LIBS q_platform
   ENV "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:allow_user_segv_handler=1")
+
+# Classes/utils: the bridges to the app's Java side.
+quintara_area(bridge
+  SOURCES
+    Classes/utils/OSUtil.cpp
+    Classes/utils/TimeUtil.cpp
+  PUBLIC_DEPS q_platform nlohmann_json::nlohmann_json)
+
+# The test suite's Java side, compiled to class files that the JNI tests define into a real VM.
+find_package(Java 17 REQUIRED COMPONENTS Development)
+set(quintara_jni_java_dir ${CMAKE_SOURCE_DIR}/tests/jni/java/com/tarnwick/jni)
+set(quintara_jni_classes ${CMAKE_BINARY_DIR}/jni-classes)
+add_custom_command(
+  OUTPUT ${quintara_jni_classes}/com/tarnwick/jni/Utils.class ${quintara_jni_classes}/com/tarnwick/jni/PhotoPicker.class
+  COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -d ${quintara_jni_classes}
+          ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java
+  DEPENDS ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java
+  COMMENT "Compiling the JNI test suite's Java classes")
+add_custom_target(jni_test_classes
+  DEPENDS ${quintara_jni_classes}/com/tarnwick/jni/Utils.class ${quintara_jni_classes}/com/tarnwick/jni/PhotoPicker.class)
+
+quintara_test(jni
+  SOURCES
+    tests/jni/NoJavaSideTest.cpp
+    tests/jni/TestJvm.cpp
+    tests/jni/UtfTest.cpp
+    tests/jni/JavaCallTest.cpp
+  LIBS q_bridge JNI::JVM ${CMAKE_DL_LIBS}
+  ENV ${quintara_jvm_asan_env})
+add_dependencies(test_jni jni_test_classes)
+target_compile_definitions(test_jni PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")
+# The natives are looked up by their exported names, as the VM does.
+set_target_properties(test_jni PROPERTIES ENABLE_EXPORTS ON)

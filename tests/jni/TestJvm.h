@@ -1,0 +1,28 @@
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+// One real JVM per test process, shared by every test of the binary. It starts without the app's
+// Java side; loadJavaSide() defines the suite's recording classes into it (once) and binds the
+// library's natives, looked up by their exported names.
+namespace testjvm {
+
+// The calling thread's environment; also makes the test VM the library's VM again.
+JNIEnv* env();
+void loadJavaSide();
+bool javaSideLoaded();
+// Live Java threads of this name (threads attached by the library carry one).
+int javaThreadsNamed(const std::string& name);
+
+// Controls of the recording Java classes (com/tarnwick/jni/Utils).
+std::vector<std::string> takeCalls();
+void answer(const std::string& method, const std::string& value);
+void throwFrom(const std::string& method);
+void reset();
+// Runs one native ("exitGame", "uploadSuccess", "restore") on a new Java thread and waits for it.
+void onJavaThread(const std::string& what);
+
+} // namespace testjvm
