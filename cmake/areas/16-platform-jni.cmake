@@ -44,6 +44,7 @@ quintara_test(jni
     tests/jni/TestJvm.cpp
     tests/jni/UtfTest.cpp
     tests/jni/JavaCallTest.cpp
+    tests/jni/BridgeTest.cpp
   LIBS q_bridge JNI::JVM ${CMAKE_DL_LIBS}
   ENV ${quintara_jvm_asan_env})
 add_dependencies(test_jni jni_test_classes)

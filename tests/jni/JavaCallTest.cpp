@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <mutex>
 #include <thread>
 
@@ -116,4 +117,13 @@ TEST_F(JavaCallTest, CharsetNamesOfTheByteArrayConstructor) {
     env->DeleteLocalRef(utf8);
     env->DeleteLocalRef(ascii);
     env->DeleteLocalRef(gb);
+}
+
+TEST_F(JavaCallTest, LoadingTheLibraryHandsItTheVm) {
+    // Exported under the name the VM looks for.
+    EXPECT_EQ(reinterpret_cast<void*>(&JNI_OnLoad), dlsym(RTLD_DEFAULT, "JNI_OnLoad"));
+    JavaVM* vm = Jni::getJavaVM();
+    Jni::setJavaVM(nullptr);
+    EXPECT_EQ(JNI_VERSION_1_6, JNI_OnLoad(vm, nullptr));
+    EXPECT_EQ(vm, Jni::getJavaVM());
 }
