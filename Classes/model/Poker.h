@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+constexpr int SUIT_DIAMOND = 0;
+constexpr int SUIT_CLUB = 1;
+constexpr int SUIT_HEART = 2;
+constexpr int SUIT_SPADE = 3;
+
+// One card: suit, rank (ace is always 14) and the board cell it lies in (-1 when in no cell).
+// Card lists hold these by value; identity is suit and rank, never the cell.
+class Poker {
+public:
+    Poker(int type, int num, int pos);
+    Poker(const Poker& other) = default;
+    Poker(Poker&& other) = default;
+    Poker& operator=(const Poker& other) = default;
+    Poker& operator=(Poker&& other) = default;
+    // Never deleted through a base pointer, so the destructor stays non-virtual.
+    ~Poker() = default;
+
+    virtual int getType() const;
+    virtual void setType(int type);
+    virtual int getNum() const;
+    virtual void setNum(int num);
+    virtual int getPos() const;
+    virtual void setPos(int pos);
+
+private:
+    int32_t type_ = 0;
+    int32_t num_ = 0;
+    int32_t pos_ = -1;
+};

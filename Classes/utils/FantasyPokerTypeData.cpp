@@ -1,0 +1,379 @@
+#include "utils/FantasyPokerTypeData.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "utils/PokerRow.h"
+#include "utils/PokerUtil.h"
+
+namespace {
+
+constexpr int kCategoryCount = 10;
+
+// Highest straight first; groups of equal height keep no particular order.
+void sortByStraightHeight(FantasyPokerTypeData::GroupList& groups, const std::vector<Poker>& pokers) {
+    std::vector<std::pair<PokerRow, FantasyPokerTypeData::IndexList>> rows;
+    rows.reserve(groups.size());
+    for (auto& group : groups) {
+        rows.emplace_back(PokerRow(pokers, group), std::move(group));
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return sortStraightPoker(a.first, b.first); });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        groups[i] = std::move(rows[i].second);
+    }
+}
+
+} // namespace
+
+bool sortPokerIndexsByNum(const std::pair<int, std::vector<int>>& a, const std::pair<int, std::vector<int>>& b) {
+    return a.first > b.first;
+}
+
+bool sortStraightPoker(const PokerRow& a, const PokerRow& b) {
+    return PokerRow::compareStraight(a.ranks(), b.ranks()) > 0;
+}
+
+void FantasyPokerTypeData::resetAll() {
+    pokers.clear();
+    cleanData();
+}
+
+void FantasyPokerTypeData::startSortPokerType(int sortMode) {
+    cleanData();
+    sortPoker(sortMode);
+    if (pokers.size() <= 3) {
+        return;
+    }
+    createPokergroup();
+    createIndexsBySimplePokerNum();
+    createFourOfAKind();
+    createFullHouse();
+    createThreeOfAKind();
+    createTwoPair();
+    createPair();
+    classifyPokerGroups();
+    sortStraight();
+    sortStraightFlush();
+    for (int category = POKER_TYPE_ROYAL_STRAIGHT_FLUSH; category >= POKER_TYPE_PAIR; --category) {
+        highCardGroups = mergeTwoVector(highCardGroups, groupsOf(category));
+    }
+    if (highCardGroups.empty()) {
+        createHighCard();
+        highCardGroups = mergeTwoVector(highCardGroups, pokerGroups);
+    }
+    for (int category = 0; category < kCategoryCount; ++category) {
+        groupCounts[category] = static_cast<int>(groupsOf(category).size());
+    }
+}
+
+int FantasyPokerTypeData::getGroupNum(int category) {
+    if (category < 0 || category >= kCategoryCount) {
+        return -1;
+    }
+    // The fields are public; without the ten cursors and counts there is nothing to cycle.
+    if (groupCursors.size() < kCategoryCount || groupCounts.size() < kCategoryCount) {
+        return 0;
+    }
+    int& cursor = groupCursors[category];
+    if (cursor != 0) {
+        const int number = cursor++;
+        if (cursor >= groupCounts[category]) {
+            cursor = 0;
+        }
+        return number;
+    }
+    // Asking for another category starts every other one over.
+    std::fill(groupCursors.begin(), groupCursors.end(), 0);
+    cursor = 1 < groupCounts[category] ? 1 : 0;
+    return 0;
+}
+
+void FantasyPokerTypeData::cleanData() {
+    pokerGroups.clear();
+    royalStraightFlushGroups.clear();
+    straightFlushGroups.clear();
+    fourOfAKindGroups.clear();
+    fullHouseGroups.clear();
+    flushGroups.clear();
+    straightGroups.clear();
+    threeOfAKindGroups.clear();
+    twoPairGroups.clear();
+    pairGroups.clear();
+    highCardGroups.clear();
+    fourIndexs.clear();
+    threeIndexs.clear();
+    pairIndexs.clear();
+    singleIndexs.clear();
+    groupCursors.assign(kCategoryCount, 0);
+    groupCounts.assign(kCategoryCount, 0);
+}
+
+void FantasyPokerTypeData::sortPoker(int sortMode) {
+    if (sortMode == 0) {
+        PokerUtil::sortPokerByNum(pokers);
+    } else if (sortMode == 1) {
+        PokerUtil::sortPokerByType(pokers);
+    }
+}
+
+void FantasyPokerTypeData::createPokergroup() {
+    const int n = static_cast<int>(pokers.size());
+    const int k = n >= 5 ? 5 : 3;
+    // Ascending index combinations in lexicographic order.
+    IndexList combination(static_cast<size_t>(k));
+    for (int i = 0; i < k; ++i) combination[i] = i;
+    while (true) {
+        pokerGroups.push_back(combination);
+        int i = k - 1;
+        while (i >= 0 && combination[i] == n - k + i) --i;
+        if (i < 0) break;
+        ++combination[i];
+        for (int j = i + 1; j < k; ++j) combination[j] = combination[j - 1] + 1;
+    }
+}
+
+void FantasyPokerTypeData::createIndexsBySimplePokerNum() {
+    for (const Poker& card : pokers) {
+        const int num = card.getNum();
+        IndexList indexes = getSimplePokerIndexs(num);
+        RankIndexs* target = nullptr;
+        switch (indexes.size()) {
+        case 4: target = &fourIndexs; break;
+        case 3: target = &threeIndexs; break;
+        case 2: target = &pairIndexs; break;
+        case 1: target = &singleIndexs; break;
+        default: break;
+        }
+        if (target != nullptr && !hasPokerIndexs(*target, num)) {
+            target->emplace_back(num, std::move(indexes));
+        }
+    }
+    for (RankIndexs* list : {&fourIndexs, &threeIndexs, &pairIndexs, &singleIndexs}) {
+        std::sort(list->begin(), list->end(), sortPokerIndexsByNum);
+    }
+}
+
+FantasyPokerTypeData::IndexList FantasyPokerTypeData::getSimplePokerIndexs(int num) const {
+    IndexList indexes;
+    for (size_t i = 0; i < pokers.size(); ++i) {
+        if (pokers[i].getNum() == num) indexes.push_back(static_cast<int>(i));
+    }
+    return indexes;
+}
+
+bool FantasyPokerTypeData::hasPokerIndexs(const RankIndexs& indexs, int num) {
+    return std::any_of(indexs.begin(), indexs.end(), [num](const auto& entry) { return entry.first == num; });
+}
+
+FantasyPokerTypeData::IndexList FantasyPokerTypeData::mergeTwoVector(const IndexList& first, const IndexList& second) {
+    IndexList merged = first;
+    merged.insert(merged.end(), second.begin(), second.end());
+    return merged;
+}
+
+FantasyPokerTypeData::GroupList FantasyPokerTypeData::mergeTwoVector(const GroupList& first, const GroupList& second) {
+    GroupList merged = first;
+    merged.insert(merged.end(), second.begin(), second.end());
+    return merged;
+}
+
+void FantasyPokerTypeData::createFourOfAKind() {
+    if (pokers.size() < 5) return;
+    const auto add = [this](const IndexList& four, int fifth) {
+        fourOfAKindGroups.push_back(mergeTwoVector(four, {fifth}));
+    };
+    // Fifth cards: singles, then pair cards, then three-of-a-kind cards, then other fours; lowest rank first.
+    for (const auto& four : fourIndexs) {
+        for (auto single = singleIndexs.rbegin(); single != singleIndexs.rend(); ++single) add(four.second, single->second[0]);
+    }
+    for (const auto& four : fourIndexs) {
+        for (auto pair = pairIndexs.rbegin(); pair != pairIndexs.rend(); ++pair) {
+            for (auto index = pair->second.rbegin(); index != pair->second.rend(); ++index) add(four.second, *index);
+        }
+    }
+    for (const auto& four : fourIndexs) {
+        for (auto three = threeIndexs.rbegin(); three != threeIndexs.rend(); ++three) {
+            for (auto index = three->second.rbegin(); index != three->second.rend(); ++index) add(four.second, *index);
+        }
+    }
+    for (const auto& four : fourIndexs) {
+        for (auto other = fourIndexs.rbegin(); other != fourIndexs.rend(); ++other) {
+            if (other->first == four.first) continue;
+            for (auto index = other->second.rbegin(); index != other->second.rend(); ++index) add(four.second, *index);
+        }
+    }
+}
+
+void FantasyPokerTypeData::createFullHouse() {
+    if (pokers.size() < 5) return;
+    const auto firstOf = [](const IndexList& indexes, size_t count) {
+        return IndexList(indexes.begin(), indexes.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    const auto add = [this](const IndexList& a, const IndexList& b) { fullHouseGroups.push_back(mergeTwoVector(a, b)); };
+    for (const auto& three : threeIndexs) {
+        for (auto pair = pairIndexs.rbegin(); pair != pairIndexs.rend(); ++pair) add(three.second, pair->second);
+    }
+    for (const auto& three : threeIndexs) {
+        for (auto other = threeIndexs.rbegin(); other != threeIndexs.rend(); ++other) {
+            if (other->first != three.first) add(three.second, firstOf(other->second, 2));
+        }
+    }
+    for (const auto& three : threeIndexs) {
+        for (auto four = fourIndexs.rbegin(); four != fourIndexs.rend(); ++four) add(three.second, firstOf(four->second, 2));
+    }
+    for (const auto& four : fourIndexs) {
+        for (auto pair = pairIndexs.rbegin(); pair != pairIndexs.rend(); ++pair) add(pair->second, firstOf(four.second, 3));
+    }
+    for (const auto& four : fourIndexs) {
+        for (auto three = threeIndexs.rbegin(); three != threeIndexs.rend(); ++three) {
+            add(firstOf(four.second, 3), firstOf(three->second, 2));
+        }
+    }
+    for (const auto& four : fourIndexs) {
+        for (auto other = fourIndexs.rbegin(); other != fourIndexs.rend(); ++other) {
+            if (other->first != four.first) add(firstOf(four.second, 3), firstOf(other->second, 2));
+        }
+    }
+}
+
+void FantasyPokerTypeData::createThreeOfAKind() {
+    if (pokers.size() == 4) {
+        for (const auto& three : threeIndexs) threeOfAKindGroups.push_back(three.second);
+        return;
+    }
+    const int singles = static_cast<int>(singleIndexs.size());
+    if (singles < 2) return;
+    // The first group of each three of a kind takes the two lowest singles.
+    for (const auto& three : threeIndexs) {
+        for (int a = singles - 1; a >= 1; --a) {
+            for (int b = a - 1; b >= 0; --b) {
+                threeOfAKindGroups.push_back(mergeTwoVector(three.second, {singleIndexs[a].second[0], singleIndexs[b].second[0]}));
+            }
+        }
+    }
+}
+
+void FantasyPokerTypeData::createTwoPair() {
+    const int n = static_cast<int>(pokers.size());
+    const int pairs = static_cast<int>(pairIndexs.size());
+    const int singles = static_cast<int>(singleIndexs.size());
+    const auto P = [this](int k) -> const IndexList& { return pairIndexs[k].second; };
+    const auto S = [this](int k) { return singleIndexs[k].second[0]; };
+    const auto add = [this](const IndexList& a, const IndexList& b, const IndexList& kicker) {
+        twoPairGroups.push_back(mergeTwoVector(mergeTwoVector(a, b), kicker));
+    };
+    if (n == 6) {
+        if (pairs == 3) {
+            add(P(0), P(1), {P(2)[0]});
+        } else if (pairs == 2 && singles >= 1) {
+            add(P(0), P(1), {S(0)});
+        }
+    } else if (n == 9) {
+        if (pairs == 4 && singles >= 1) {
+            add(P(1), P(2), {S(0)});
+            add(P(1), P(0), {S(0)});
+            add(P(1), P(3), {S(0)});
+        } else if (pairs == 3 && singles == 3) {
+            add(P(1), P(2), {S(1)});
+            add(P(1), P(0), {S(1)});
+            add(P(0), P(2), {S(1)});
+        } else if (pairs == 2 && singles == 5) {
+            add(P(0), P(1), {S(3)});
+        } else if (pairs == 2 && (singles == 1 || singles == 2)) {
+            add(P(0), P(1), {S(0)});
+        }
+    } else if (n == 11) {
+        // Without a single the group is the two pairs alone.
+        const IndexList kicker = singles == 0 ? IndexList{} : IndexList{S(singles == 1 ? 0 : singles - 1)};
+        for (int k = 0; k < pairs; ++k) {
+            for (int m = pairs - 1; m > k; --m) add(P(k), P(m), kicker);
+        }
+    } else if (n == 14) {
+        if (singles >= 1) {
+            for (int k = 0; k < pairs; ++k) {
+                for (int m = pairs - 1; m > k; --m) add(P(k), P(m), {S(singles - 1)});
+            }
+        } else {
+            // The lowest pair gives the kicker, so it is never one of the two pairs.
+            for (int k = 0; k < pairs; ++k) {
+                for (int m = pairs - 2; m > k; --m) add(P(k), P(m), {P(pairs - 1)[0]});
+            }
+        }
+    }
+}
+
+void FantasyPokerTypeData::createPair() {
+    const int n = static_cast<int>(pokers.size());
+    const int pairs = static_cast<int>(pairIndexs.size());
+    const int singles = static_cast<int>(singleIndexs.size());
+    const auto S = [this](int k) { return singleIndexs[k].second[0]; };
+    if (n == 4) {
+        if (pairs == 2) {
+            pairGroups.push_back(mergeTwoVector(pairIndexs[0].second, {pairIndexs[1].second[0]}));
+        } else if (pairs == 1 && singles >= 1) {
+            pairGroups.push_back(mergeTwoVector(pairIndexs[0].second, {S(0)}));
+        }
+        return;
+    }
+    if (n == 6) {
+        if (pairs == 1 && singles == 4) {
+            pairGroups.push_back(mergeTwoVector(pairIndexs[0].second, {S(0), S(1), S(2)}));
+        }
+        return;
+    }
+    if (singles < 3) return;
+    // With more than three singles the lowest one is left out.
+    const int last = singles == 3 ? S(singles - 1) : S(singles - 4);
+    for (const auto& pair : pairIndexs) {
+        pairGroups.push_back(mergeTwoVector(pair.second, {S(singles - 3), S(singles - 2), last}));
+    }
+}
+
+void FantasyPokerTypeData::createHighCard() {
+    const auto S = [this](int k) { return singleIndexs[k].second[0]; };
+    if (singleIndexs.size() == 11) {
+        highCardGroups.push_back({S(0), S(6), S(7), S(8), S(9)});
+        highCardGroups.push_back({S(1), S(2), S(3), S(4), S(5)});
+    } else if (singleIndexs.size() == 9) {
+        highCardGroups.push_back({S(0), S(4), S(5), S(6), S(7)});
+    }
+}
+
+void FantasyPokerTypeData::classifyPokerGroups() {
+    for (const IndexList& group : pokerGroups) {
+        if (group.size() != PokerRow::kMaxCards) continue;
+        const PokerRow row(pokers, group);
+        if (row.isRoyalStraightFlush()) {
+            royalStraightFlushGroups.push_back(group);
+        } else if (row.isStraightFlush()) {
+            straightFlushGroups.push_back(group);
+        } else if (row.isFlush()) {
+            flushGroups.push_back(group);
+        } else if (row.isStraight()) {
+            straightGroups.push_back(group);
+        }
+    }
+}
+
+void FantasyPokerTypeData::sortStraight() {
+    sortByStraightHeight(straightGroups, pokers);
+}
+
+void FantasyPokerTypeData::sortStraightFlush() {
+    sortByStraightHeight(straightFlushGroups, pokers);
+}
+
+const FantasyPokerTypeData::GroupList& FantasyPokerTypeData::groupsOf(int category) const {
+    switch (category) {
+    case POKER_TYPE_ROYAL_STRAIGHT_FLUSH: return royalStraightFlushGroups;
+    case POKER_TYPE_STRAIGHT_FLUSH: return straightFlushGroups;
+    case POKER_TYPE_FOUR_OF_A_KIND: return fourOfAKindGroups;
+    case POKER_TYPE_FULL_HOUSE: return fullHouseGroups;
+    case POKER_TYPE_FLUSH: return flushGroups;
+    case POKER_TYPE_STRAIGHT: return straightGroups;
+    case POKER_TYPE_THREE_OF_A_KIND: return threeOfAKindGroups;
+    case POKER_TYPE_TWO_PAIR: return twoPairGroups;
+    case POKER_TYPE_PAIR: return pairGroups;
+    default: return highCardGroups;
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <vector>
+
+#include "model/Poker.h"
+
+// A row of at most five cards kept in plain arrays, sorted by rank descending and within a rank by
+// suit descending: the allocation-free form the hand rules run on. A row built from more than five
+// cards keeps only its size; every category test fails on it.
+class PokerRow {
+public:
+    static constexpr int kMaxCards = 5;
+
+    // A read-only run of ranks in row order. Positions past the end read as 0, so a rule handed a
+    // row of the wrong category never reads outside it.
+    struct Ranks {
+        const int* data;
+        int size;
+
+        int at(int i) const { return i >= 0 && i < size ? data[i] : 0; }
+        // Cards of the run with the rank at position i, itself included.
+        int countAt(int i) const;
+    };
+
+    // Ranks copied into a buffer that is on the stack for up to five of them.
+    class RankBuffer {
+    public:
+        explicit RankBuffer(int capacity);
+        RankBuffer(const RankBuffer&) = delete;
+        RankBuffer& operator=(const RankBuffer&) = delete;
+
+        void push(int rank);
+        Ranks ranks() const;
+
+    private:
+        int small_[kMaxCards] = {};
+        std::vector<int> large_;
+        bool useLarge_ = false;
+        int size_ = 0;
+    };
+
+    explicit PokerRow(const std::vector<Poker>& cards);
+    PokerRow(const std::vector<Poker>& pokers, const std::vector<int>& indexes);
+
+    int size() const { return size_; }
+    Ranks ranks() const { return {num_, stored_}; }
+
+    bool isRoyalStraightFlush() const;
+    bool isStraightFlush() const;
+    bool isFourOfAKind() const;
+    bool isFullHouse() const;
+    bool isFlush() const;
+    bool isStraight() const;
+    bool isThreeOfAKind() const;
+    bool isTwoPair() const;
+    bool isPair() const;
+    int category() const;
+
+    // Rows of three or five cards only; any other size compares 0.
+    static int compare(const PokerRow& lhs, const PokerRow& rhs);
+    // 0 for a category outside 0 to 9.
+    static int compareCategory(int category, Ranks lhs, Ranks rhs);
+
+    static int compareHighCard(Ranks lhs, Ranks rhs);
+    static int comparePair(Ranks lhs, Ranks rhs);
+    static int compareTwoPair(Ranks lhs, Ranks rhs);
+    static int compareThreeOfAKind(Ranks lhs, Ranks rhs);
+    static int compareStraight(Ranks lhs, Ranks rhs);
+    static int compareFlush(Ranks lhs, Ranks rhs);
+    static int compareFullHouse(Ranks lhs, Ranks rhs);
+    static int compareFourOfAKind(Ranks lhs, Ranks rhs);
+
+    // First position whose rank occurs again in the row; 0 when none does.
+    static int pairPosition(Ranks row);
+    // First position whose rank occurs only once; 0 when every rank repeats.
+    static int singlePosition(Ranks row);
+
+private:
+    void add(int num, int type);
+    void finish();
+    int countsOf(int count) const { return histogram_[count]; }
+
+    int size_ = 0;
+    int stored_ = 0;
+    int num_[kMaxCards] = {};
+    int type_[kMaxCards] = {};
+    // histogram_[k]: how many cards have a rank count of k.
+    int histogram_[kMaxCards + 1] = {};
+    bool flush_ = false;
+    bool straight_ = false;
+};

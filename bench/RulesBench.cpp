@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+#include "utils/FantasyPokerTypeData.h"
+#include "utils/PokerUtil.h"
+
+namespace {
+
+std::vector<Poker> deck() {
+    std::vector<Poker> cards;
+    for (int type = 0; type < 4; ++type) {
+        for (int num = 2; num <= 14; ++num) cards.emplace_back(type, num, -1);
+    }
+    return cards;
+}
+
+std::vector<std::vector<Poker>> randomHands(size_t count, size_t size) {
+    std::mt19937 random(7);
+    std::vector<Poker> cards = deck();
+    std::vector<std::vector<Poker>> hands;
+    for (size_t i = 0; i < count; ++i) {
+        std::shuffle(cards.begin(), cards.end(), random);
+        hands.emplace_back(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(size));
+    }
+    return hands;
+}
+
+void BM_GetPokerGroupTypeFiveCards(benchmark::State& state) {
+    const auto rows = randomHands(1024, 5);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PokerUtil::getPokerGroupType(rows[i++ & 1023]));
+    }
+}
+BENCHMARK(BM_GetPokerGroupTypeFiveCards);
+
+void BM_ComparePokerFiveCards(benchmark::State& state) {
+    const auto rows = randomHands(1024, 5);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PokerUtil::comparePoker(rows[i & 1023], rows[(i + 1) & 1023]));
+        ++i;
+    }
+}
+BENCHMARK(BM_ComparePokerFiveCards);
+
+void BM_GroupFourteenCards(benchmark::State& state) {
+    const auto hands = randomHands(64, 14);
+    FantasyPokerTypeData data;
+    size_t i = 0;
+    for (auto _ : state) {
+        data.pokers = hands[i++ & 63];
+        data.startSortPokerType(0);
+        benchmark::DoNotOptimize(data.groupCounts.data());
+    }
+}
+BENCHMARK(BM_GroupFourteenCards)->Unit(benchmark::kMicrosecond);
+
+void BM_ClassifyAllFiveCardRows(benchmark::State& state) {
+    const std::vector<Poker> cards = deck();
+    std::vector<Poker> row(cards.begin(), cards.begin() + 5);
+    for (auto _ : state) {
+        long rows = 0;
+        for (int a = 0; a < 52; ++a)
+            for (int b = a + 1; b < 52; ++b)
+                for (int c = b + 1; c < 52; ++c)
+                    for (int d = c + 1; d < 52; ++d)
+                        for (int e = d + 1; e < 52; ++e) {
+                            row[0] = cards[a];
+                            row[1] = cards[b];
+                            row[2] = cards[c];
+                            row[3] = cards[d];
+                            row[4] = cards[e];
+                            benchmark::DoNotOptimize(PokerUtil::getPokerGroupType(row));
+                            ++rows;
+                        }
+        state.counters["rows"] = static_cast<double>(rows);
+    }
+}
+BENCHMARK(BM_ClassifyAllFiveCardRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
