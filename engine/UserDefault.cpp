@@ -1,0 +1,284 @@
+#include "engine/UserDefault.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+const char* const kSchema = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
+const char* const kSelect = "SELECT value FROM settings WHERE key = ?1";
+const char* const kUpsert = "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)";
+
+bool isCorruption(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string columnText(sqlite3_stmt* statement) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    const int length = sqlite3_column_bytes(statement, 0);
+    return text ? std::string(text, static_cast<size_t>(length)) : std::string();
+}
+
+// Runs one statement whose rows are not needed; the SQLite code, with the message on failure.
+int execute(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (code != SQLITE_OK) {
+        error = message ? message : sqlite3_errstr(code);
+    }
+    sqlite3_free(message);
+    return code;
+}
+
+// SQLite's own structural check of the file; damage reads as SQLITE_CORRUPT.
+int quickCheck(sqlite3* db, std::string& error) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
+    if (code != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return code;
+    }
+    code = sqlite3_step(raw);
+    if (code == SQLITE_ROW) {
+        const std::string verdict = columnText(raw);
+        code = verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+        error = verdict;
+    } else {
+        error = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(raw);
+    return code;
+}
+
+bool renameIfPresent(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (!std::filesystem::exists(from, error)) {
+        return true;
+    }
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+} // namespace
+
+void UserDefault::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
+
+void UserDefault::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+UserDefault* UserDefault::getInstance() {
+    static UserDefault instance;
+    return &instance;
+}
+
+UserDefault::UserDefault(std::string filePath) : filePath_(std::move(filePath)) {}
+
+UserDefault::~UserDefault() {
+    closeDatabase();
+}
+
+bool UserDefault::ensureOpen() {
+    if (opened_) {
+        return db_ != nullptr;
+    }
+    opened_ = true;
+    if (filePath_.empty()) {
+        filePath_ = FileUtils::getInstance()->getWritablePath() + kFileName;
+    }
+    std::string error;
+    int code = openFile(filePath_, error);
+    if (isCorruption(code)) {
+        keepCorruptFileAside(filePath_, error);
+        code = openFile(filePath_, error);
+    }
+    if (code != SQLITE_OK) {
+        openInMemory(filePath_, error);
+    }
+    return db_ != nullptr;
+}
+
+void UserDefault::closeDatabase() {
+    // Statements go before the connection they belong to.
+    select_.reset();
+    upsert_.reset();
+    db_.reset();
+}
+
+int UserDefault::openFile(const std::string& path, std::string& error) {
+    closeDatabase();
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                               nullptr);
+    db_.reset(raw);
+    if (code != SQLITE_OK) {
+        error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+    } else {
+        sqlite3_busy_timeout(raw, 5000);
+        code = execute(raw, "PRAGMA synchronous = FULL", error);
+        if (code == SQLITE_OK) {
+            code = quickCheck(raw, error);
+        }
+        if (code == SQLITE_OK) {
+            code = execute(raw, kSchema, error);
+        }
+        if (code == SQLITE_OK) {
+            code = prepareStatements(error);
+        }
+    }
+    if (code != SQLITE_OK) {
+        closeDatabase();
+    }
+    return code;
+}
+
+int UserDefault::prepareStatements(std::string& error) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db_.get(), kSelect, -1, &raw, nullptr);
+    select_.reset(raw);
+    if (code == SQLITE_OK) {
+        raw = nullptr;
+        code = sqlite3_prepare_v2(db_.get(), kUpsert, -1, &raw, nullptr);
+        upsert_.reset(raw);
+    }
+    if (code != SQLITE_OK) {
+        error = sqlite3_errmsg(db_.get());
+    }
+    return code;
+}
+
+void UserDefault::keepCorruptFileAside(const std::string& path, const std::string& error) {
+    // The damaged file is the user's data: move it aside under a unique name, never delete it.
+    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::string aside = path + ".corrupt-" + std::to_string(stamp);
+    if (renameIfPresent(path, aside)) {
+        renameIfPresent(path + "-journal", aside + "-journal");
+        Log::print("UserDefault: %s is damaged (%s); kept as %s, starting with empty settings", path.c_str(),
+                   error.c_str(), aside.c_str());
+    } else {
+        Log::print("UserDefault: %s is damaged (%s) and could not be moved aside", path.c_str(), error.c_str());
+    }
+}
+
+void UserDefault::openInMemory(const std::string& path, const std::string& error) {
+    Log::print("UserDefault: cannot use %s (%s); settings last only until the app ends", path.c_str(),
+               error.c_str());
+    std::string memoryError;
+    if (openFile(":memory:", memoryError) != SQLITE_OK) {
+        Log::print("UserDefault: no settings store (%s)", memoryError.c_str());
+    }
+}
+
+template <typename T, typename Read>
+T UserDefault::readValue(const std::string& key, T defaultValue, Read read) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!ensureOpen()) {
+        return defaultValue;
+    }
+    sqlite3_stmt* statement = select_.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int code = sqlite3_step(statement);
+    T result = defaultValue;
+    if (code == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL) {
+        result = read(statement, defaultValue);
+    } else if (code != SQLITE_DONE && code != SQLITE_ROW) {
+        Log::print("UserDefault: reading %s failed (%s)", key.c_str(), sqlite3_errmsg(db_.get()));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result;
+}
+
+template <typename Bind>
+void UserDefault::writeValue(const std::string& key, Bind bind) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!ensureOpen()) {
+        return;
+    }
+    sqlite3_stmt* statement = upsert_.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    bind(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        Log::print("UserDefault: writing %s failed (%s)", key.c_str(), sqlite3_errmsg(db_.get()));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    return readValue(key, defaultValue, [](sqlite3_stmt* s, bool) { return sqlite3_column_int64(s, 0) != 0; });
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    writeValue(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value ? 1 : 0); });
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    return readValue(key, defaultValue, [](sqlite3_stmt* s, int) { return sqlite3_column_int(s, 0); });
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    writeValue(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
+}
+
+std::int64_t UserDefault::getInt64ForKey(const std::string& key, std::int64_t defaultValue) {
+    return readValue(key, defaultValue, [](sqlite3_stmt* s, std::int64_t fallback) {
+        if (sqlite3_column_type(s, 0) == SQLITE_INTEGER) {
+            return static_cast<std::int64_t>(sqlite3_column_int64(s, 0));
+        }
+        const std::string text = columnText(s);
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : fallback;
+    });
+}
+
+void UserDefault::setInt64ForKey(const std::string& key, std::int64_t value) {
+    setStringForKey(key, std::to_string(value));
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
+    return readValue(key, defaultValue,
+                     [](sqlite3_stmt* s, float) { return static_cast<float>(sqlite3_column_double(s, 0)); });
+}
+
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    setDoubleForKey(key, static_cast<double>(value));
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
+    return readValue(key, defaultValue, [](sqlite3_stmt* s, double) { return sqlite3_column_double(s, 0); });
+}
+
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    writeValue(key, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    return readValue(key, defaultValue, [](sqlite3_stmt* s, const std::string&) { return columnText(s); });
+}
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    writeValue(key, [&value](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    });
+}
+
+void UserDefault::flush() {
+    // Each set has already been committed with a full sync.
+}
+
+} // namespace engine
