@@ -1,0 +1,173 @@
+#include "utils/JSONHelper.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "utils/StringConverter.h"
+
+namespace {
+
+using Node = JSONHelper::Node;
+
+// The member search without building a key string: replies are read member by member.
+const Node* findMember(const Node& node, const char* key) {
+    if (!node.is_object() || key == nullptr) {
+        return nullptr;
+    }
+    const size_t length = std::strlen(key);
+    // Names of one reply tend to share their start ("item1", "item2"): the last byte rejects sooner.
+    const char last = length > 0 ? key[length - 1] : '\0';
+    for (const auto& member : node.get_ref<const Node::object_t&>()) {
+        const std::string& name = member.first;
+        if (name.size() == length && (length == 0 || (name[length - 1] == last &&
+                                                      std::memcmp(name.data(), key, length - 1) == 0))) {
+            return &member.second;
+        }
+    }
+    return nullptr;
+}
+
+template <typename Int, typename Value>
+Int saturate(Value value) {
+    if (value >= static_cast<Value>(std::numeric_limits<Int>::max())) {
+        return std::numeric_limits<Int>::max();
+    }
+    if (value <= static_cast<Value>(std::numeric_limits<Int>::min())) {
+        return std::numeric_limits<Int>::min();
+    }
+    return static_cast<Int>(value);
+}
+
+int32_t truncateToInt32(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return saturate<int32_t>(std::trunc(value));
+}
+
+int32_t asInt32(const Node& member) {
+    switch (member.type()) {
+    case Node::value_t::number_integer:
+        return saturate<int32_t>(member.get<int64_t>());
+    case Node::value_t::number_unsigned:
+        return member.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                   ? std::numeric_limits<int32_t>::max()
+                   : static_cast<int32_t>(member.get<uint64_t>());
+    case Node::value_t::number_float:
+        return truncateToInt32(member.get<double>());
+    case Node::value_t::string:
+        return truncateToInt32(std::strtod(member.get_ref<const std::string&>().c_str(), nullptr));
+    case Node::value_t::boolean:
+        return member.get<bool>() ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+bool asBool(const Node& member) {
+    if (member.is_boolean()) {
+        return member.get<bool>();
+    }
+    if (member.is_number()) {
+        return member.get<double>() != 0;
+    }
+    return false;
+}
+
+// A number's text: integers are held exactly, so their decimal form is the text they were written
+// in; a number with a fraction or an exponent has only the form the library writes for it.
+std::string asText(const Node& member) {
+    switch (member.type()) {
+    case Node::value_t::string:
+        return member.get<std::string>();
+    case Node::value_t::number_integer:
+        return std::to_string(member.get<int64_t>());
+    case Node::value_t::number_unsigned:
+        return std::to_string(member.get<uint64_t>());
+    case Node::value_t::number_float:
+        return member.dump();
+    default:
+        return std::string();
+    }
+}
+
+// An object with the members' values in order.
+Node valuesAsArray(const Node& object) {
+    Node array = Node::array();
+    for (const auto& member : object.get_ref<const Node::object_t&>()) {
+        array.push_back(member.second);
+    }
+    return array;
+}
+
+} // namespace
+
+JSONHelper::Node JSONHelper::opt(const Node& node, const char* key) {
+    const Node* member = findMember(node, key);
+    if (member == nullptr) {
+        return Node();
+    }
+    // An array stays an array: looping over it visits its elements, as over an object's members.
+    return member->is_object() || member->is_array() ? *member : Node::object();
+}
+
+JSONHelper::Node JSONHelper::optJSONArray(const Node& node, const char* key) {
+    const Node* member = findMember(node, key);
+    if (member == nullptr) {
+        return Node();
+    }
+    if (member->is_array()) {
+        return *member;
+    }
+    return member->is_object() ? valuesAsArray(*member) : Node::array();
+}
+
+bool JSONHelper::optBool(const Node& node, const char* key, bool fallback) {
+    const Node* member = findMember(node, key);
+    return member == nullptr ? fallback : asBool(*member);
+}
+
+int32_t JSONHelper::optInt(const Node& node, const char* key, int32_t fallback) {
+    const Node* member = findMember(node, key);
+    return member == nullptr ? fallback : asInt32(*member);
+}
+
+long JSONHelper::optLong(const Node& node, const char* key, long fallback) {
+    const Node* member = findMember(node, key);
+    return member == nullptr ? fallback : asInt32(*member);
+}
+
+int64_t JSONHelper::optInt64(const Node& node, const char* key, int64_t fallback) {
+    const Node* member = findMember(node, key);
+    return member == nullptr ? fallback : nodeToInt64(*member);
+}
+
+std::string JSONHelper::optString(const Node& node, const char* key) {
+    const Node* member = findMember(node, key);
+    return member == nullptr ? std::string() : asText(*member);
+}
+
+int64_t JSONHelper::nodeToInt64(const Node& node) {
+    // Integers are held exactly; reading their decimal text would give the same value.
+    if (node.is_number_integer()) {
+        if (!node.is_number_unsigned()) {
+            return node.get<int64_t>();
+        }
+        const uint64_t value = node.get<uint64_t>();
+        return value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
+                                                                                  : static_cast<int64_t>(value);
+    }
+    // The node keeps no spelling for a fraction or an exponent, so such a number is read by value:
+    // truncated toward zero, saturated at the 64-bit limits (integers too long for 64 bits land here).
+    if (node.is_number_float()) {
+        const double value = node.get<double>();
+        return std::isnan(value) ? 0 : saturate<int64_t>(std::trunc(value));
+    }
+    return StringConverter::toInt64(asText(node));
+}
+
+std::string JSONHelper::int64ToString(int64_t value) {
+    return std::to_string(value);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// Typed member getters over a JSON node: a missing member gives the fallback, a member of another
+// kind a fixed conversion. Keys match exactly (case-sensitive). No getter throws.
+class JSONHelper {
+public:
+    using Node = nlohmann::ordered_json;
+
+    static Node opt(const Node& node, const char* key);
+    static Node optJSONArray(const Node& node, const char* key);
+    static bool optBool(const Node& node, const char* key, bool fallback);
+    static int32_t optInt(const Node& node, const char* key, int32_t fallback);
+    static long optLong(const Node& node, const char* key, long fallback);
+    static int64_t optInt64(const Node& node, const char* key, int64_t fallback);
+    static std::string optString(const Node& node, const char* key);
+
+    // The node's text (a string's contents, a number as written) read as a 64-bit integer.
+    static int64_t nodeToInt64(const Node& node);
+    static std::string int64ToString(int64_t value);
+};

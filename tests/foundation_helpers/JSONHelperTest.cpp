@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "utils/JSONHelper.h"
+
+namespace {
+
+using Node = JSONHelper::Node;
+
+const Node& reply() {
+    static const Node node = Node::parse(R"({
+        "str7": "7", "num": 7.9, "neg": -7.9, "yes": true, "no": false, "nil": null,
+        "big": 9007199254740993, "bigstr": "9007199254740993", "empty": "",
+        "fifteen": 15, "obj": {"a": 1, "b": "x"}, "arr": [3, 4],
+        "huge": 1e10, "hugestr": "1e10", "minus": "-1e10", "word": "abc", "fraction": 12.7,
+        "u64": 18446744073709551615, "over": 123456789012345678901234567890,
+        "i64min": -9223372036854775808, "int": 123, "padded": "  42xyz", "Name": "upper"
+    })");
+    return node;
+}
+
+TEST(JSONHelperTest, IntegerConversionTable) {
+    struct Case {
+        const char* key;
+        int32_t value;
+    };
+    const std::vector<Case> cases = {
+        {"str7", 7},   {"num", 7},     {"neg", -7},  {"yes", 1},       {"no", 0},
+        {"nil", 0},    {"int", 123},   {"word", 0},  {"empty", 0},     {"padded", 42},
+        {"obj", 0},    {"arr", 0},
+        // Beyond the 32-bit range: saturated, never undefined.
+        {"huge", std::numeric_limits<int32_t>::max()},  {"hugestr", std::numeric_limits<int32_t>::max()},
+        {"minus", std::numeric_limits<int32_t>::min()}, {"big", std::numeric_limits<int32_t>::max()},
+        {"u64", std::numeric_limits<int32_t>::max()},   {"i64min", std::numeric_limits<int32_t>::min()},
+        {"missing", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JSONHelper::optInt(reply(), c.key, -1), c.value) << c.key;
+        EXPECT_EQ(JSONHelper::optLong(reply(), c.key, -1L), c.value) << c.key;
+    }
+}
+
+TEST(JSONHelperTest, Int64ReadsTheMembersText) {
+    struct Case {
+        const char* key;
+        int64_t value;
+    };
+    const std::vector<Case> cases = {
+        {"big", 9007199254740993LL},   // a double would give ...992
+        {"bigstr", 9007199254740993LL},
+        {"empty", 0},                  // present, so not the default
+        {"word", 0},
+        {"padded", 42},
+        {"fraction", 12},
+        {"hugestr", 1},                // a string: its text up to the first non-digit
+        {"huge", 10000000000LL},       // a number with an exponent: by value
+        {"u64", std::numeric_limits<int64_t>::max()},
+        {"over", std::numeric_limits<int64_t>::max()},
+        {"i64min", std::numeric_limits<int64_t>::min()},
+        {"yes", 0},
+        {"missing", -5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JSONHelper::optInt64(reply(), c.key, -5), c.value) << c.key;
+    }
+    EXPECT_EQ(JSONHelper::nodeToInt64(Node::parse("[12345678901234567]")[0]), 12345678901234567LL);
+    EXPECT_EQ(JSONHelper::nodeToInt64(Node("-12x")), -12);
+}
+
+TEST(JSONHelperTest, TextsAndTruthValues) {
+    EXPECT_EQ(JSONHelper::optString(reply(), "fifteen"), "15");
+    EXPECT_EQ(JSONHelper::optString(reply(), "big"), "9007199254740993");
+    EXPECT_EQ(JSONHelper::optString(reply(), "fraction"), "12.7");
+    EXPECT_EQ(JSONHelper::optString(reply(), "str7"), "7");
+    EXPECT_EQ(JSONHelper::optString(reply(), "missing"), "");
+    EXPECT_TRUE(JSONHelper::optBool(reply(), "yes", false));
+    EXPECT_FALSE(JSONHelper::optBool(reply(), "no", true));
+    EXPECT_TRUE(JSONHelper::optBool(reply(), "num", false));
+    EXPECT_FALSE(JSONHelper::optBool(reply(), "nil", true));
+    EXPECT_TRUE(JSONHelper::optBool(reply(), "missing", true));
+    EXPECT_EQ(JSONHelper::int64ToString(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(JSONHelper::int64ToString(42), "42");
+}
+
+TEST(JSONHelperTest, ObjectsAndArrays) {
+    EXPECT_EQ(JSONHelper::opt(reply(), "obj"), Node::parse(R"({"a": 1, "b": "x"})"));
+    EXPECT_EQ(JSONHelper::opt(reply(), "num"), Node::object());
+    EXPECT_EQ(JSONHelper::optJSONArray(reply(), "arr"), Node::parse("[3, 4]"));
+    EXPECT_EQ(JSONHelper::optJSONArray(reply(), "obj"), Node::parse(R"([1, "x"])"));
+    EXPECT_EQ(JSONHelper::optJSONArray(reply(), "str7"), Node::array());
+
+    std::vector<int> seen;
+    for (const Node& element : JSONHelper::opt(reply(), "arr")) {
+        seen.push_back(element.get<int>());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{3, 4}));
+
+    const Node missing = JSONHelper::optJSONArray(reply(), "missing");
+    EXPECT_TRUE(missing.is_null());
+    int loops = 0;
+    for (const Node& element : missing) {
+        (void)element;
+        ++loops;
+    }
+    EXPECT_EQ(loops, 0);
+    EXPECT_TRUE(JSONHelper::opt(reply(), "missing").is_null());
+}
+
+TEST(JSONHelperTest, KeysMatchExactlyAndNonObjectsHaveNoMembers) {
+    EXPECT_EQ(JSONHelper::optString(reply(), "Name"), "upper");
+    EXPECT_EQ(JSONHelper::optString(reply(), "name"), "");
+    EXPECT_EQ(JSONHelper::optInt(reply(), "INT", -1), -1);
+    EXPECT_EQ(JSONHelper::optInt(reply(), "in", -1), -1);
+    for (const Node& notObject : {Node::parse("[1,2]"), Node(5), Node("int"), Node()}) {
+        EXPECT_EQ(JSONHelper::optInt(notObject, "int", -3), -3) << notObject.dump();
+        EXPECT_TRUE(JSONHelper::opt(notObject, "int").is_null());
+    }
+    EXPECT_EQ(JSONHelper::optInt(reply(), nullptr, -4), -4);
+}
+
+} // namespace
