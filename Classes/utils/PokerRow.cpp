@@ -16,6 +16,36 @@ int64_t numTypeKey(int num, int type) {
     return static_cast<int64_t>(num) * 10 + type;
 }
 
+// Branch-free: rows arrive in no particular order, so a branch here would be a coin toss.
+inline void exchange(int* num, int* type, int i, int j) {
+    const bool swap = numTypeKey(num[i], type[i]) < numTypeKey(num[j], type[j]);
+    const int numI = num[i];
+    const int typeI = type[i];
+    num[i] = swap ? num[j] : numI;
+    type[i] = swap ? type[j] : typeI;
+    num[j] = swap ? numI : num[j];
+    type[j] = swap ? typeI : type[j];
+}
+
+// Sorting networks for the two row sizes that are ever sorted.
+void sortCards(int* num, int* type, int size) {
+    if (size == PokerRow::kMaxCards) {
+        exchange(num, type, 0, 1);
+        exchange(num, type, 3, 4);
+        exchange(num, type, 2, 4);
+        exchange(num, type, 2, 3);
+        exchange(num, type, 1, 4);
+        exchange(num, type, 0, 3);
+        exchange(num, type, 0, 2);
+        exchange(num, type, 1, 3);
+        exchange(num, type, 1, 2);
+    } else if (size == 3) {
+        exchange(num, type, 1, 2);
+        exchange(num, type, 0, 2);
+        exchange(num, type, 0, 1);
+    }
+}
+
 } // namespace
 
 int PokerRow::Ranks::countAt(int i) const {
@@ -51,111 +81,44 @@ PokerRow::Ranks PokerRow::RankBuffer::ranks() const {
 
 PokerRow::PokerRow(const std::vector<Poker>& cards) {
     size_ = static_cast<int>(std::min<size_t>(cards.size(), std::numeric_limits<int>::max()));
-    if (size_ <= kMaxCards) {
-        for (const Poker& card : cards) {
-            add(card.getNum(), card.getType());
-        }
+    if (size_ == 3 || size_ == kMaxCards) {
+        for (int i = 0; i < size_; ++i) store(i, cards[static_cast<size_t>(i)]);
     }
     finish();
 }
 
 PokerRow::PokerRow(const std::vector<Poker>& pokers, const std::vector<int>& indexes) {
     size_ = static_cast<int>(std::min<size_t>(indexes.size(), std::numeric_limits<int>::max()));
-    if (size_ <= kMaxCards) {
-        for (int index : indexes) {
-            const Poker& card = pokers.at(static_cast<size_t>(index));
-            add(card.getNum(), card.getType());
-        }
+    if (size_ == 3 || size_ == kMaxCards) {
+        for (int i = 0; i < size_; ++i) store(i, pokers.at(static_cast<size_t>(indexes[static_cast<size_t>(i)])));
     }
     finish();
 }
 
-void PokerRow::add(int num, int type) {
-    // Insertion keeps the row in rank-then-suit descending order as it grows.
-    int i = stored_++;
-    while (i > 0 && numTypeKey(num_[i - 1], type_[i - 1]) < numTypeKey(num, type)) {
-        num_[i] = num_[i - 1];
-        type_[i] = type_[i - 1];
-        --i;
-    }
-    num_[i] = num;
-    type_[i] = type;
+inline void PokerRow::store(int i, const Poker& card) {
+    num_[i] = card.getNum();
+    type_[i] = card.getType();
+    stored_ = i + 1;
 }
 
 void PokerRow::finish() {
-    const Ranks row = ranks();
+    sortCards(num_, type_, stored_);
     for (int i = 0; i < stored_; ++i) {
-        ++histogram_[row.countAt(i)];
+        int count = 0;
+        for (int j = 0; j < stored_; ++j) count += num_[j] == num_[i];
+        count_[i] = count;
+        ++histogram_[count];
     }
-    if (size_ != kMaxCards) {
+    if (stored_ != kMaxCards) {
         return;
     }
-    flush_ = std::all_of(type_ + 1, type_ + kMaxCards, [this](int type) { return type == type_[0]; });
+    flush_ = type_[0] == type_[1] && type_[0] == type_[2] && type_[0] == type_[3] && type_[0] == type_[4];
     // The ace counts low only in A-5-4-3-2; nothing else wraps.
     const int start = (num_[0] == 14 && num_[1] == 5) ? 1 : 0;
     straight_ = true;
     for (int i = start; i < kMaxCards - 1; ++i) {
-        if (static_cast<int64_t>(num_[i]) != static_cast<int64_t>(num_[i + 1]) + 1) {
-            straight_ = false;
-            break;
-        }
+        straight_ = straight_ && static_cast<int64_t>(num_[i]) == static_cast<int64_t>(num_[i + 1]) + 1;
     }
-}
-
-bool PokerRow::isRoyalStraightFlush() const {
-    return flush_ && straight_ && num_[0] == 14 && num_[1] == 13;
-}
-
-bool PokerRow::isStraightFlush() const {
-    return flush_ && straight_;
-}
-
-bool PokerRow::isFourOfAKind() const {
-    const Ranks row = ranks();
-    return size_ == kMaxCards && (row.countAt(0) == 4 || row.countAt(1) == 4);
-}
-
-bool PokerRow::isFullHouse() const {
-    return size_ == kMaxCards && countsOf(3) == 3 && countsOf(2) == 2;
-}
-
-bool PokerRow::isFlush() const {
-    return flush_;
-}
-
-bool PokerRow::isStraight() const {
-    return straight_;
-}
-
-bool PokerRow::isThreeOfAKind() const {
-    if (size_ == kMaxCards) {
-        return countsOf(3) == 3 && countsOf(1) == 2;
-    }
-    return size_ == 3 && countsOf(3) == 3;
-}
-
-bool PokerRow::isTwoPair() const {
-    return size_ == kMaxCards && countsOf(2) == 4 && countsOf(1) == 1;
-}
-
-bool PokerRow::isPair() const {
-    if (size_ == kMaxCards) {
-        return countsOf(2) == 2 && countsOf(1) == 3;
-    }
-    return size_ == 3 && countsOf(2) == 2;
-}
-
-int PokerRow::category() const {
-    if (isRoyalStraightFlush()) return 9;
-    if (isStraightFlush()) return 8;
-    if (isFourOfAKind()) return 7;
-    if (isFullHouse()) return 6;
-    if (isFlush()) return 5;
-    if (isStraight()) return 4;
-    if (isThreeOfAKind()) return 3;
-    if (isTwoPair()) return 2;
-    if (isPair()) return 1;
-    return 0;
 }
 
 int PokerRow::compare(const PokerRow& lhs, const PokerRow& rhs) {

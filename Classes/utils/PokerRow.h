@@ -4,9 +4,9 @@
 
 #include "model/Poker.h"
 
-// A row of at most five cards kept in plain arrays, sorted by rank descending and within a rank by
-// suit descending: the allocation-free form the hand rules run on. A row built from more than five
-// cards keeps only its size; every category test fails on it.
+// A row of three or five cards kept in plain arrays, sorted by rank descending and within a rank by
+// suit descending: the allocation-free form the hand rules run on. A row of any other size keeps
+// only its size: every category test fails on it and it compares 0.
 class PokerRow {
 public:
     static constexpr int kMaxCards = 5;
@@ -45,16 +45,32 @@ public:
     int size() const { return size_; }
     Ranks ranks() const { return {num_, stored_}; }
 
-    bool isRoyalStraightFlush() const;
-    bool isStraightFlush() const;
-    bool isFourOfAKind() const;
-    bool isFullHouse() const;
-    bool isFlush() const;
-    bool isStraight() const;
-    bool isThreeOfAKind() const;
-    bool isTwoPair() const;
-    bool isPair() const;
-    int category() const;
+    // Defined here so the category chain inlines into its callers.
+    bool isRoyalStraightFlush() const { return flush_ && straight_ && num_[0] == 14 && num_[1] == 13; }
+    bool isStraightFlush() const { return flush_ && straight_; }
+    bool isFourOfAKind() const { return size_ == kMaxCards && (count_[0] == 4 || count_[1] == 4); }
+    bool isFullHouse() const { return size_ == kMaxCards && countsOf(3) == 3 && countsOf(2) == 2; }
+    bool isFlush() const { return flush_; }
+    bool isStraight() const { return straight_; }
+    bool isThreeOfAKind() const {
+        return size_ == kMaxCards ? countsOf(3) == 3 && countsOf(1) == 2 : size_ == 3 && countsOf(3) == 3;
+    }
+    bool isTwoPair() const { return size_ == kMaxCards && countsOf(2) == 4 && countsOf(1) == 1; }
+    bool isPair() const {
+        return size_ == kMaxCards ? countsOf(2) == 2 && countsOf(1) == 3 : size_ == 3 && countsOf(2) == 2;
+    }
+    int category() const {
+        if (isRoyalStraightFlush()) return 9;
+        if (isStraightFlush()) return 8;
+        if (isFourOfAKind()) return 7;
+        if (isFullHouse()) return 6;
+        if (isFlush()) return 5;
+        if (isStraight()) return 4;
+        if (isThreeOfAKind()) return 3;
+        if (isTwoPair()) return 2;
+        if (isPair()) return 1;
+        return 0;
+    }
 
     // Rows of three or five cards only; any other size compares 0.
     static int compare(const PokerRow& lhs, const PokerRow& rhs);
@@ -76,7 +92,7 @@ public:
     static int singlePosition(Ranks row);
 
 private:
-    void add(int num, int type);
+    void store(int i, const Poker& card);
     void finish();
     int countsOf(int count) const { return histogram_[count]; }
 
@@ -84,7 +100,8 @@ private:
     int stored_ = 0;
     int num_[kMaxCards] = {};
     int type_[kMaxCards] = {};
-    // histogram_[k]: how many cards have a rank count of k.
+    // count_[i]: the rank count of card i; histogram_[k]: how many cards have a rank count of k.
+    int count_[kMaxCards] = {};
     int histogram_[kMaxCards + 1] = {};
     bool flush_ = false;
     bool straight_ = false;

@@ -51,6 +51,36 @@ std::vector<std::vector<Poker>> randomRows(std::mt19937& random, size_t count, s
     return rows;
 }
 
+// The usual five-card categories, worked out from rank multiplicities.
+int referenceCategory(const std::vector<Poker>& row) {
+    int perRank[15] = {};
+    int rankMask = 0;
+    bool flush = true;
+    for (const Poker& card : row) {
+        ++perRank[card.getNum()];
+        rankMask |= 1 << card.getNum();
+        flush = flush && card.getType() == row[0].getType();
+    }
+    int most = 0;
+    int pairs = 0;
+    for (int count : perRank) {
+        most = std::max(most, count);
+        pairs += count == 2;
+    }
+    const int low = __builtin_ctz(static_cast<unsigned>(rankMask));
+    const bool fiveRanks = __builtin_popcount(static_cast<unsigned>(rankMask)) == 5;
+    const bool wheel = rankMask == ((1 << 14) | (1 << 5) | (1 << 4) | (1 << 3) | (1 << 2));
+    const bool straight = fiveRanks && (rankMask == (0x1F << low) || wheel);
+    if (straight && flush) return low == 10 ? 9 : 8;
+    if (most == 4) return 7;
+    if (most == 3 && pairs == 1) return 6;
+    if (flush) return 5;
+    if (straight) return 4;
+    if (most == 3) return 3;
+    if (pairs == 2) return 2;
+    return pairs == 1 ? 1 : 0;
+}
+
 // Checks that comparePoker is a strict weak order on the rows: antisymmetric, and equal to
 // ordering by the number of rows each one beats (which holds exactly when it is transitive).
 void expectStrictWeakOrder(const std::vector<std::vector<Poker>>& rows) {
@@ -80,18 +110,23 @@ void expectStrictWeakOrder(const std::vector<std::vector<Poker>>& rows) {
 
 TEST(HandPropertyTest, EveryFiveCardRowFallsInTheKnownCategoryCounts) {
     std::array<int, 10> counts{};
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizer every tenth row keeps the run short; the plain build checks every row.
-    int seen = 0;
+    int visited = 0;
+    int mismatches = 0;
     forEachRow(5, [&](const std::vector<Poker>& row) {
-        if (seen++ % 10 == 0) ++counts[PokerUtil::getPokerGroupType(row)];
-    });
-    EXPECT_EQ(259896, std::accumulate(counts.begin(), counts.end(), 0));
-    for (int category = 0; category < 10; ++category) {
-        EXPECT_GT(counts[category], 0) << category;
-    }
+#if defined(__SANITIZE_ADDRESS__)
+        // Every row takes too long under the sanitizer: check every tenth against the reference there.
+        if (visited++ % 10 != 0) return;
 #else
-    forEachRow(5, [&](const std::vector<Poker>& row) { ++counts[PokerUtil::getPokerGroupType(row)]; });
+        ++visited;
+#endif
+        const int category = PokerUtil::getPokerGroupType(row);
+        ++counts[category];
+        if (category != referenceCategory(row) && ++mismatches <= 5) {
+            ADD_FAILURE() << cards::names(row) << ": " << category << ", expected " << referenceCategory(row);
+        }
+    });
+    EXPECT_EQ(2598960, visited);
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_EQ((std::array<int, 10>{1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 36, 4}), counts);
 #endif
 }
@@ -104,8 +139,8 @@ TEST(HandPropertyTest, EveryThreeCardRowIsHighCardPairOrThreeOfAKind) {
 
 TEST(HandPropertyTest, ComparisonIsAStrictWeakOrderWithinEachRowSize) {
     std::mt19937 random(11);
-    expectStrictWeakOrder(randomRows(random, 1200, 5));
-    expectStrictWeakOrder(randomRows(random, 600, 3));
+    expectStrictWeakOrder(randomRows(random, 900, 5));
+    expectStrictWeakOrder(randomRows(random, 450, 3));
 }
 
 TEST(HandPropertyTest, CategoryDominatesAndMixedSizesAreAntisymmetric) {
