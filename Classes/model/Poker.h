@@ -8,15 +8,15 @@ constexpr int SUIT_HEART = 2;
 constexpr int SUIT_SPADE = 3;
 
 // One card: suit, rank (ace is always 14) and the board cell it lies in (-1 when in no cell).
-// Card lists hold these by value; identity is suit and rank, never the cell.
-class Poker {
+// Card lists hold these by value; identity is suit and rank, never the cell. Nothing derives from
+// it and it is never deleted through a pointer, hence final with a non-virtual destructor.
+class Poker final {
 public:
     Poker(int type, int num, int pos);
     Poker(const Poker& other) = default;
     Poker(Poker&& other) = default;
     Poker& operator=(const Poker& other) = default;
     Poker& operator=(Poker&& other) = default;
-    // Never deleted through a base pointer, so the destructor stays non-virtual.
     ~Poker() = default;
 
     virtual int getType() const;
