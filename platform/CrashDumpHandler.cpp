@@ -212,7 +212,11 @@ bool CrashDumpHandler::install(const std::string& folder) {
     if (s.installed.load()) {
         return false;
     }
-    std::strncpy(s.folder, folder.c_str(), sizeof(s.folder) - 1);
+    std::string trimmed = folder.empty() ? "." : folder;
+    while (trimmed.size() > 1 && trimmed.back() == '/') {
+        trimmed.pop_back();
+    }
+    std::strncpy(s.folder, trimmed.c_str(), sizeof(s.folder) - 1);
     // The first backtrace may load the unwinder; do that now rather than inside a handler.
     void* warm[1];
     backtrace(warm, 1);

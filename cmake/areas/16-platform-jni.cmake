@@ -15,7 +15,7 @@ set(quintara_jvm_asan_env "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:
 quintara_test(crash
   SOURCES
     tests/crash/CrashDumpHandlerTest.cpp
-  LIBS q_platform
+  LIBS q_bridge
   ENV "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:allow_user_segv_handler=1")
 
 # Classes/utils: the bridges to the app's Java side.
@@ -23,6 +23,7 @@ quintara_area(bridge
   SOURCES
     Classes/utils/OSUtil.cpp
     Classes/utils/TimeUtil.cpp
+    Classes/utils/ExceptionHandler.cpp
   PUBLIC_DEPS q_platform nlohmann_json::nlohmann_json)
 
 # The test suite's Java side, compiled to class files that the JNI tests define into a real VM.

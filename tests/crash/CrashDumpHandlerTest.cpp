@@ -1,4 +1,6 @@
+#include "engine/FileUtils.h"
 #include "platform/CrashDumpHandler.h"
+#include "utils/ExceptionHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +136,26 @@ TEST(CrashDumpHandler, DumpGivesTheFaultAddress) {
     address << "address: 0x" << std::hex << page + 8 << "\n";
     EXPECT_NE(std::string::npos, readFile(folder + "/" + dumps[0]).find(address.str()));
     removeFolder(folder);
+}
+
+TEST(CrashDumpHandler, StartUpInstallWritesIntoTheWritableFolderOnce) {
+    const std::string writable = makeFolder();
+    const std::string later = makeFolder();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        engine::FileUtils::getInstance()->setWritablePath(writable);
+        initExceptionHandler();
+        engine::FileUtils::getInstance()->setWritablePath(later);
+        initExceptionHandler();
+        std::abort();
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(SIGABRT, WTERMSIG(status));
+    EXPECT_EQ(1u, dumpsIn(writable).size());
+    EXPECT_TRUE(dumpsIn(later).empty());
+    removeFolder(writable);
+    removeFolder(later);
 }
