@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+
+namespace mina {
+
+// First-in-first-out hand-over between threads. The queue never deletes its elements: whoever takes
+// one owns it.
+template <typename T>
+class BlockingQueue {
+public:
+    void add(T element) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            elements_.push_back(element);
+        }
+        ready_.notify_one();
+    }
+
+    // Waits as long as the queue is empty.
+    T remove() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ready_.wait(lock, [this] { return !elements_.empty(); });
+        return takeFront();
+    }
+
+    // An element already queued is taken at once; otherwise waits at most the timeout for one.
+    // A null element when none came; a timeout of 0 or less does not wait.
+    T poll(long long timeoutMillis) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (elements_.empty() && timeoutMillis > 0) {
+            ready_.wait_for(lock, std::chrono::milliseconds(timeoutMillis),
+                            [this] { return !elements_.empty(); });
+        }
+        return elements_.empty() ? T() : takeFront();
+    }
+
+    // Drops every element without deleting it.
+    void clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        elements_.clear();
+    }
+
+    // Hands every element over to the caller, oldest first.
+    std::list<T> drain() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::list<T> taken;
+        taken.swap(elements_);
+        return taken;
+    }
+
+    int size() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(elements_.size());
+    }
+
+private:
+    T takeFront() {
+        T element = elements_.front();
+        elements_.pop_front();
+        return element;
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable ready_;
+    std::list<T> elements_;
+};
+
+} // namespace mina

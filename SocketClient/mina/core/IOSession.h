@@ -1,0 +1,88 @@
+#pragma once
+
+#include "SocketClient/mina/core/BlockingQueue.h"
+#include "SocketClient/mina/core/ODSocket.h"
+#include "SocketClient/mina/core/ReadThread.h"
+#include "SocketClient/mina/core/SessionPeriods.h"
+#include "SocketClient/mina/core/SessionState.h"
+#include "SocketClient/mina/core/WriteThread.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace mina {
+
+class IOConnector;
+class IOFilterChain;
+class IRequest;
+class IResponse;
+
+// One TCP connection to the game server, with a reader and a writer thread of its own.
+class IOSession {
+public:
+    IOSession(long id, IOConnector* connector, int readBufferSize);
+    // Closes the session when its user has not, and frees whatever is still queued.
+    virtual ~IOSession();
+
+    IOSession(const IOSession&) = delete;
+    IOSession& operator=(const IOSession&) = delete;
+
+    // 0 when connected with both threads running, -1 otherwise (nothing left open or running).
+    int init(const char* address, unsigned short port, long timeoutSeconds);
+
+    // Queues the request for the writer, which owns it from now on.
+    void write(IRequest* request);
+    // The oldest received message (the caller owns it): waits without limit for a timeout of 0 or
+    // less, otherwise at most the timeout; none when nothing came.
+    IResponse* read(long long timeoutMillis);
+    // Stops both threads and closes the socket; never called on the session's own threads.
+    void close();
+
+    bool isConnected() const { return getState() == SessionState::CONNECTED; }
+    void setState(SessionState::EnumSessionState state) { state_ = state; }
+    SessionState::EnumSessionState getState() const { return state_; }
+
+    long getId() const { return id_; }
+    ODSocket* getSocket() { return &socket_; }
+    BlockingQueue<IResponse*>* getResponseQueue() { return &responses_; }
+    BlockingQueue<IRequest*>* getRequestQueue() { return &requests_; }
+    int getReadBufferSize() const { return readBufferSize_; }
+    const SessionPeriods& getPeriods() const { return periods_; }
+    IOFilterChain* getFilterChain();
+
+    void setIdleInterval(long long millis) { idleInterval_ = millis; }
+    long long getIdleInterval() const { return idleInterval_; }
+    void setIdleTimeout(long long millis) { idleTimeout_ = millis; }
+    long long getIdleTimeout() const { return idleTimeout_; }
+    // Whether an idle event is due now; one per interval, whichever thread asks first.
+    bool checkAndSetIdle(long long now);
+
+    void setHeartbeatSendTime(long long millis) { heartbeatSendTime_ = millis; }
+    void setHeartbeatRecvTime(long long millis) { heartbeatRecvTime_ = millis; }
+    // The last measured time from ping to answer; -1 until one is measured.
+    long long getHeartbeatDelay();
+
+private:
+    // Undoes a start that got as far as a connected socket.
+    int abortStart();
+
+    const long id_;
+    std::atomic<long long> idleInterval_{-1};
+    std::atomic<long long> idleTimeout_{5000};
+    const int readBufferSize_;
+    std::atomic<long long> heartbeatSendTime_{0};
+    std::atomic<long long> heartbeatRecvTime_{0};
+    std::atomic<long long> heartbeatDelay_{-1};
+    std::atomic<SessionState::EnumSessionState> state_{SessionState::NEW};
+    ODSocket socket_;
+    BlockingQueue<IResponse*> responses_;
+    BlockingQueue<IRequest*> requests_;
+    ReadThread reader_;
+    WriteThread writer_;
+    std::mutex idleMutex_;
+    long long lastIdleTime_;
+    IOConnector* connector_;
+    const SessionPeriods periods_;
+};
+
+} // namespace mina

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SocketClient/mina/core/Thread.h"
+
+namespace mina {
+
+class IOSession;
+
+// Receives the session's bytes and delivers at most one frame per pass through the chain; raises
+// idle events while the line is quiet.
+class ReadThread : public Thread {
+public:
+    void init(IOSession* session) { session_ = session; }
+    void run() override;
+
+private:
+    IOSession* session_ = nullptr;
+};
+
+} // namespace mina

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <thread>
+
+namespace mina {
+
+// Base of the library's threads: start runs the virtual run on a thread of its own.
+class Thread {
+public:
+    Thread() = default;
+    virtual ~Thread();
+    Thread(const Thread&) = delete;
+    Thread& operator=(const Thread&) = delete;
+
+    virtual void run() = 0;
+
+    // True when the thread was created.
+    bool start();
+    // Waits for the thread to end; returns at once when it was never started or already joined.
+    void join();
+
+private:
+    static void runWrapper(void* object);
+
+    std::thread thread_;
+};
+
+} // namespace mina

@@ -1,0 +1,212 @@
+#include "peer/GameServerPeer.h"
+
+#include "peer/WireBytes.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace peer {
+
+GameServerPeer::GameServerPeer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int on = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 8) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::pipe(wake_) != 0) {
+        throw std::runtime_error("game server peer: cannot listen");
+    }
+    port_ = ntohs(address.sin_port);
+    server_ = std::thread([this] { serve(); });
+}
+
+GameServerPeer::~GameServerPeer() {
+    stopping_ = true;
+    char byte = 0;
+    (void)!::write(wake_[1], &byte, 1);
+    server_.join();
+    dropClient();
+    ::close(listener_);
+    ::close(wake_[0]);
+    ::close(wake_[1]);
+}
+
+void GameServerPeer::serve() {
+    while (!stopping_) {
+        pollfd entries[3] = {{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}, {-1, POLLIN, 0}};
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!stalled_ && !clientGone_) {
+                entries[2].fd = client_;
+            }
+        }
+        if (::poll(entries, 3, 20) <= 0) {
+            continue;
+        }
+        if (entries[1].revents & POLLIN) {
+            acceptClient();
+        }
+        if (entries[2].fd >= 0 && entries[2].revents != 0) {
+            readClient();
+        }
+    }
+}
+
+void GameServerPeer::acceptClient() {
+    const int accepted = ::accept(listener_, nullptr, nullptr);
+    if (accepted < 0) {
+        return;
+    }
+    dropClient();
+    std::lock_guard<std::mutex> lock(mutex_);
+    client_ = accepted;
+    clientGone_ = false;
+    pending_.clear();
+    ++connections_;
+    changed_.notify_all();
+}
+
+void GameServerPeer::readClient() {
+    uint8_t block[4096];
+    int client;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        client = client_;
+    }
+    const ssize_t received = ::recv(client, block, sizeof block, MSG_DONTWAIT);
+    if (received < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (received <= 0) {
+        clientGone_ = true;
+    } else {
+        pending_.insert(pending_.end(), block, block + received);
+        cutFrames();
+    }
+    changed_.notify_all();
+}
+
+void GameServerPeer::cutFrames() {
+    while (pending_.size() >= 8) {
+        const int32_t length = WireBytes::readInt32(pending_.data());
+        if (length < 4 || pending_.size() < static_cast<size_t>(length) + 4) {
+            return;
+        }
+        PeerFrame frame;
+        frame.id = WireBytes::readInt32(pending_.data() + 4);
+        frame.body.assign(pending_.begin() + 8, pending_.begin() + 4 + length);
+        frame.at = std::chrono::steady_clock::now();
+        pending_.erase(pending_.begin(), pending_.begin() + 4 + length);
+        auto reply = replies_.find(frame.id);
+        if (reply != replies_.end()) {
+            const std::vector<uint8_t> answer = reply->second(frame);
+            writeAll(answer.data(), answer.size());
+        }
+        frames_.push_back(std::move(frame));
+    }
+}
+
+void GameServerPeer::writeAll(const uint8_t* bytes, size_t length) {
+    size_t sent = 0;
+    while (client_ >= 0 && sent < length) {
+        const ssize_t count = ::send(client_, bytes + sent, length - sent, MSG_NOSIGNAL);
+        if (count <= 0) {
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        sent += static_cast<size_t>(count);
+    }
+}
+
+void GameServerPeer::setReply(int32_t id, Reply reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    replies_[id] = std::move(reply);
+}
+
+void GameServerPeer::clearReply(int32_t id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    replies_.erase(id);
+}
+
+void GameServerPeer::send(const std::vector<uint8_t>& bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writeAll(bytes.data(), bytes.size());
+}
+
+void GameServerPeer::sendSplit(const std::vector<uint8_t>& bytes, const std::vector<size_t>& cuts, Millis pause) {
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        send(std::vector<uint8_t>(bytes.begin() + from, bytes.begin() + cut));
+        from = cut;
+        std::this_thread::sleep_for(pause);
+    }
+    send(std::vector<uint8_t>(bytes.begin() + from, bytes.end()));
+}
+
+void GameServerPeer::setStalled(bool stalled) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stalled_ = stalled;
+}
+
+void GameServerPeer::closeClient() {
+    dropClient();
+}
+
+void GameServerPeer::dropClient() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (client_ >= 0) {
+        ::close(client_);
+        client_ = -1;
+    }
+}
+
+bool GameServerPeer::waitForClient(Millis timeout) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, timeout, [this] { return client_ >= 0; });
+}
+
+bool GameServerPeer::waitForFrames(size_t count, Millis timeout) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return frames_.size() >= count; });
+}
+
+bool GameServerPeer::waitForClientGone(Millis timeout) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, timeout, [this] { return clientGone_; });
+}
+
+std::vector<PeerFrame> GameServerPeer::frames() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return frames_;
+}
+
+std::vector<PeerFrame> GameServerPeer::framesWithId(int32_t id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<PeerFrame> matching;
+    for (const PeerFrame& frame : frames_) {
+        if (frame.id == id) {
+            matching.push_back(frame);
+        }
+    }
+    return matching;
+}
+
+int GameServerPeer::connections() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return connections_;
+}
+
+} // namespace peer

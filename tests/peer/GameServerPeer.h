@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace peer {
+
+// A frame the peer received, with the time its last byte came in.
+struct PeerFrame {
+    int32_t id = 0;
+    std::vector<uint8_t> body;
+    std::chrono::steady_clock::time_point at;
+};
+
+// Loopback stand-in of the game server: listens on 127.0.0.1 (a free port), serves one client at a
+// time, records every frame it receives, answers frames by id as scripted, and on cue writes raw
+// bytes (split at chosen offsets), stops reading, or closes the connection.
+class GameServerPeer {
+public:
+    using Reply = std::function<std::vector<uint8_t>(const PeerFrame& received)>;
+    using Millis = std::chrono::milliseconds;
+
+    GameServerPeer();
+    ~GameServerPeer();
+    GameServerPeer(const GameServerPeer&) = delete;
+    GameServerPeer& operator=(const GameServerPeer&) = delete;
+
+    unsigned short port() const { return port_; }
+
+    // Every later frame with this id is answered by the bytes the reply gives (none when empty).
+    void setReply(int32_t id, Reply reply);
+    void clearReply(int32_t id);
+
+    // Writes the bytes to the current client in one write.
+    void send(const std::vector<uint8_t>& bytes);
+    // Writes the bytes in pieces cut at the offsets, pausing between the pieces.
+    void sendSplit(const std::vector<uint8_t>& bytes, const std::vector<size_t>& cuts, Millis pause);
+    // Stops (or resumes) reading from the client, so that its sends back up.
+    void setStalled(bool stalled);
+    void closeClient();
+
+    bool waitForClient(Millis timeout);
+    bool waitForFrames(size_t count, Millis timeout);
+    // True once the client has closed its side (the peer read the end of the stream).
+    bool waitForClientGone(Millis timeout);
+
+    std::vector<PeerFrame> frames() const;
+    std::vector<PeerFrame> framesWithId(int32_t id) const;
+    int connections() const;
+
+private:
+    void serve();
+    void acceptClient();
+    void readClient();
+    void cutFrames();
+    void writeAll(const uint8_t* bytes, size_t length);
+    void dropClient();
+
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    unsigned short port_ = 0;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    int client_ = -1;
+    int connections_ = 0;
+    bool clientGone_ = false;
+    bool stalled_ = false;
+    std::vector<uint8_t> pending_;
+    std::vector<PeerFrame> frames_;
+    std::map<int32_t, Reply> replies_;
+    std::atomic<bool> stopping_{false};
+    std::thread server_;
+};
+
+} // namespace peer

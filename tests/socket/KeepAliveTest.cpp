@@ -1,0 +1,206 @@
+#include "SocketClient/mina/core/IOBuffer.h"
+#include "SocketClient/mina/core/IOConnector.h"
+#include "SocketClient/mina/core/IOSession.h"
+#include "SocketClient/mina/core/IRequest.h"
+#include "SocketClient/mina/core/MinaTime.h"
+#include "SocketClient/mina/core/filter/IOFilterChain.h"
+#include "SocketClient/mina/core/filter/KeepAliveFilter.h"
+#include "SocketClient/mina/core/filter/LoggingFilter.h"
+#include "SocketClient/mina/core/filter/NextFilter.h"
+#include "SocketClient/mina/core/filter/ProtocolCodecFilter.h"
+#include "peer/GameServerPeer.h"
+#include "peer/WireBytes.h"
+#include "socket/RequestEncoder.h"
+#include "socket/ResponseDecoder.h"
+#include "socket/UserSyncRequest.h"
+#include "socket/UserSyncResponse.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using mina::IOSession;
+using mina::SessionState;
+using peer::WireBytes;
+
+namespace {
+
+std::atomic<bool> pingsOn{true};
+
+mina::IRequest* makePing(IOSession*) {
+    return pingsOn ? new UserSyncRequest() : nullptr;
+}
+
+bool isAnswer(IOSession*, void* message) {
+    auto* sync = dynamic_cast<UserSyncResponse*>(static_cast<mina::IResponse*>(message));
+    return sync != nullptr && sync->getType() == 2;
+}
+
+std::unique_ptr<UserSyncResponse> syncOfType(int type) {
+    auto buffer = std::make_unique<mina::IOBuffer>(16);
+    buffer->setAutoExpansion(true);
+    buffer->put(static_cast<signed char>(type));
+    auto sync = std::make_unique<UserSyncResponse>();
+    sync->read(1, buffer.get());
+    return sync;
+}
+
+// Records what a filter passes on.
+class RecordingNext : public mina::NextFilter {
+public:
+    void beforeAdd(IOSession*) override { ++beforeAdds; }
+    void sendMessage(IOSession*, void*) override {}
+    void receiveMessage(IOSession*, void* message) override {
+        received.reset(static_cast<mina::IResponse*>(message));
+    }
+    void idleSession(IOSession*) override { ++idles; }
+
+    int beforeAdds = 0;
+    int idles = 0;
+    std::unique_ptr<mina::IResponse> received;
+};
+
+class KeepAliveUnitTest : public testing::Test {
+protected:
+    KeepAliveUnitTest() : filter(50, 30, isAnswer, makePing), session(0, &connector, 4096) {
+        pingsOn = true;
+        filter.beforeAdd(&next, &session);
+    }
+
+    int queuedPings() {
+        int count = 0;
+        while (std::unique_ptr<mina::IRequest> ping{session.getRequestQueue()->poll(0)}) {
+            ++count;
+        }
+        return count;
+    }
+
+    mina::IOConnector connector;
+    mina::KeepAliveFilter filter;
+    RecordingNext next;
+    IOSession session;
+};
+
+} // namespace
+
+TEST_F(KeepAliveUnitTest, BeforeAddGivesTheSessionItsPeriods) {
+    EXPECT_EQ(session.getIdleInterval(), 50);
+    EXPECT_EQ(session.getIdleTimeout(), 30);
+    EXPECT_EQ(next.beforeAdds, 1);
+}
+
+TEST_F(KeepAliveUnitTest, AnAnswerWithinTheLimitEndsTheWaitAndIsNotPassedOn) {
+    filter.idleSession(&next, &session);
+    EXPECT_EQ(next.idles, 0) << "idle events end at the keep-alive filter";
+    EXPECT_EQ(queuedPings(), 1);
+    std::this_thread::sleep_for(3ms);
+    filter.receiveMessage(&next, &session, syncOfType(2).release());
+    EXPECT_EQ(next.received, nullptr);
+    EXPECT_GE(session.getHeartbeatDelay(), 0);
+    EXPECT_EQ(session.getState(), SessionState::NEW);
+    // With no wait running, the next answer is dropped and changes nothing.
+    filter.receiveMessage(&next, &session, syncOfType(2).release());
+    EXPECT_EQ(next.received, nullptr);
+    std::this_thread::sleep_for(40ms);
+    filter.idleSession(&next, &session);
+    EXPECT_EQ(session.getState(), SessionState::NEW) << "the answer ended the earlier wait";
+}
+
+TEST_F(KeepAliveUnitTest, OtherMessagesPassUnchanged) {
+    auto other = syncOfType(1);
+    UserSyncResponse* sent = other.get();
+    filter.receiveMessage(&next, &session, other.release());
+    EXPECT_EQ(next.received.get(), sent);
+}
+
+TEST_F(KeepAliveUnitTest, ALateAnswerClosesTheSession) {
+    filter.idleSession(&next, &session);
+    std::this_thread::sleep_for(50ms);
+    filter.receiveMessage(&next, &session, syncOfType(2).release());
+    EXPECT_EQ(session.getState(), SessionState::CLOSING);
+}
+
+TEST_F(KeepAliveUnitTest, SilencePastTheLimitClosesTheSessionEvenWithoutPings) {
+    for (bool pings : {true, false}) {
+        SCOPED_TRACE(pings);
+        pingsOn = pings;
+        session.setState(SessionState::CONNECTED);
+        filter.beforeAdd(&next, &session);
+        filter.idleSession(&next, &session);
+        std::this_thread::sleep_for(10ms);
+        filter.idleSession(&next, &session);
+        EXPECT_EQ(session.getState(), SessionState::CONNECTED) << "the wait runs from the first idle event";
+        std::this_thread::sleep_for(40ms);
+        filter.idleSession(&next, &session);
+        EXPECT_EQ(session.getState(), SessionState::CLOSING);
+        EXPECT_EQ(queuedPings(), pings ? 3 : 0);
+    }
+}
+
+namespace {
+
+class KeepAliveSessionTest : public testing::Test {
+protected:
+    static constexpr int kInterval = 40;
+    static constexpr int kTimeout = 200;
+
+    KeepAliveSessionTest() {
+        pingsOn = true;
+        mina::SessionPeriods periods;
+        periods.readerTick = 10;
+        periods.writerFirstWait = 5;
+        periods.writerTick = 10;
+        connector.setSessionPeriods(periods);
+        auto* chain = connector.getFilterChain();
+        chain->addLast("logging", std::make_unique<mina::LoggingFilter>());
+        chain->addLast("keepAlive", std::make_unique<mina::KeepAliveFilter>(kInterval, kTimeout, isAnswer, makePing));
+        chain->addLast("codec", std::make_unique<mina::ProtocolCodecFilter>(&decoder, &encoder));
+    }
+
+    void answerPings() {
+        peer.setReply(11000, [](const peer::PeerFrame&) { return WireBytes::frame(11001, WireBytes().int8(2).bytes()); });
+    }
+
+    ResponseDecoder decoder;
+    RequestEncoder encoder;
+    peer::GameServerPeer peer;
+    mina::IOConnector connector;
+};
+
+} // namespace
+
+TEST_F(KeepAliveSessionTest, AnsweredPingsAtTheIntervalKeepTheSession) {
+    answerPings();
+    auto session = connector.connect("127.0.0.1", peer.port());
+    ASSERT_NE(session, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kTimeout));
+    EXPECT_TRUE(session->isConnected());
+    const auto pings = peer.framesWithId(11000);
+    ASSERT_GE(pings.size(), 8u);
+    EXPECT_LE(pings.size(), 17u);
+    for (size_t i = 1; i < pings.size(); ++i) {
+        EXPECT_GE(pings[i].at - pings[i - 1].at, std::chrono::milliseconds(kInterval - 15));
+    }
+    EXPECT_EQ(pings[0].body, (std::vector<uint8_t>{1}));
+    EXPECT_GE(session->getHeartbeatDelay(), 0);
+    EXPECT_EQ(session->read(1), nullptr) << "answers never reach the received messages";
+}
+
+TEST_F(KeepAliveSessionTest, UnansweredPingsCloseTheSessionAfterTheSilenceLimit) {
+    auto session = connector.connect("127.0.0.1", peer.port());
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(peer.waitForFrames(1, 1s));
+    const auto firstPing = peer.frames()[0].at;
+    while (session->isConnected() && Clock::now() - firstPing < 2s) {
+        std::this_thread::sleep_for(2ms);
+    }
+    const auto silence = Clock::now() - firstPing;
+    EXPECT_EQ(session->getState(), SessionState::CLOSING);
+    EXPECT_GE(silence, std::chrono::milliseconds(kTimeout - 10));
+    EXPECT_LE(silence, std::chrono::milliseconds(kTimeout + kInterval + 60));
+}

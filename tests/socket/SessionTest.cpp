@@ -1,0 +1,496 @@
+#include "SocketClient/mina/core/BlockingQueue.h"
+#include "SocketClient/mina/core/FrameCutter.h"
+#include "SocketClient/mina/core/IOConnector.h"
+#include "SocketClient/mina/core/IOSession.h"
+#include "SocketClient/mina/core/IResponse.h"
+#include "SocketClient/mina/core/filter/IOFilterChain.h"
+#include "SocketClient/mina/core/filter/LoggingFilter.h"
+#include "SocketClient/mina/core/filter/ProtocolCodecFilter.h"
+#include "peer/GameServerPeer.h"
+#include "peer/WireBytes.h"
+#include "socket/RequestEncoder.h"
+#include "socket/ResponseDecoder.h"
+#include "socket/SocketTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using mina::IOSession;
+using mina::SessionState;
+using peer::WireBytes;
+using sockettest::TestRequest;
+
+std::atomic<int> sockettest::TestRequest::alive{0};
+
+namespace {
+
+std::vector<uint8_t> concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!condition()) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+// A loopback port that nothing listens on.
+unsigned short closedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+class SessionTest : public testing::Test {
+protected:
+    SessionTest() {
+        connector.setConnectTimeout(2);
+        setPeriods(20);
+        connector.getFilterChain()->addLast("logging", std::make_unique<mina::LoggingFilter>());
+        connector.getFilterChain()->addLast("codec", std::make_unique<mina::ProtocolCodecFilter>(&decoder, &encoder));
+    }
+
+    void setPeriods(long long readerTick, long long sendStall = 2000) {
+        mina::SessionPeriods periods;
+        periods.readerTick = readerTick;
+        periods.writerFirstWait = 5;
+        periods.writerTick = 10;
+        periods.sendStall = sendStall;
+        connector.setSessionPeriods(periods);
+    }
+
+    std::unique_ptr<IOSession> connect() {
+        auto session = connector.connect("127.0.0.1", peer.port());
+        EXPECT_NE(session, nullptr);
+        EXPECT_TRUE(peer.waitForClient(2s));
+        return session;
+    }
+
+    static std::string readText(IOSession& session, long long timeoutMillis = 2000) {
+        std::unique_ptr<mina::IResponse> message(session.read(timeoutMillis));
+        return message ? message->toString() : "none";
+    }
+
+    static bool leavesConnected(IOSession& session, std::chrono::milliseconds timeout = 2s) {
+        return waitUntil([&] { return !session.isConnected(); }, timeout);
+    }
+
+    ResponseDecoder decoder;
+    RequestEncoder encoder;
+    peer::GameServerPeer peer;
+    mina::IOConnector connector;
+};
+
+} // namespace
+
+TEST_F(SessionTest, SendsRequestsInOrderAndDeliversReceivedFrames) {
+    auto session = connect();
+    ASSERT_TRUE(session->isConnected());
+    session->write(new TestRequest(15000, {1, 2, 3}));
+    session->write(new TestRequest(19000, {}));
+    ASSERT_TRUE(peer.waitForFrames(2, 2s));
+    const auto frames = peer.frames();
+    EXPECT_EQ(frames[0].id, 15000);
+    EXPECT_EQ(frames[0].body, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(frames[1].id, 19000);
+    EXPECT_TRUE(frames[1].body.empty());
+    EXPECT_TRUE(waitUntil([] { return TestRequest::alive == 0; }, 1s)) << "sent requests are disposed of";
+
+    peer.send(WireBytes::frame(30001, {9, 9}));
+    EXPECT_EQ(readText(*session), "DefaultResponse [type30001]");
+    EXPECT_EQ(session->read(10), nullptr);
+
+    session->close();
+    EXPECT_EQ(session->getState(), SessionState::CLOSED);
+    EXPECT_TRUE(peer.waitForClientGone(1s));
+}
+
+TEST_F(SessionTest, ARefusedOrUnparsableAddressFailsAtOnceAndUsesUpAnId) {
+    const auto start = Clock::now();
+    EXPECT_EQ(connector.connect("127.0.0.1", closedPort()), nullptr);
+    EXPECT_LT(Clock::now() - start, 500ms) << "a refused connect must not count as connected";
+    EXPECT_EQ(connector.connect("localhost", peer.port()), nullptr) << "no name look-up";
+    auto session = connect();
+    EXPECT_EQ(session->getId(), 2);
+}
+
+TEST_F(SessionTest, AConnectThatNeverCompletesTimesOut) {
+    // A listener whose accept queue is full drops further connection requests unanswered.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(50ms);
+    connector.setConnectTimeout(1);
+    const auto start = Clock::now();
+    EXPECT_EQ(connector.connect("127.0.0.1", ntohs(address.sin_port)), nullptr);
+    EXPECT_GE(Clock::now() - start, 900ms);
+    for (int filler : fillers) {
+        close(filler);
+    }
+    close(listener);
+}
+
+TEST_F(SessionTest, AFrameSplitAcrossWritesIsDeliveredOnceWhole) {
+    auto session = connect();
+    const auto frame = WireBytes::frame(30002, {1, 2, 3, 4, 5, 6});
+    peer.sendSplit(frame, {1, 4, 5, 7, 9}, 15ms);
+    EXPECT_EQ(readText(*session), "DefaultResponse [type30002]");
+    EXPECT_EQ(session->read(100), nullptr);
+    EXPECT_TRUE(session->isConnected());
+}
+
+TEST_F(SessionTest, TwoFramesInOneWriteAreDeliveredOnePerPass) {
+    setPeriods(200);
+    auto session = connect();
+    peer.send(concat(WireBytes::frame(30003, {1}), WireBytes::frame(30004, {2})));
+    EXPECT_EQ(readText(*session), "DefaultResponse [type30003]");
+    const auto first = Clock::now();
+    EXPECT_EQ(readText(*session), "DefaultResponse [type30004]");
+    EXPECT_GE(Clock::now() - first, 150ms) << "the second frame waits for the next pass";
+}
+
+TEST_F(SessionTest, APeerThatClosesAfterAFrameStillGetsItDelivered) {
+    auto session = connect();
+    peer.send(WireBytes::frame(30005, {7}));
+    peer.closeClient();
+    EXPECT_EQ(readText(*session), "DefaultResponse [type30005]");
+    ASSERT_TRUE(leavesConnected(*session));
+    EXPECT_EQ(session->getState(), SessionState::CLOSING);
+    const auto start = Clock::now();
+    session->close();
+    EXPECT_LT(Clock::now() - start, 200ms) << "both threads had already ended";
+    EXPECT_EQ(session->getState(), SessionState::CLOSED);
+}
+
+TEST_F(SessionTest, AFrameLengthOutsideFourToOneMebibyteClosesTheSession) {
+    for (int64_t length : std::vector<int64_t>{0, 3, -1, -4, INT_MIN, 0x7fffffff, (1 << 20) + 1}) {
+        SCOPED_TRACE(length);
+        auto session = connect();
+        peer.send(WireBytes().int32(length).int32(30006).int32(0).bytes());
+        EXPECT_TRUE(leavesConnected(*session, 1s));
+        EXPECT_EQ(session->read(50), nullptr);
+    }
+    auto session = connect();
+    peer.send(WireBytes::frame(30007, std::vector<uint8_t>((1 << 20) - 4, 1)));
+    EXPECT_EQ(readText(*session, 5000), "DefaultResponse [type30007]") << "the largest frame still passes";
+    EXPECT_TRUE(session->isConnected());
+}
+
+TEST_F(SessionTest, AFloodOfFramesFasterThanOnePerPassClosesTheSession) {
+    auto session = connect();
+    std::vector<uint8_t> flood;
+    for (int i = 0; i < 40000; ++i) {
+        flood = concat(std::move(flood), WireBytes::frame(30008));
+    }
+    // From a thread of its own: once the session stops reading, the rest of the flood backs up.
+    std::thread sender([&] { peer.send(flood); });
+    EXPECT_TRUE(leavesConnected(*session, 5s));
+    int delivered = 0;
+    while (std::unique_ptr<mina::IResponse>(session->read(1))) {
+        ++delivered;
+    }
+    EXPECT_LT(delivered, 100);
+    session.reset();
+    sender.join();
+}
+
+TEST_F(SessionTest, ASendToAPeerThatHasGoneClosesTheSessionWithoutASignal) {
+    setPeriods(1000); // the reader sleeps: the writer is the one to notice
+    auto session = connect();
+    std::this_thread::sleep_for(50ms);
+    peer.closeClient();
+    const auto start = Clock::now();
+    for (int i = 0; i < 50 && session->isConnected(); ++i) {
+        session->write(new TestRequest(23000, {1}));
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(session->isConnected());
+    EXPECT_LT(Clock::now() - start, 600ms);
+    EXPECT_EQ(session->getState(), SessionState::CLOSING);
+    session.reset();
+    EXPECT_EQ(TestRequest::alive, 0) << "failed and unsent requests are freed";
+}
+
+TEST_F(SessionTest, AFullSendBufferIsWaitedOutWithoutTearingTheFrame) {
+    auto session = connect();
+    peer.setStalled(true);
+    const std::vector<uint8_t> body(8 << 20, 0x5A);
+    session->write(new TestRequest(23001, body));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(session->isConnected());
+    peer.setStalled(false);
+    ASSERT_TRUE(peer.waitForFrames(1, 5s));
+    EXPECT_EQ(peer.frames()[0].body, body);
+    session->write(new TestRequest(23002, {}));
+    ASSERT_TRUE(peer.waitForFrames(2, 2s));
+    EXPECT_EQ(peer.frames()[1].id, 23002);
+}
+
+TEST_F(SessionTest, ASendStalledPastItsBoundClosesTheSession) {
+    setPeriods(20, 200);
+    auto session = connect();
+    peer.setStalled(true);
+    session->write(new TestRequest(23003, std::vector<uint8_t>(8 << 20, 1)));
+    EXPECT_TRUE(leavesConnected(*session, 3s));
+    const auto start = Clock::now();
+    session->close();
+    EXPECT_LT(Clock::now() - start, 300ms);
+}
+
+TEST_F(SessionTest, ADescriptorAbove1023Works) {
+    std::vector<int> filler;
+    for (int fd = open("/dev/null", O_RDONLY); fd >= 0; fd = open("/dev/null", O_RDONLY)) {
+        filler.push_back(fd);
+        if (fd >= 1100) {
+            break;
+        }
+    }
+    if (filler.empty() || filler.back() < 1024) {
+        for (int fd : filler) {
+            close(fd);
+        }
+        GTEST_SKIP() << "the descriptor limit is below 1100";
+    }
+    auto session = connect();
+    EXPECT_GE(session->getSocket()->getRawSocket(), 1024);
+    session->write(new TestRequest(18003, {4}));
+    peer.send(WireBytes::frame(30009));
+    EXPECT_EQ(readText(*session), "DefaultResponse [type30009]");
+    EXPECT_TRUE(peer.waitForFrames(1, 2s));
+    session->close();
+    for (int fd : filler) {
+        close(fd);
+    }
+}
+
+TEST_F(SessionTest, ReadWaitsForAMessageOrItsTimeout) {
+    auto session = connect();
+    auto start = Clock::now();
+    EXPECT_EQ(session->read(30), nullptr);
+    EXPECT_GE(Clock::now() - start, 25ms);
+    std::thread later([this] {
+        std::this_thread::sleep_for(100ms);
+        peer.send(WireBytes::frame(30010));
+    });
+    EXPECT_EQ(readText(*session, 0), "DefaultResponse [type30010]") << "0 waits without limit";
+    later.join();
+}
+
+TEST_F(SessionTest, WhatIsLeftInTheQueuesIsFreedWithTheSession) {
+    auto session = connect();
+    peer.send(concat(WireBytes::frame(30011), WireBytes::frame(30012)));
+    std::this_thread::sleep_for(100ms);
+    session->close();
+    for (int i = 0; i < 3; ++i) {
+        session->write(new TestRequest(23000, {}));
+    }
+    EXPECT_EQ(TestRequest::alive, 3);
+    session.reset();
+    EXPECT_EQ(TestRequest::alive, 0);
+    // The received messages left behind are checked by the leak checker of the sanitizer build.
+}
+
+TEST_F(SessionTest, DisposeClosesEverySessionNotYetRemoved) {
+    auto first = connect();
+    auto second = connect();
+    connector.dispose();
+    EXPECT_EQ(first->getState(), SessionState::CLOSED);
+    EXPECT_EQ(second->getState(), SessionState::CLOSED);
+}
+
+namespace {
+
+bool isNumber(const char* name) {
+    return *name != '\0' && std::strspn(name, "0123456789") == std::strlen(name);
+}
+
+int tasksOfUser(uid_t uid) {
+    int count = 0;
+    DIR* processes = opendir("/proc");
+    for (dirent* process; processes != nullptr && (process = readdir(processes)) != nullptr;) {
+        if (!isNumber(process->d_name)) {
+            continue;
+        }
+        const std::string taskDir = std::string("/proc/") + process->d_name + "/task";
+        DIR* tasks = opendir(taskDir.c_str());
+        for (dirent* task; tasks != nullptr && (task = readdir(tasks)) != nullptr;) {
+            if (!isNumber(task->d_name)) {
+                continue;
+            }
+            std::ifstream status(taskDir + "/" + task->d_name + "/status");
+            for (std::string line; std::getline(status, line);) {
+                unsigned real = 0;
+                if (std::sscanf(line.c_str(), "Uid: %u", &real) == 1) {
+                    count += real == uid ? 1 : 0;
+                    break;
+                }
+            }
+        }
+        if (tasks != nullptr) {
+            closedir(tasks);
+        }
+    }
+    if (processes != nullptr) {
+        closedir(processes);
+    }
+    return count;
+}
+
+int threadsOfThisProcess() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        int threads = 0;
+        if (std::sscanf(line.c_str(), "Threads: %d", &threads) == 1) {
+            return threads;
+        }
+    }
+    return -1;
+}
+
+// Runs in a child process: with room for exactly one more thread, the reader starts and the writer
+// cannot; the start must fail with the reader already gone.
+void startWithRoomForOneThread(unsigned short port) {
+    const uid_t nobody = 65534;
+    if ((getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))) {
+        std::fprintf(stderr, "cannot drop privileges\n");
+        std::exit(2);
+    }
+    const int before = threadsOfThisProcess();
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(tasksOfUser(getuid()) + 1);
+    setrlimit(RLIMIT_NPROC, &limit);
+    mina::IOConnector connector;
+    const bool started = connector.connect("127.0.0.1", port) != nullptr;
+    const int after = threadsOfThisProcess();
+    std::fprintf(stderr, "started=%d threads before=%d after=%d\n", started, before, after);
+    std::exit(!started && after == before ? 0 : 1);
+}
+
+} // namespace
+
+TEST(SessionStartTest, AWriterThatCannotStartLeavesNoReaderRunning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    EXPECT_EXIT(startWithRoomForOneThread(ntohs(address.sin_port)), testing::ExitedWithCode(0), "started=0");
+    close(listener);
+}
+
+TEST(FrameCutterTest, KeepsUpTo102400BytesBehindADeliveredFrame) {
+    ResponseDecoder decoder;
+    RequestEncoder encoder;
+    mina::IOConnector connector;
+    connector.getFilterChain()->addLast("codec", std::make_unique<mina::ProtocolCodecFilter>(&decoder, &encoder));
+    for (int behind : {0, 1, 102400, 102401}) {
+        SCOPED_TRACE(behind);
+        IOSession session(0, &connector, 4096);
+        mina::FrameCutter cutter(4096);
+        const auto frame = WireBytes::frame(30013, {1, 2});
+        const std::vector<uint8_t> rest(static_cast<size_t>(behind), 0);
+        const auto bytes = concat(frame, rest);
+        cutter.append(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+        const auto result = cutter.deliverOne(&session);
+        EXPECT_EQ(result, behind > 102400 ? mina::FrameCutter::Result::Overflow : mina::FrameCutter::Result::Delivered);
+        std::unique_ptr<mina::IResponse> message(session.read(1));
+        ASSERT_NE(message, nullptr);
+        if (result == mina::FrameCutter::Result::Delivered) {
+            EXPECT_EQ(cutter.pending(), behind) << "kept, compacted to the front";
+        }
+    }
+}
+
+TEST(FrameCutterTest, FewerThanAWholeFrameNeverStartsDecoding) {
+    ResponseDecoder decoder;
+    RequestEncoder encoder;
+    mina::IOConnector connector;
+    connector.getFilterChain()->addLast("codec", std::make_unique<mina::ProtocolCodecFilter>(&decoder, &encoder));
+    IOSession session(0, &connector, 4096);
+    mina::FrameCutter cutter(4096);
+    const auto frame = WireBytes::frame(30014, {1, 2, 3});
+    for (size_t i = 0; i + 1 < frame.size(); ++i) {
+        cutter.append(reinterpret_cast<const char*>(&frame[i]), 1);
+        EXPECT_EQ(cutter.deliverOne(&session), mina::FrameCutter::Result::Incomplete);
+    }
+    cutter.append(reinterpret_cast<const char*>(&frame.back()), 1);
+    EXPECT_EQ(cutter.deliverOne(&session), mina::FrameCutter::Result::Delivered);
+    EXPECT_EQ(cutter.pending(), 0);
+    std::unique_ptr<mina::IResponse> message(session.read(1));
+    EXPECT_NE(message, nullptr);
+}
+
+TEST(BlockingQueueTest, PollTakesAQueuedElementAtOnceAndOtherwiseWaitsItsTimeout) {
+    mina::BlockingQueue<int*> queue;
+    int value = 1;
+    queue.add(&value);
+    auto start = Clock::now();
+    EXPECT_EQ(queue.poll(5000), &value);
+    EXPECT_LT(Clock::now() - start, 100ms);
+    queue.add(&value);
+    EXPECT_EQ(queue.poll(0), &value);
+    start = Clock::now();
+    EXPECT_EQ(queue.poll(30), nullptr);
+    EXPECT_GE(Clock::now() - start, 25ms);
+    std::thread producer([&] {
+        std::this_thread::sleep_for(30ms);
+        queue.add(&value);
+    });
+    EXPECT_EQ(queue.remove(), &value);
+    producer.join();
+}
+
+TEST(HeartbeatTest, DelayIsMeasuredOnlyOnceAnAnswerFollowsAPing) {
+    mina::IOConnector connector;
+    IOSession session(0, &connector, 4096);
+    EXPECT_EQ(session.getHeartbeatDelay(), -1);
+    session.setHeartbeatSendTime(1000);
+    EXPECT_EQ(session.getHeartbeatDelay(), -1);
+    session.setHeartbeatRecvTime(1040);
+    EXPECT_EQ(session.getHeartbeatDelay(), 40);
+    session.setHeartbeatSendTime(2000);
+    EXPECT_EQ(session.getHeartbeatDelay(), 40) << "a ping still unanswered keeps the last delay";
+}
