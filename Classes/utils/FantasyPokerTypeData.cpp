@@ -341,6 +341,7 @@ void FantasyPokerTypeData::createHighCard() {
 
 void FantasyPokerTypeData::classifyPokerGroups() {
     for (const IndexList& group : pokerGroups) {
+        // Three-card combinations are never a flush or a straight.
         if (group.size() != PokerRow::kMaxCards) continue;
         const PokerRow row(pokers, group);
         if (row.isRoyalStraightFlush()) {

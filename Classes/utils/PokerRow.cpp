@@ -79,6 +79,12 @@ PokerRow::Ranks PokerRow::RankBuffer::ranks() const {
     return {useLarge_ ? large_.data() : small_, size_};
 }
 
+inline void PokerRow::store(int i, const Poker& card) {
+    num_[i] = card.getNum();
+    type_[i] = card.getType();
+    stored_ = i + 1;
+}
+
 PokerRow::PokerRow(const std::vector<Poker>& cards) {
     size_ = static_cast<int>(std::min<size_t>(cards.size(), std::numeric_limits<int>::max()));
     if (size_ == 3 || size_ == kMaxCards) {
@@ -93,12 +99,6 @@ PokerRow::PokerRow(const std::vector<Poker>& pokers, const std::vector<int>& ind
         for (int i = 0; i < size_; ++i) store(i, pokers.at(static_cast<size_t>(indexes[static_cast<size_t>(i)])));
     }
     finish();
-}
-
-inline void PokerRow::store(int i, const Poker& card) {
-    num_[i] = card.getNum();
-    type_[i] = card.getType();
-    stored_ = i + 1;
 }
 
 void PokerRow::finish() {

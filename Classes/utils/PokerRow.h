@@ -42,7 +42,6 @@ public:
     explicit PokerRow(const std::vector<Poker>& cards);
     PokerRow(const std::vector<Poker>& pokers, const std::vector<int>& indexes);
 
-    int size() const { return size_; }
     Ranks ranks() const { return {num_, stored_}; }
 
     // Defined here so the category chain inlines into its callers.
