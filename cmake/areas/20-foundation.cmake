@@ -1,5 +1,22 @@
 # Classes/: the foundation (constants, texts, resources, settings, sound, helpers).
+
+# Where the system's web service, the social network's picture service and the support mail are.
+set(QUINTARA_WEB_SERVICE_HOST "api.quintara.example" CACHE STRING "Host (and :port) of the web service")
+set(QUINTARA_FB_PICTURE_BASE_URL "http://graph.facebook.com/" CACHE STRING "Base URL of Facebook profile pictures")
+set(QUINTARA_SUPPORT_EMAIL "support@quintara.example" CACHE STRING "Address of the contact-us mail")
+
 quintara_area(foundation
   SOURCES
-    cmake/empty.cpp
+    Classes/resources/Constants.cpp
+    Classes/utils/LocalDataManager.cpp
+    Classes/manager/StakeSelectManager.cpp
   PUBLIC_DEPS q_engine q_platform nlohmann_json::nlohmann_json)
+set_source_files_properties(Classes/resources/Constants.cpp PROPERTIES COMPILE_DEFINITIONS
+  "QUINTARA_WEB_SERVICE_HOST=\"${QUINTARA_WEB_SERVICE_HOST}\";QUINTARA_FB_PICTURE_BASE_URL=\"${QUINTARA_FB_PICTURE_BASE_URL}\";QUINTARA_SUPPORT_EMAIL=\"${QUINTARA_SUPPORT_EMAIL}\"")
+
+quintara_test(foundation
+  SOURCES
+    tests/foundation/FoundationEnvironment.cpp
+    tests/foundation/ConstantsTest.cpp
+    tests/foundation/LocalDataManagerTest.cpp
+  LIBS q_foundation)
