@@ -1,0 +1,17 @@
+#include "engine/ActionInstant.h"
+
+namespace engine {
+
+void ActionInstant::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    done_ = false;
+}
+
+void ActionInstant::step(float /*dt*/) {
+    if (!done_) {
+        done_ = true;
+        update(1);
+    }
+}
+
+} // namespace engine
