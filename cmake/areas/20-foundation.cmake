@@ -10,7 +10,9 @@ quintara_area(foundation
     Classes/resources/Constants.cpp
     Classes/utils/LocalDataManager.cpp
     Classes/manager/StakeSelectManager.cpp
-  PUBLIC_DEPS q_engine q_platform nlohmann_json::nlohmann_json)
+    Classes/resources/SoundFile.cpp
+    Classes/utils/AudioManager.cpp
+  PUBLIC_DEPS q_engine q_platform q_bridge nlohmann_json::nlohmann_json)
 set_source_files_properties(Classes/resources/Constants.cpp PROPERTIES COMPILE_DEFINITIONS
   "QUINTARA_WEB_SERVICE_HOST=\"${QUINTARA_WEB_SERVICE_HOST}\";QUINTARA_FB_PICTURE_BASE_URL=\"${QUINTARA_FB_PICTURE_BASE_URL}\";QUINTARA_SUPPORT_EMAIL=\"${QUINTARA_SUPPORT_EMAIL}\"")
 
@@ -19,4 +21,5 @@ quintara_test(foundation
     tests/foundation/FoundationEnvironment.cpp
     tests/foundation/ConstantsTest.cpp
     tests/foundation/LocalDataManagerTest.cpp
+    tests/foundation/AudioManagerTest.cpp
   LIBS q_foundation)
