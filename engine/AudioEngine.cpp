@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/AssetLocator.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -92,7 +92,7 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
     if (found != chunks_.end()) {
         return found->second.get();
     }
-    const std::string full = AssetLocator::fullPath(path);
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     if (full.empty()) {
         Log::print("AudioEngine: sound file not found: %s", path.c_str());
         return nullptr;

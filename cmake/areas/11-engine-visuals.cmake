@@ -1,10 +1,38 @@
 # engine/: the visual half of the engine layer (pictures, text, nodes that draw, audio, rendering).
 target_sources(q_engine PRIVATE
-  engine/AssetLocator.cpp
-  engine/AudioEngine.cpp)
+  engine/AudioEngine.cpp
+  engine/Font.cpp
+  engine/Image.cpp
+  engine/Renderer.cpp
+  engine/Texture2D.cpp
+  engine/TextureCache.cpp
+  engine/Utf8.cpp)
 target_link_libraries(q_engine PUBLIC PkgConfig::SDL2)
+
+# Placeholder pictures for every picture path, written into the build's asset folder.
+set(QUINTARA_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+add_library(q_placeholders STATIC tools/PlaceholderWriter.cpp tools/PlaceholderSizes.cpp)
+target_include_directories(q_placeholders PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(q_placeholders PUBLIC PkgConfig::SDL2)
+add_executable(placeholder_assets tools/PlaceholderAssets.cpp tools/PicturePaths.cpp)
+target_include_directories(placeholder_assets PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
+target_link_libraries(placeholder_assets PRIVATE q_placeholders)
+add_custom_command(
+  OUTPUT ${QUINTARA_ASSET_DIR}/.placeholders
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:placeholder_assets> ${QUINTARA_ASSET_DIR}
+  DEPENDS placeholder_assets
+  COMMENT "Writing placeholder pictures")
+add_custom_target(placeholder_pictures ALL DEPENDS ${QUINTARA_ASSET_DIR}/.placeholders)
+
+# Tests that load placeholders link this: QUINTARA_ASSET_DIR names the folder.
+add_library(q_test_assets INTERFACE)
+target_compile_definitions(q_test_assets INTERFACE QUINTARA_ASSET_DIR="${QUINTARA_ASSET_DIR}")
+add_dependencies(q_test_assets placeholder_pictures)
 
 quintara_test(engine_visuals
   SOURCES
     tests/engine_visuals/AudioEngineTest.cpp
-  LIBS q_engine)
+    tests/engine_visuals/PictureTest.cpp
+    tests/engine_visuals/RendererTest.cpp
+  LIBS q_engine q_placeholders q_test_assets)
+add_dependencies(test_engine_visuals placeholder_pictures)

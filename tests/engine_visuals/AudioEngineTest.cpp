@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetLocator.h"
+#include "engine/FileUtils.h"
 #include "engine/AudioEngine.h"
 
 using engine::AudioEngine;
@@ -32,12 +32,12 @@ class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = ::testing::TempDir();
-        engine::AssetLocator::setRoot(dir_);
+        engine::FileUtils::getInstance()->setAssetRoot(dir_);
         AudioEngine::getInstance().clearRequests();
     }
     void TearDown() override {
         AudioEngine::getInstance().setDeviceEnabled(true);
-        engine::AssetLocator::setRoot("");
+        engine::FileUtils::getInstance()->setAssetRoot("");
     }
     std::string dir_;
 };

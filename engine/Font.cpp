@@ -1,0 +1,127 @@
+#include "engine/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+uint64_t renderCount = 0;
+
+bool ensureTtf() {
+    static const bool ready = [] {
+        if (TTF_Init() != 0) {
+            Log::print("Font: SDL_ttf init failed (%s)", TTF_GetError());
+            return false;
+        }
+        return true;
+    }();
+    return ready;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+SDL_Color toSdl(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
+
+} // namespace
+
+Font::Font(TTF_Font* font, std::string file, int outline) : font_(font), file_(std::move(file)), outline_(outline) {}
+
+Font::~Font() { TTF_CloseFont(font_); }
+
+std::string Font::resolve(const std::string& name) {
+    const std::string own = FileUtils::getInstance()->fullPathForFilename(name);
+    if (!own.empty()) {
+        return own;
+    }
+    // Our one TrueType face is a bold sans; system font names get the regular sans.
+    const bool trueType = endsWith(name, ".ttf") || endsWith(name, ".otf");
+    return std::string(kDejaVuDir) + (trueType ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+}
+
+std::shared_ptr<Font> Font::get(const std::string& name, float size, int outline) {
+    if (!ensureTtf()) {
+        return nullptr;
+    }
+    const int pixels = std::max(1, int(std::lround(size)));
+    const int outlineWidth = std::max(0, outline);
+    using Key = std::tuple<std::string, int, int>;
+    static std::map<Key, std::shared_ptr<Font>> fonts;
+    const Key key{name, pixels, outlineWidth};
+    auto found = fonts.find(key);
+    if (found != fonts.end()) {
+        return found->second;
+    }
+    const std::string file = resolve(name);
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    if (!font) {
+        Log::print("Font: cannot open %s for %s (%s)", file.c_str(), name.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontOutline(font, outlineWidth);
+    auto made = std::shared_ptr<Font>(new Font(font, file, outlineWidth));
+    fonts.emplace(key, made);
+    return made;
+}
+
+int Font::getLineHeight() const { return TTF_FontLineSkip(font_); }
+
+int Font::getHeight() const { return TTF_FontHeight(font_); }
+
+float Font::measure(const std::string& line, float kerning) const {
+    if (line.empty()) {
+        return 0;
+    }
+    if (kerning == 0) {
+        int w = 0;
+        TTF_SizeUTF8(font_, line.c_str(), &w, nullptr);
+        return float(std::max(0, w - 2 * outline_));
+    }
+    const auto chars = Utf8::characters(line);
+    float width = 0;
+    for (const std::string& ch : chars) {
+        int w = 0;
+        TTF_SizeUTF8(font_, ch.c_str(), &w, nullptr);
+        width += float(w - 2 * outline_);
+    }
+    return std::max(0.0f, width + kerning * float(chars.size() - 1));
+}
+
+Image Font::render(const std::string& line, const Color4B& color, float kerning) const {
+    ++renderCount;
+    Image out;
+    const int width = int(std::ceil(measure(line, kerning))) + 2 * outline_;
+    if (!out.initWithSize(std::max(1, width), std::max(1, getHeight() + 2 * outline_))) {
+        return out;
+    }
+    const auto chars = kerning == 0 ? std::vector<std::string>{line} : Utf8::characters(line);
+    float pen = 0;
+    for (const std::string& piece : chars) {
+        SDL_Surface* glyphs = piece.empty() ? nullptr : TTF_RenderUTF8_Blended(font_, piece.c_str(), toSdl(color));
+        if (!glyphs) {
+            continue;
+        }
+        SDL_Rect at{int(std::lround(pen)), 0, glyphs->w, glyphs->h};
+        // Pieces never overlap much; blending keeps a negative kerning from cutting the neighbour.
+        SDL_SetSurfaceBlendMode(glyphs, kerning < 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(glyphs, nullptr, out.getSurface(), &at);
+        pen += float(glyphs->w - 2 * outline_) + kerning;
+        SDL_FreeSurface(glyphs);
+    }
+    return out;
+}
+
+uint64_t Font::getRenderCount() { return renderCount; }
+
+} // namespace engine

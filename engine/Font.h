@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// One TrueType face at one pixel size (and outline width), over SDL2_ttf. A font file missing under
+// the asset root falls back to a DejaVu face of the system, so metrics are real everywhere.
+// Main thread only.
+class Font {
+public:
+    // name: a font file ("fonts/swissb.ttf") or a system font name ("arial"). nullptr only when not
+    // even the fallback face can be opened.
+    static std::shared_ptr<Font> get(const std::string& name, float size, int outline = 0);
+
+    int getLineHeight() const;
+    int getHeight() const;
+    int getOutline() const { return outline_; }
+    const std::string& getFile() const { return file_; }
+
+    // Advance width of one line; kerning is extra space between characters.
+    float measure(const std::string& line, float kerning) const;
+    // The line drawn in the colour, getHeight() + 2 * outline pixels high.
+    Image render(const std::string& line, const Color4B& color, float kerning) const;
+
+    // Lines rasterised so far by every font: tests and benchmarks read it to see re-renders.
+    static uint64_t getRenderCount();
+
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    ~Font();
+
+private:
+    Font(TTF_Font* font, std::string file, int outline);
+    static std::string resolve(const std::string& name);
+
+    TTF_Font* font_;
+    std::string file_;
+    int outline_;
+};
+
+} // namespace engine

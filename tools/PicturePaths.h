@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Every picture path the system's resource tables name, relative to the asset root.
+std::vector<std::string> picturePaths();
