@@ -22,4 +22,9 @@ quintara_test(foundation
     tests/foundation/ConstantsTest.cpp
     tests/foundation/LocalDataManagerTest.cpp
     tests/foundation/AudioManagerTest.cpp
-  LIBS q_foundation)
+    tests/foundation/VibrateTest.cpp
+  LIBS q_foundation JNI::JVM
+  ENV "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
+# Vibration is checked against the recording Java classes of the JNI suite.
+add_dependencies(test_foundation jni_test_classes)
+target_compile_definitions(test_foundation PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")
