@@ -15,8 +15,33 @@ quintara_area(engine
     engine/Action.cpp
     engine/ActionInterval.cpp
     engine/ActionInstant.cpp
+    engine/MoveBy.cpp
+    engine/MoveTo.cpp
+    engine/ScaleTo.cpp
+    engine/RotateTo.cpp
+    engine/RotateBy.cpp
+    engine/FadeTo.cpp
+    engine/FadeIn.cpp
+    engine/FadeOut.cpp
+    engine/DelayTime.cpp
+    engine/Place.cpp
+    engine/Show.cpp
+    engine/Hide.cpp
+    engine/CallFunc.cpp
+    engine/Sequence.cpp
+    engine/Spawn.cpp
+    engine/Repeat.cpp
+    engine/RepeatForever.cpp
+    engine/ActionEase.cpp
+    engine/EaseExponentialIn.cpp
+    engine/EaseExponentialOut.cpp
+    engine/EaseExponentialInOut.cpp
+    engine/EaseInOut.cpp
     engine/Touch.cpp
     engine/EventListenerTouchOneByOne.cpp
     engine/EventListenerKeyboard.cpp
     engine/EventDispatcher.cpp
+    engine/MenuItem.cpp
+    engine/MenuItemSprite.cpp
+    engine/Menu.cpp
   PUBLIC_DEPS Threads::Threads SQLite::SQLite3 PkgConfig::SDL2)
