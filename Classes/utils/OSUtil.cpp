@@ -1,6 +1,8 @@
 #include "utils/OSUtil.h"
 
+#include "engine/Director.h"
 #include "platform/JavaCall.h"
+#include "resources/Constants.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +31,18 @@ std::string OSUtil::getDeviceId() { return callText("getDeviceId", "()Ljava/lang
 
 std::string OSUtil::getExternalPath() { return callText("getExternalPath", "()Ljava/lang/String;"); }
 
+void OSUtil::mkDir() {
+    nlohmann::ordered_json folders;
+    folders["message"] = Constants::FOLDER_MESSAGE;
+    folders["taskIcon"] = Constants::FOLDER_TASKICON;
+    folders["giftIcon"] = Constants::FOLDER_GIFT;
+    folders["fb"] = Constants::FOLDER_FB;
+    folders["post"] = Constants::FOLDER_POST;
+    folders["preDownload"] = Constants::FOLDER_PREDOWNLOAD;
+    folders["custom"] = Constants::FOLDER_CUSTOM;
+    callVoid("mkAllDirs", "(Ljava/lang/String;)V", {folders.dump()});
+}
+
 void OSUtil::vibrate() { callVoid("vibrate", "()V"); }
 
 void OSUtil::rate() { callVoid("rate", "()V"); }
@@ -49,6 +63,8 @@ void OSUtil::readSDCard() { callVoid("readSDCard", "()V"); }
 void OSUtil::saveSDCard() { callVoid("saveSDCard", "()V"); }
 
 void OSUtil::showExit() { callVoid("showExit", "()V"); }
+
+void OSUtil::exitGame() { engine::Director::getInstance()->end(); }
 
 void OSUtil::showofferWall() { callVoid("showofferWall", "()V"); }
 

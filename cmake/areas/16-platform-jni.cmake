@@ -24,7 +24,8 @@ quintara_area(bridge
     Classes/utils/OSUtil.cpp
     Classes/utils/TimeUtil.cpp
     Classes/utils/ExceptionHandler.cpp
-  PUBLIC_DEPS q_platform nlohmann_json::nlohmann_json)
+    Classes/utils/JavaNatives.cpp
+  PUBLIC_DEPS q_platform q_foundation nlohmann_json::nlohmann_json)
 
 # The test suite's Java side, compiled to class files that the JNI tests define into a real VM.
 find_package(Java 17 REQUIRED COMPONENTS Development)
@@ -46,6 +47,7 @@ quintara_test(jni
     tests/jni/UtfTest.cpp
     tests/jni/JavaCallTest.cpp
     tests/jni/BridgeTest.cpp
+    tests/jni/NativesTest.cpp
   LIBS q_bridge JNI::JVM ${CMAKE_DL_LIBS}
   ENV ${quintara_jvm_asan_env})
 add_dependencies(test_jni jni_test_classes)

@@ -26,6 +26,10 @@ TEST_F(Bridge, EveryCallReachesItsJavaMethodWithItsArguments) {
         std::string recorded;
     };
     const Row rows[] = {
+        // Seven folders, in this order.
+        {[] { OSUtil::mkDir(); },
+         R"(mkAllDirs|{"message":"Messages/","taskIcon":"TaskIcon/","giftIcon":"GiftIcon/","fb":"FacebookIcon/",)"
+         R"("post":"PostIcon/","preDownload":"preDownLoadIcon/","custom":"CustomIcon/"})"},
         {[] { OSUtil::vibrate(); }, "vibrate"},
         {[] { OSUtil::rate(); }, "rate"},
         {[] { OSUtil::showToast("Saved \xE2\x9C\x93", 3.5f, 1, 2, 3, 4, 5, 6); }, "showToast|Saved \xE2\x9C\x93|3.5"},

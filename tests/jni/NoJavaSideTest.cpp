@@ -32,6 +32,7 @@ void expectEveryBridgeDefault() {
     EXPECT_EQ("", TimeUtil::getDateFormatShort(0));
     EXPECT_EQ("", TimeUtil::getDateFormatNormal(0));
     EXPECT_EQ("", TimeUtil::getDateFormatHourMinute(0));
+    OSUtil::mkDir();
     OSUtil::vibrate();
     OSUtil::rate();
     OSUtil::showToast("hello", 2.0f);

@@ -1,10 +1,13 @@
 #include "TestJvm.h"
 
+#include "engine/FileUtils.h"
 #include "platform/Jni.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -97,7 +100,16 @@ void bind(JNIEnv* e, const char* className, const std::vector<Native>& natives) 
 }
 
 void bindNatives(JNIEnv* e) {
-    (void)e;
+    bind(e, "com/tarnwick/jni/Utils",
+         {{"setDevicedId", "(Ljava/lang/String;)V", "Java_com_tarnwick_jni_Utils_setDevicedId"},
+          {"getDevicedId", "()Ljava/lang/String;", "Java_com_tarnwick_jni_Utils_getDevicedId"},
+          {"setLoginType", "(I)V", "Java_com_tarnwick_jni_Utils_setLoginType"},
+          {"getLoginType", "()I", "Java_com_tarnwick_jni_Utils_getLoginType"},
+          {"setHaveBind", "(Z)V", "Java_com_tarnwick_jni_Utils_setHaveBind"},
+          {"getHaveBind", "()Z", "Java_com_tarnwick_jni_Utils_getHaveBind"},
+          {"exitGame", "()V", "Java_com_tarnwick_jni_Utils_exitGame"}});
+    bind(e, "com/tarnwick/jni/PhotoPicker",
+         {{"uploadSuccess", "()V", "Java_com_tarnwick_jni_PhotoPicker_uploadSuccess"}});
 }
 
 jclass utils(JNIEnv* e) {
@@ -126,6 +138,24 @@ void callStatic(const char* method, const char* signature, std::initializer_list
     }
     e->DeleteLocalRef(clazz);
 }
+
+// The settings the natives write go to a folder of this run, not to the working folder.
+class WritableFolder : public ::testing::Environment {
+public:
+    void SetUp() override {
+        char pattern[] = "/tmp/quintara-jni-XXXXXX";
+        const char* folder = mkdtemp(pattern);
+        ASSERT_NE(nullptr, folder);
+        folder_ = folder;
+        engine::FileUtils::getInstance()->setWritablePath(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+private:
+    std::string folder_;
+};
+
+::testing::Environment* const writableFolder = ::testing::AddGlobalTestEnvironment(new WritableFolder);
 
 bool& loadedFlag() {
     static bool loaded = false;

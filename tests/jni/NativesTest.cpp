@@ -1,0 +1,109 @@
+#include "TestJvm.h"
+
+#include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "resources/Messages.h"
+#include "utils/JavaNatives.h"
+#include "utils/LocalDataManager.h"
+#include "utils/OSUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class Natives : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testjvm::loadJavaSide();
+        testjvm::reset();
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+    }
+    void TearDown() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+    // Counts posts of the photo notification and the threads they ran on.
+    void observePhotoSaved() {
+        engine::NotificationCenter::getInstance()->addObserver(
+            this,
+            [this](const engine::NotificationCenter::Payload& payload) {
+                EXPECT_TRUE(std::holds_alternative<std::monostate>(payload));
+                ++photoPosts;
+                postedOnMainThread = std::this_thread::get_id() == mainThread;
+            },
+            Messages::ICON_SAVE_SUCCESS);
+    }
+
+    int photoPosts = 0;
+    bool postedOnMainThread = false;
+    const std::thread::id mainThread = std::this_thread::get_id();
+};
+
+void restoreFromJava(const std::string& deviceId, const std::string& loginType, const std::string& bound) {
+    testjvm::answer("sd.deviceId", deviceId);
+    testjvm::answer("sd.loginType", loginType);
+    testjvm::answer("sd.bind", bound);
+}
+
+} // namespace
+
+TEST_F(Natives, JavaRestoresAndSavesTheLoginDataThroughTheSettingsExports) {
+    LocalDataManager* settings = LocalDataManager::getInstance();
+    // Not only ASCII: the id must come back to Java exactly as Java stored it.
+    const std::string id = "a9f3\xC3\xA9\xE4\xB8\xAD__-4611686018427387904";
+    restoreFromJava(id, "2", "true");
+
+    OSUtil::readSDCard();
+    EXPECT_EQ(id, settings->readDeviceID());
+    EXPECT_EQ(2, settings->readLoginType());
+    EXPECT_TRUE(settings->readIsBinded());
+
+    OSUtil::saveSDCard();
+    EXPECT_EQ((std::vector<std::string>{"readSDCard", "saveSDCard|" + id + "|2|true"}), testjvm::takeCalls());
+}
+
+TEST_F(Natives, SettingsExportsWorkFromAJavaThread) {
+    LocalDataManager* settings = LocalDataManager::getInstance();
+    restoreFromJava("guest-7", "1", "false");
+    testjvm::onJavaThread("restore");
+    EXPECT_EQ("guest-7", settings->readDeviceID());
+    EXPECT_EQ(1, settings->readLoginType());
+    EXPECT_FALSE(settings->readIsBinded());
+}
+
+TEST_F(Natives, AnyNonZeroBindFlagStoresTrue) {
+    LocalDataManager* settings = LocalDataManager::getInstance();
+    JNIEnv* env = testjvm::env();
+    for (const jboolean value : {jboolean(1), jboolean(2), jboolean(255)}) {
+        Java_com_tarnwick_jni_Utils_setHaveBind(env, nullptr, JNI_FALSE);
+        Java_com_tarnwick_jni_Utils_setHaveBind(env, nullptr, value);
+        EXPECT_TRUE(settings->readIsBinded()) << int(value);
+        EXPECT_EQ(JNI_TRUE, Java_com_tarnwick_jni_Utils_getHaveBind(env, nullptr));
+    }
+    Java_com_tarnwick_jni_Utils_setHaveBind(env, nullptr, JNI_FALSE);
+    EXPECT_FALSE(settings->readIsBinded());
+}
+
+TEST_F(Natives, PhotoSavedOnAJavaThreadIsPostedOnTheMainThreadAtTheNextFrame) {
+    observePhotoSaved();
+    testjvm::onJavaThread("uploadSuccess");
+    EXPECT_EQ(0, photoPosts);
+
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(1, photoPosts);
+    EXPECT_TRUE(postedOnMainThread);
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(1, photoPosts);
+}
+
+TEST_F(Natives, ExitFromAJavaThreadEndsTheMainLoopOnTheMainThread) {
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    director->mainLoop(1.0f / 60);
+    testjvm::onJavaThread("exitGame");
+    EXPECT_FALSE(director->isEnded());
+    director->mainLoop(1.0f / 60);
+    director->mainLoop(1.0f / 60);
+    EXPECT_TRUE(director->isEnded());
+}
