@@ -1,12 +1,14 @@
 # Classes/utils and Classes/resources: number, time and URL texts, screen metrics, random numbers,
 # conversions, JSON access, MD5 and the UI text table.
 target_sources(q_foundation PRIVATE
+  Classes/resources/RUtils.cpp
   Classes/utils/CodingUtil.cpp
   Classes/utils/CurrentTimeMillis.cpp
   Classes/utils/JSONHelper.cpp
   Classes/utils/MD5.cpp
   Classes/utils/Random.cpp
   Classes/utils/Screen.cpp
+  Classes/utils/StopAllActUtil.cpp
   Classes/utils/StringConverter.cpp
   Classes/utils/VespraUtil.cpp)
 
@@ -15,8 +17,10 @@ quintara_test(foundation_helpers
     tests/foundation_helpers/CodingUtilTest.cpp
     tests/foundation_helpers/JSONHelperTest.cpp
     tests/foundation_helpers/MD5Test.cpp
+    tests/foundation_helpers/RUtilsTest.cpp
     tests/foundation_helpers/RandomTest.cpp
     tests/foundation_helpers/ScreenTest.cpp
+    tests/foundation_helpers/StopAllActUtilTest.cpp
     tests/foundation_helpers/StringConverterTest.cpp
     tests/foundation_helpers/VespraUtilTest.cpp
   LIBS q_foundation)
