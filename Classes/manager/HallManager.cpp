@@ -1,0 +1,14 @@
+#include "manager/HallManager.h"
+
+HallManager* HallManager::getInstance()
+{
+    static HallManager instance;
+    return &instance;
+}
+
+// The lobby layer is not part of this build yet, and without it there is nothing to redraw.
+void HallManager::changeUserName() {}
+
+void HallManager::changeUserIcon() {}
+
+void HallManager::changeUserCoinNum() {}

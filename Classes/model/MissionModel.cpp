@@ -1,0 +1,31 @@
+#include "model/MissionModel.h"
+
+#include "net/Command.h"
+#include "net/RequestController.h"
+#include "resources/ServerInterfaces.h"
+
+using nlohmann::ordered_json;
+
+MissionModel* MissionModel::getInstance()
+{
+    static MissionModel instance;
+    return &instance;
+}
+
+void MissionModel::loadMission(int locale)
+{
+    RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_MISSION,
+                                                 ServerInterfaces::Functions::FUNCTION_LOAD_MISSION,
+                                                 ordered_json{{"locale", locale}});
+}
+
+Command* MissionModel::getLoadMissionCommand(int locale)
+{
+    return new Command(this, ServerInterfaces::Classes::PHP_MISSION, ServerInterfaces::Functions::FUNCTION_LOAD_MISSION,
+                       ordered_json{{"locale", locale}});
+}
+
+// The replies belong to the mission lists this model keeps in a fuller build.
+void MissionModel::processResult(std::string, const ordered_json&, const Command*) {}
+
+void MissionModel::requestFailed(const Command*) {}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "model/BaseModel.h"
+
+// The mission model, as far as the web-service road needs it.
+class MissionModel : public BaseModel {
+public:
+    static MissionModel* getInstance();
+
+    void loadMission(int locale);
+    Command* getLoadMissionCommand(int locale);
+
+    void processResult(std::string method, const nlohmann::ordered_json& result,
+                       const Command* command) override;
+    void requestFailed(const Command* command) override;
+
+private:
+    MissionModel() = default;
+};

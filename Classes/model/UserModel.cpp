@@ -1,0 +1,292 @@
+#include "model/UserModel.h"
+
+#include "manager/HallManager.h"
+#include "model/GameModel.h"
+#include "model/StoreModel.h"
+#include "net/Command.h"
+#include "net/RequestController.h"
+#include "resources/ServerInterfaces.h"
+#include "utils/CurrentTimeMillis.h"
+#include "utils/JSONHelper.h"
+#include "utils/LocalDataManager.h"
+#include "utils/OSUtil.h"
+#include "utils/Random.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+constexpr int kLessonPineapple = 1;
+constexpr int kLessonFantasy = 2;
+} // namespace
+
+UserModel* UserModel::getInstance()
+{
+    static UserModel instance;
+    return &instance;
+}
+
+User* UserModel::getUser()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return user_.get();
+}
+
+void UserModel::initUser()
+{
+    auto fresh = std::make_unique<User>();
+    std::lock_guard<std::mutex> lock(mutex_);
+    user_ = std::move(fresh);
+}
+
+void UserModel::initUser(int userId, const std::string& sessionId)
+{
+    auto fresh = std::make_unique<User>();
+    fresh->userLoginSuccess(userId, sessionId);
+    std::lock_guard<std::mutex> lock(mutex_);
+    user_ = std::move(fresh);
+}
+
+void UserModel::clearData()
+{
+    std::unique_ptr<User> old;
+    std::lock_guard<std::mutex> lock(mutex_);
+    old = std::move(user_);
+}
+
+void UserModel::userLoginSuccess(int userId, const std::string& sessionId)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (user_) {
+        user_->userLoginSuccess(userId, sessionId);
+    }
+}
+
+bool UserModel::getLoginIdentity(int& userId, std::string& sessionId) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!user_) {
+        userId = -1;
+        sessionId.clear();
+        return false;
+    }
+    userId = user_->getUserID();
+    sessionId = user_->getSessionID();
+    return true;
+}
+
+void UserModel::setTableCoinHandler(CoinHandler handler)
+{
+    tableCoinHandler_ = std::move(handler);
+}
+
+std::vector<Poker> UserModel::readBestHand(const ordered_json& cards)
+{
+    std::vector<Poker> hand;
+    if (!cards.is_array()) {
+        return hand;
+    }
+    for (std::size_t i = 0; i + 1 < cards.size(); i += 2) {
+        const int suit = cards[i].is_number_integer() ? cards[i].get<int>() : -1;
+        const int rank = cards[i + 1].is_number_integer() ? cards[i + 1].get<int>() : -1;
+        if (suit < 0 || suit > 3 || rank < 2 || rank > 14) {
+            hand.clear();
+            return hand;
+        }
+        hand.emplace_back(suit, rank, -1);
+    }
+    return hand;
+}
+
+// The field is 64-bit; a value past the 32-bit range is kept whole rather than wrapped.
+int64_t UserModel::readBiggestWin(const ordered_json& info)
+{
+    return JSONHelper::optInt64(info, "biggestwin", -1);
+}
+
+int UserModel::checkLesson(int guide, int lesson)
+{
+    if (guide != 0) {
+        return guide;
+    }
+    int userId = -1;
+    std::string sessionId;
+    getLoginIdentity(userId, sessionId);
+    if (!LocalDataManager::getInstance()->readFinishTutorial(userId, lesson)) {
+        return guide;
+    }
+    GameModel::getInstance()->finishTutorial(lesson);
+    return 1;
+}
+
+void UserModel::responseLoadUserInfo(const ordered_json& info)
+{
+    const std::string name = JSONHelper::optString(info, "name");
+    const int icon = JSONHelper::optInt(info, "icon", -1);
+    const int gender = JSONHelper::optInt(info, "gender", -1);
+    const int64_t coin = JSONHelper::optInt64(info, "coin", -1);
+    const int level = JSONHelper::optInt(info, "level", -1);
+    const int exp = JSONHelper::optInt(info, "exp", -1);
+    const int expToNext = JSONHelper::optInt(info, "exp2next", -1);
+    const int win = JSONHelper::optInt(info, "win", -1);
+    const int hand = JSONHelper::optInt(info, "hand", -1);
+    const int fantasy = JSONHelper::optInt(info, "fantasy", -1);
+    const int64_t biggestWin = readBiggestWin(info);
+    std::vector<Poker> bestHand = readBestHand(JSONHelper::opt(info, "besthand"));
+    const int friendCapacity = JSONHelper::optInt(info, "friendcapacity", -1);
+    const std::string idCode = JSONHelper::optString(info, "idcode");
+    const int bankruptcyLeft = JSONHelper::optInt(info, "bankruptcyleft", -1);
+    const int bankruptcyReward = JSONHelper::optInt(info, "bankruptcyreward", -1);
+    const int payNew = JSONHelper::optInt(info, "paynew", -1);
+    const int payMonth = JSONHelper::optInt(info, "paymonth", -1);
+    const int monthNextDay = JSONHelper::optInt(info, "monthnextday", -1);
+    const int guide2 = checkLesson(JSONHelper::optInt(info, "guide2", -1), kLessonFantasy);
+    const int guide1 = checkLesson(JSONHelper::optInt(info, "guide1", -1), kLessonPineapple);
+
+    GameModel* game = GameModel::getInstance();
+    game->setFinishPineappleTutorial(guide1 == 1);
+    game->setFinishFantasyTutorial(guide2 == 1);
+
+    User* user = getUser();
+    if (user != nullptr) {
+        user->setUserInfoBase(name, std::to_string(icon), gender, idCode);
+        user->setUserInfoDetail(coin, win, hand, fantasy, biggestWin, std::move(bestHand));
+        user->setUserLevelInfo(level, exp, expToNext);
+        user->setFriendCapacity(friendCapacity);
+        user->setBankruptcyInfo(bankruptcyLeft, bankruptcyReward);
+    }
+
+    const int now = RequestController::getInstance()->getServerTime();
+    const bool ownsMonthOffer = payMonth != 0;
+    StoreModel* store = StoreModel::getInstance();
+    store->setNewGiftPackageEnable(payNew == 0);
+    store->setHaveBuyMonthOffer(ownsMonthOffer);
+    store->setMonthOfferNextTime(ownsMonthOffer ? now + payMonth : 0);
+    store->setMonthOfferLeftTime(payMonth);
+    store->setNextMonthRewardTime(ownsMonthOffer ? now + monthNextDay : 0);
+    store->setNextMonthRewardLeftTime(ownsMonthOffer ? monthNextDay : 0);
+}
+
+void UserModel::responseAfterDeskUserInfo(const ordered_json& info)
+{
+    const int64_t coin = JSONHelper::optInt64(info, "coin", -1);
+    const int level = JSONHelper::optInt(info, "level", -1);
+    const int exp = JSONHelper::optInt(info, "exp", -1);
+    const int expToNext = JSONHelper::optInt(info, "exp2next", -1);
+    const int win = JSONHelper::optInt(info, "win", -1);
+    const int hand = JSONHelper::optInt(info, "hand", -1);
+    const int fantasy = JSONHelper::optInt(info, "fantasy", -1);
+    const int64_t biggestWin = readBiggestWin(info);
+    std::vector<Poker> bestHand = readBestHand(JSONHelper::opt(info, "besthand"));
+    User* user = getUser();
+    if (user != nullptr) {
+        user->setUserInfoDetail(coin, win, hand, fantasy, biggestWin, std::move(bestHand));
+        user->setUserLevelInfo(level, exp, expToNext);
+    }
+}
+
+void UserModel::changeName(const std::string& name)
+{
+    RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_USER,
+                                                 ServerInterfaces::Functions::FUNCTION_CHANGE_NAME,
+                                                 ordered_json{{"name", name}});
+}
+
+void UserModel::changeIcon(int icon)
+{
+    RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_USER,
+                                                 ServerInterfaces::Functions::FUNCTION_CHANGE_ICON,
+                                                 ordered_json{{"icon", icon}});
+}
+
+void UserModel::loadUserCoin()
+{
+    RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_USER,
+                                                 ServerInterfaces::Functions::FUNCTION_LOAD_USER_COIN,
+                                                 ordered_json::object());
+}
+
+void UserModel::updateChannel(const std::string& referrer)
+{
+    RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_USER,
+                                                 ServerInterfaces::Functions::FUNCTION_UPDATE_CHANNEL,
+                                                 ordered_json{{"channel", referrer}});
+}
+
+std::string UserModel::getDeviceID()
+{
+    std::string id = LocalDataManager::getInstance()->readDeviceID();
+    if (!id.empty()) {
+        return id;
+    }
+    Random random(CurrentTimeMillis::get());
+    id = OSUtil::getDeviceId() + "__" + std::to_string(random.nextLong());
+    LocalDataManager::getInstance()->saveDeviceID(id);
+    return id;
+}
+
+void UserModel::processResult(std::string method, const ordered_json& result, const Command* command)
+{
+    if (method == ServerInterfaces::Functions::FUNCTION_CHANGE_NAME) {
+        responseChangeName(result, command);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_CHANGE_ICON) {
+        responseChangeIcon(result, command);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_LOAD_USER_COIN) {
+        responseLoadUserCoin(result);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_UPDATE_CHANNEL) {
+        responseUpdateChannel(result);
+    }
+}
+
+void UserModel::requestFailed(const Command* command)
+{
+    if (command->getMethod() == ServerInterfaces::Functions::FUNCTION_CHANGE_NAME) {
+        HallManager::getInstance()->changeUserName();
+    } else if (command->getMethod() == ServerInterfaces::Functions::FUNCTION_CHANGE_ICON) {
+        HallManager::getInstance()->changeUserIcon();
+    }
+}
+
+void UserModel::responseChangeName(const ordered_json& result, const Command* command)
+{
+    User* user = getUser();
+    if (JSONHelper::optInt(result, "errorcode", -1) == 0 && user != nullptr) {
+        user->setUserName(JSONHelper::optString(command->getArguments(), "name"));
+    }
+    HallManager::getInstance()->changeUserName();
+}
+
+void UserModel::responseChangeIcon(const ordered_json& result, const Command* command)
+{
+    if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
+        return;
+    }
+    User* user = getUser();
+    if (user != nullptr) {
+        user->setIcon(std::to_string(JSONHelper::optInt(command->getArguments(), "icon", -1)));
+    }
+    HallManager::getInstance()->changeUserIcon();
+}
+
+void UserModel::responseLoadUserCoin(const ordered_json& result)
+{
+    const int64_t coin = JSONHelper::optInt64(result, "coin", -1);
+    User* user = getUser();
+    if (user != nullptr) {
+        user->setCoin(coin);
+    }
+    HallManager::getInstance()->changeUserCoinNum();
+    if (tableCoinHandler_) {
+        tableCoinHandler_(coin);
+    }
+}
+
+void UserModel::responseUpdateChannel(const ordered_json& result)
+{
+    if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
+        return;
+    }
+    int userId = -1;
+    std::string sessionId;
+    getLoginIdentity(userId, sessionId);
+    LocalDataManager::getInstance()->saveUpReferrUid(userId);
+}

@@ -1,0 +1,203 @@
+#include "net/NetTestSupport.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "manager/LoginManager.h"
+#include "model/FlagModel.h"
+#include "model/LoginModel.h"
+#include "model/UserModel.h"
+#include "net/RequestController.h"
+#include "resources/Messages.h"
+
+namespace nettest {
+
+namespace {
+
+std::mutex logMutex;
+std::vector<std::string> logged;
+
+const char* const kObservedNotifications[] = {
+    Messages::NETWORK_ERROR, Messages::REQUEST_TIMEOUT, Messages::SESSION_INVALID,
+    Messages::SERVER_INVALID, Messages::FORCE_UPGRADE, Messages::SERVER_CUSTOM_STR,
+};
+
+int observerTag;
+
+} // namespace
+
+void Events::add(const std::string& event)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    events_.push_back(event);
+}
+
+std::vector<std::string> Events::all() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return events_;
+}
+
+bool Events::contains(const std::string& event) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& e : events_) {
+        if (e == event) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Events::clear()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    events_.clear();
+}
+
+Events& events()
+{
+    static Events instance;
+    return instance;
+}
+
+std::vector<std::string> logLines()
+{
+    std::lock_guard<std::mutex> lock(logMutex);
+    return logged;
+}
+
+void RecordingObserver::requestResponsed(const Command* command, const Json& result, int flagsValue, int)
+{
+    results.push_back(result);
+    flags.push_back(flagsValue);
+    events().add(name_ + ":ok:" + command->getMethod());
+}
+
+void RecordingObserver::requestFailed(const Command* command)
+{
+    events().add(name_ + ":failed:" + command->getMethod());
+}
+
+peer::WebServicePeer& webPeer()
+{
+    static peer::WebServicePeer instance;
+    return instance;
+}
+
+std::string NetTest::writableFolder()
+{
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/quintara-net-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        return std::string(made ? made : "/tmp") + "/";
+    }();
+    return folder;
+}
+
+void NetTest::SetUp()
+{
+    engine::Log::setSink([](const std::string& line) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        logged.push_back(line);
+    });
+    {
+        std::lock_guard<std::mutex> lock(logMutex);
+        logged.clear();
+    }
+    engine::FileUtils::getInstance()->setWritablePath(writableFolder());
+
+    RequestController* controller = RequestController::getInstance();
+    RequestController::TransferSettings settings;
+    settings.url = webPeer().url();
+    settings.connectTimeoutSeconds = 2;
+    settings.transferTimeoutMs = 10000;
+    controller->setTransferSettings(settings);
+    controller->setVersion(7);
+    controller->reset();
+
+    webPeer().resetScript();
+    webPeer().clearReceived();
+    events().clear();
+
+    FlagModel* flags = FlagModel::getInstance();
+    flags->onPause();
+    flags->setPeriods(1000, 3000);
+    flags->setScreenSource([] { return -1; });
+    flags->setDeskTypeSource([] { return 0; });
+
+    LoginManager::getInstance()->setScreenHooks({
+        [] { events().add("login:failed"); },
+        [] { events().add("login:bind"); },
+        [] { events().add("login:loaded"); },
+    });
+
+    auto* center = engine::NotificationCenter::getInstance();
+    for (const char* name : kObservedNotifications) {
+        const std::string note = name;
+        center->addObserver(&observerTag, [note](const engine::NotificationCenter::Payload& payload) {
+            const std::string* text = std::get_if<std::string>(&payload);
+            events().add("note:" + note + (text ? ":" + *text : std::string()));
+        }, name);
+    }
+}
+
+void NetTest::TearDown()
+{
+    engine::NotificationCenter::getInstance()->removeAllObservers(&observerTag);
+    LoginManager::getInstance()->setScreenHooks({});
+    FlagModel::getInstance()->onPause();
+    webPeer().resetScript();
+    RequestController::getInstance()->reset();
+    engine::Log::setSink({});
+}
+
+bool NetTest::pumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        RequestController::getInstance()->handleResponsesInGLThread();
+        RequestController::getInstance()->sendCommandsAsync();
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void NetTest::pumpFor(int milliseconds)
+{
+    pumpUntil([] { return false; }, milliseconds);
+}
+
+void NetTest::loginAsGuest(int userId, const std::string& sessionId)
+{
+    webPeer().setLoginResult(
+        {{"errorcode", 0}, {"userid", userId}, {"sessionid", sessionId}, {"time", 1700000000}, {"isnew", 0}});
+    LoginModel::getInstance()->loginAsGuest();
+    ASSERT_TRUE(pumpUntil([] { return events().contains("login:loaded"); }));
+    events().clear();
+    webPeer().clearReceived();
+}
+
+std::vector<std::string> NetTest::receivedMethods()
+{
+    std::vector<std::string> methods;
+    for (const auto& request : webPeer().received()) {
+        if (request.json.is_object() && request.json["args"].contains("commands")) {
+            for (const auto& command : request.json["args"]["commands"]) {
+                methods.push_back(command.value("method", ""));
+            }
+        }
+    }
+    return methods;
+}
+
+} // namespace nettest
