@@ -28,3 +28,7 @@ quintara_test(foundation_helpers
 quintara_bench(foundation_helpers
   SOURCES bench/FoundationHelpersBench.cpp
   LIBS q_foundation)
+
+quintara_fuzz(foundation_helpers
+  SOURCES fuzz/FoundationHelpersFuzz.cpp
+  LIBS q_foundation)
