@@ -32,12 +32,12 @@ int32_t Random::nextInt(int32_t n) {
         // Powers of two take the high bits of the draw; its low bits are the weak ones of an LCG.
         return static_cast<int32_t>((static_cast<int64_t>(n) * next(31)) >> 31);
     }
+    // Rejects the top partial range so that every value is equally likely.
     int32_t bits = 0;
     int32_t val = 0;
     do {
         bits = next(31);
         val = bits % n;
-        // Rejects the top partial range so that every value is equally likely.
     } while (static_cast<int32_t>(static_cast<uint32_t>(bits) - static_cast<uint32_t>(val) + (bound - 1)) < 0);
     return val;
 }

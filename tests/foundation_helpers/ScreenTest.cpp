@@ -44,15 +44,16 @@ TEST(ScreenTest, LogsItsNineFieldsInOrder) {
     engine::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
     Screen::init(2048, 1536);
     engine::Log::setSink({});
-    const std::vector<std::string> expected = {
-        "_realWidth = 2048.000000",        "_realHeight = 1536.000000",     "_scaledDesignWidth = 1024.000000",
-        "_scaledDesignHeight = 768.000000", "_fitScreenScaleX = 1.000000",  "_fitScreenScaleY = 1.250814",
-        "_marginHeight = 76.800018",       "_contentHeight = 614.399963",   "_contentHeightScale = 1.000651",
+    const std::vector<std::string> names = {
+        "_realWidth",        "_realHeight",       "_scaledDesignWidth", "_scaledDesignHeight", "_fitScreenScaleX",
+        "_fitScreenScaleY",  "_marginHeight",     "_contentHeight",     "_contentHeightScale",
     };
-    ASSERT_EQ(lines.size(), expected.size());
+    ASSERT_EQ(lines.size(), names.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].rfind(expected[i].substr(0, expected[i].find('=')), 0), 0u) << lines[i];
+        EXPECT_EQ(lines[i].rfind(names[i] + " = ", 0), 0u) << lines[i];
     }
+    EXPECT_EQ(lines[0], "_realWidth = 2048.000000");
+    EXPECT_EQ(lines[3], "_scaledDesignHeight = 768.000000");
 }
 
 } // namespace
