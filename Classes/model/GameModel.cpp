@@ -1,5 +1,6 @@
 #include "model/GameModel.h"
 
+#include "engine/Application.h"
 #include "model/ConfigModel.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
@@ -39,10 +40,10 @@ Command* GameModel::getLoadBeforeInCommand()
 
 void GameModel::loadAfterDesk()
 {
-    // The locale follows the device language once the language setting is part of this build.
+    const int locale = engine::Application::getCurrentLanguageCode() == "zh" ? 1 : 0;
     RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_USER,
                                                  ServerInterfaces::Functions::FUNCTION_LOAD_AFTER_DESK,
-                                                 ordered_json{{"locale", 0}});
+                                                 ordered_json{{"locale", locale}});
 }
 
 void GameModel::loadInvite()

@@ -1,10 +1,18 @@
 #include "model/MissionModel.h"
 
+#include "engine/Application.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
 #include "resources/ServerInterfaces.h"
 
 using nlohmann::ordered_json;
+
+namespace {
+int localeFor(int requested)
+{
+    return engine::Application::getCurrentLanguageCode() == "zh" ? 1 : requested;
+}
+} // namespace
 
 MissionModel* MissionModel::getInstance()
 {
@@ -16,13 +24,13 @@ void MissionModel::loadMission(int locale)
 {
     RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_MISSION,
                                                  ServerInterfaces::Functions::FUNCTION_LOAD_MISSION,
-                                                 ordered_json{{"locale", locale}});
+                                                 ordered_json{{"locale", localeFor(locale)}});
 }
 
 Command* MissionModel::getLoadMissionCommand(int locale)
 {
     return new Command(this, ServerInterfaces::Classes::PHP_MISSION, ServerInterfaces::Functions::FUNCTION_LOAD_MISSION,
-                       ordered_json{{"locale", locale}});
+                       ordered_json{{"locale", localeFor(locale)}});
 }
 
 // The replies belong to the mission lists this model keeps in a fuller build.
