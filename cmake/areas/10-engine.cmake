@@ -45,3 +45,14 @@ quintara_area(engine
     engine/MenuItemSprite.cpp
     engine/Menu.cpp
   PUBLIC_DEPS Threads::Threads SQLite::SQLite3 PkgConfig::SDL2)
+
+quintara_test(engine
+  SOURCES
+    tests/engine/NodeTest.cpp
+    tests/engine/ActionTest.cpp
+    tests/engine/SchedulerTest.cpp
+    tests/engine/EventDispatcherTest.cpp
+    tests/engine/MenuTest.cpp
+    tests/engine/DirectorTest.cpp
+  LIBS q_engine
+  LABELS threads)
