@@ -4,6 +4,7 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -156,6 +157,38 @@ void Director::mainLoop(float dt) {
 
 void Director::mainLoop() {
     mainLoop(static_cast<float>(animationInterval_));
+}
+
+void Director::drawScene(Renderer& renderer) {
+    renderer.beginFrame(Color4B(0, 0, 0, 255));
+    if (view_ != nullptr) {
+        renderer.setViewTransform(view_->getScaleX(), view_->getViewPortRect().origin);
+    }
+    if (runningScene_ != nullptr) {
+        runningScene_->visit(renderer, AffineTransform::identity(), 255);
+    }
+    renderer.endFrame();
+}
+
+Image Director::renderToImage() {
+    if (view_ == nullptr) {
+        return Image();
+    }
+    const Size frame = view_->getFrameSize();
+    const int width = int(frame.width), height = int(frame.height);
+    if (!offscreen_ || offscreen_->getWidth() != width || offscreen_->getHeight() != height) {
+        offscreen_ = Renderer::createOffscreen(width, height);
+        if (!offscreen_) {
+            return Image();
+        }
+    }
+    drawScene(*offscreen_);
+    return offscreen_->readPixels();
+}
+
+bool Director::saveFrameToPNG(const std::string& path) {
+    const Image frame = renderToImage();
+    return frame.isValid() && frame.saveToPNG(path);
 }
 
 } // namespace engine

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/Image.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine {
 
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Renderer;
 class Scene;
 class Scheduler;
 
@@ -69,6 +72,13 @@ public:
     // One frame of the animation interval.
     void mainLoop();
     uint64_t getTotalFrames() const { return totalFrames_; }
+
+    // Draws the running scene with the view's design-to-window mapping (the desktop host passes its
+    // window's renderer).
+    void drawScene(Renderer& renderer);
+    // The running scene drawn headless: RGBA pixels at the frame size; an empty image without a view.
+    Image renderToImage();
+    bool saveFrameToPNG(const std::string& path);
     float getDeltaTime() const { return deltaTime_; }
 
 private:
@@ -90,6 +100,7 @@ private:
     bool ended_ = false;
     double animationInterval_ = 1.0 / 60;
     uint64_t totalFrames_ = 0;
+    std::unique_ptr<Renderer> offscreen_;
     float deltaTime_ = 0;
 };
 

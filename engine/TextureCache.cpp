@@ -5,9 +5,9 @@
 
 namespace engine {
 
-TextureCache& TextureCache::getInstance() {
+TextureCache* TextureCache::getInstance() {
     static TextureCache instance;
-    return instance;
+    return &instance;
 }
 
 std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& path) {

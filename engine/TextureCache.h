@@ -11,7 +11,7 @@ namespace engine {
 // Pictures loaded from files, keyed by the path they were asked for. Main thread only.
 class TextureCache {
 public:
-    static TextureCache& getInstance();
+    static TextureCache* getInstance();
 
     // The cached texture, or the picture loaded now; nullptr (and nothing cached) when the file is
     // missing or cannot be read.

@@ -1,9 +1,17 @@
 # engine/: the visual half of the engine layer (pictures, text, nodes that draw, audio, rendering).
 target_sources(q_engine PRIVATE
   engine/AudioEngine.cpp
+  engine/ClippingNode.cpp
+  engine/DrawNode.cpp
   engine/Font.cpp
   engine/Image.cpp
+  engine/Label.cpp
+  engine/ProgressTimer.cpp
   engine/Renderer.cpp
+  engine/Scale9Sprite.cpp
+  engine/Sprite.cpp
+  engine/SpriteFrame.cpp
+  engine/SpriteFrameCache.cpp
   engine/Texture2D.cpp
   engine/TextureCache.cpp
   engine/Utf8.cpp)
@@ -34,5 +42,8 @@ quintara_test(engine_visuals
     tests/engine_visuals/AudioEngineTest.cpp
     tests/engine_visuals/PictureTest.cpp
     tests/engine_visuals/RendererTest.cpp
+    tests/engine_visuals/SpriteTest.cpp
+    tests/engine_visuals/LabelTest.cpp
+    tests/engine_visuals/SceneRenderTest.cpp
   LIBS q_engine q_placeholders q_test_assets)
 add_dependencies(test_engine_visuals placeholder_pictures)

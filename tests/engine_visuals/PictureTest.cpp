@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PlaceholderWriter.h"
+#include "VisualTestSupport.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/TextureCache.h"
@@ -13,26 +14,17 @@ using engine::TextureCache;
 
 namespace {
 
-class PictureTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root_ = ::testing::TempDir() + "pictures_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-        engine::FileUtils::getInstance()->setAssetRoot(root_);
-        TextureCache::getInstance().removeAllTextures();
-    }
-    void TearDown() override { TextureCache::getInstance().removeAllTextures(); }
-    std::string root_;
-};
+class PictureTest : public visuals::AssetTest {};
 
 TEST_F(PictureTest, MissingPictureGivesNullptrAndCachesNothing) {
-    EXPECT_EQ(TextureCache::getInstance().addImage("image/en/none/missing.png"), nullptr);
-    EXPECT_EQ(TextureCache::getInstance().getTextureCount(), 0u);
+    EXPECT_EQ(TextureCache::getInstance()->addImage("image/en/none/missing.png"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 0u);
 
     // A file that is not a picture behaves the same.
     ASSERT_EQ(writePlaceholders(root_, {}), 0);
     std::ofstream(root_ + "broken.png") << "not a png";
-    EXPECT_EQ(TextureCache::getInstance().addImage("broken.png"), nullptr);
-    EXPECT_EQ(TextureCache::getInstance().getTextureCount(), 0u);
+    EXPECT_EQ(TextureCache::getInstance()->addImage("broken.png"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 0u);
 }
 
 TEST_F(PictureTest, PlaceholdersHaveTheirTableSizeAndAreCachedByPath) {
@@ -47,14 +39,14 @@ TEST_F(PictureTest, PlaceholdersHaveTheirTableSizeAndAreCachedByPath) {
                  {"image/en/misc/anything.png", 128, 128},
                  {"image/en/loginscene/bg_1.jpg", 1024, 614}};
     for (const Case& c : cases) {
-        auto texture = TextureCache::getInstance().addImage(c.path);
+        auto texture = TextureCache::getInstance()->addImage(c.path);
         ASSERT_NE(texture, nullptr) << c.path;
         EXPECT_EQ(texture->getContentSize(), engine::Size(c.width, c.height)) << c.path;
-        EXPECT_EQ(TextureCache::getInstance().addImage(c.path), texture) << "read once, then cached";
+        EXPECT_EQ(TextureCache::getInstance()->addImage(c.path), texture) << "read once, then cached";
     }
-    TextureCache::getInstance().removeTextureForKey("image/en/poker/poker_bg.png");
-    EXPECT_EQ(TextureCache::getInstance().getTextureForKey("image/en/poker/poker_bg.png"), nullptr);
-    EXPECT_EQ(TextureCache::getInstance().getTextureCount(), 3u);
+    TextureCache::getInstance()->removeTextureForKey("image/en/poker/poker_bg.png");
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("image/en/poker/poker_bg.png"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 3u);
 }
 
 TEST_F(PictureTest, RealArtIsNeverOverwrittenButPlaceholdersAreRefreshed) {
