@@ -1,8 +1,13 @@
 #include "utils/OSUtil.h"
 
 #include "engine/Director.h"
+#include "facebook/FacebookUtil.h"
+#include "model/User.h"
+#include "model/UserModel.h"
 #include "platform/JavaCall.h"
 #include "resources/Constants.h"
+#include "resources/RUtils.h"
+#include "utils/LocalDataManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +21,23 @@ namespace {
 // Texts that the Java side rebuilds from their bytes. The runtime rejects the name "UTF_8"
 // (UnsupportedEncodingException, and the toast or mail is lost); "UTF-8" yields the same text.
 const char* const kTextCharset = "UTF-8";
+
+const int kLoginTypeGuest = 1;
+const int kLoginTypeFacebook = 2;
+
+// Before the first login there is no user record: the mail then names nobody.
+std::string contactUserName() {
+    const User* user = UserModel::getInstance()->getUser();
+    return user ? user->getUserName() : std::string();
+}
+
+std::string contactUserId() {
+    switch (LocalDataManager::getInstance()->readLoginType()) {
+    case kLoginTypeGuest: return UserModel::getInstance()->getDeviceID();
+    case kLoginTypeFacebook: return FacebookUtil::getInstance()->getID();
+    default: return {};
+    }
+}
 
 void callVoid(const char* method, const char* signature, JavaCall::Args args = {}) {
     JavaCall::callVoid(Utils_CLASS_NAME, method, signature, args);
@@ -50,6 +72,20 @@ void OSUtil::rate() { callVoid("rate", "()V"); }
 void OSUtil::showToast(const std::string& text, float duration, float, float, float, float, float, float) {
     JavaCall::callVoid(Utils_CLASS_NAME, "showToast", "(Ljava/lang/String;F)V",
                        {JavaArg::textBytes(text, kTextCharset), duration});
+}
+
+void OSUtil::contactus() {
+    // Asked one after the other, in the order the mail shows them.
+    const std::string model = getModel();
+    const std::string firmware = getFirmwareVersion();
+    const std::string version = std::to_string(getAppVersion());
+    const std::string body = "Device model: " + model + ", Firmware version: " + firmware + ", App version: " +
+                             version + ", User name: " + contactUserName() + ", User id: " + contactUserId();
+    const RUtils* texts = RUtils::getInstance();
+    JavaCall::callVoid(Utils_CLASS_NAME, "contactus",
+                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                       {JavaArg::textBytes(body, kTextCharset), texts->getString(R::string::app_problem),
+                        texts->getString(R::string::send_an_email), Constants::SUPPORT_EMAIL_ADDRESS});
 }
 
 std::string OSUtil::getModel() { return callText("getModel", "()Ljava/lang/String;"); }

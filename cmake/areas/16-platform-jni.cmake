@@ -25,7 +25,10 @@ quintara_area(bridge
     Classes/utils/TimeUtil.cpp
     Classes/utils/ExceptionHandler.cpp
     Classes/utils/JavaNatives.cpp
+    Classes/utils/PhotoPicker.cpp
   PUBLIC_DEPS q_platform q_foundation nlohmann_json::nlohmann_json)
+# The support mail names the user (web-service road) and the Facebook account.
+target_link_libraries(q_bridge PRIVATE q_net)
 
 # The test suite's Java side, compiled to class files that the JNI tests define into a real VM.
 find_package(Java 17 REQUIRED COMPONENTS Development)

@@ -1,5 +1,10 @@
 #include "TestJvm.h"
 
+#include "model/User.h"
+#include "model/UserModel.h"
+#include "resources/Constants.h"
+#include "resources/RUtils.h"
+#include "utils/LocalDataManager.h"
 #include "utils/OSUtil.h"
 #include "utils/TimeUtil.h"
 
@@ -73,4 +78,42 @@ TEST_F(Bridge, GettersGiveWhatTheJavaSideAnswers) {
         EXPECT_EQ(row.answer, row.get()) << row.method;
         EXPECT_EQ(std::vector<std::string>{row.recorded}, testjvm::takeCalls());
     }
+}
+
+TEST_F(Bridge, ContactMailNamesDeviceAppAndUser) {
+    RUtils::getInstance()->init();
+    testjvm::answer("getModel", "Pixel 8");
+    testjvm::answer("getFirmwareVersion", "14");
+    testjvm::answer("getVersionCode", "37");
+    const std::string device = "Device model: Pixel 8, Firmware version: 14, App version: 37, User name: ";
+    const std::string tail = std::string("|Quintara has encountered a problem.|Send an Email|") +
+                             Constants::SUPPORT_EMAIL_ADDRESS;
+    const std::vector<std::string> asked = {"getModel", "getFirmwareVersion", "getVersionCode"};
+    auto mail = [&](const std::string& rest) {
+        std::vector<std::string> calls = asked;
+        calls.push_back("contactus|" + device + rest + tail);
+        return calls;
+    };
+
+    // Before any login there is no user record at all.
+    ASSERT_EQ(nullptr, UserModel::getInstance()->getUser());
+    LocalDataManager::getInstance()->saveLoginType(0);
+    OSUtil::contactus();
+    EXPECT_EQ(mail(", User id: "), testjvm::takeCalls());
+
+    UserModel::getInstance()->initUser();
+    UserModel::getInstance()->getUser()->setUserName("Ann \xC3\xA9");
+    LocalDataManager::getInstance()->saveDeviceID("dev-1__99");
+    struct Row {
+        int loginType;
+        std::string userId;
+    };
+    // Logged out: nothing after "User id: ". A guest: the stored device id.
+    for (const Row& row : {Row{0, ""}, Row{1, "dev-1__99"}, Row{7, ""}}) {
+        LocalDataManager::getInstance()->saveLoginType(row.loginType);
+        OSUtil::contactus();
+        EXPECT_EQ(mail("Ann \xC3\xA9, User id: " + row.userId), testjvm::takeCalls());
+    }
+    LocalDataManager::getInstance()->saveLoginType(0);
+    UserModel::getInstance()->clearData();
 }

@@ -6,7 +6,9 @@
 #include "resources/Messages.h"
 #include "utils/JavaNatives.h"
 #include "utils/LocalDataManager.h"
+#include "resources/RUtils.h"
 #include "utils/OSUtil.h"
+#include "utils/PhotoPicker.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,20 @@ TEST_F(Natives, PhotoSavedOnAJavaThreadIsPostedOnTheMainThreadAtTheNextFrame) {
     engine::Director::getInstance()->mainLoop(1.0f / 60);
     EXPECT_EQ(1, photoPosts);
     EXPECT_TRUE(postedOnMainThread);
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(1, photoPosts);
+}
+
+TEST_F(Natives, PhotoSelectorGetsItsSixTextsAndTheSavedPhotoComesBack) {
+    RUtils::getInstance()->init();
+    observePhotoSaved();
+    PhotoPicker::showSelector();
+    const std::vector<std::string> calls = testjvm::takeCalls();
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ(R"(showSelector|{"cancel":"Cancel","takePhoto":"From Camera","pickPhoto":"From Gallery",)"
+              R"("noSdcard":"No SD Card found!","choose":"Choose your avatar",)"
+              R"("photoPickerNotFoundText":"Photo picker not found"})",
+              calls[0]);
     engine::Director::getInstance()->mainLoop(1.0f / 60);
     EXPECT_EQ(1, photoPosts);
 }
