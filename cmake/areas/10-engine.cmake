@@ -56,3 +56,5 @@ quintara_test(engine
     tests/engine/DirectorTest.cpp
   LIBS q_engine
   LABELS threads)
+
+quintara_bench(engine SOURCES bench/EngineBench.cpp LIBS q_engine)
