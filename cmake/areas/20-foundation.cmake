@@ -12,6 +12,8 @@ quintara_area(foundation
     Classes/manager/StakeSelectManager.cpp
     Classes/resources/SoundFile.cpp
     Classes/utils/AudioManager.cpp
+    Classes/resources/ResourceHolder.cpp
+    Classes/resources/ResourceManager.cpp
   PUBLIC_DEPS q_engine q_platform q_bridge nlohmann_json::nlohmann_json)
 set_source_files_properties(Classes/resources/Constants.cpp PROPERTIES COMPILE_DEFINITIONS
   "QUINTARA_WEB_SERVICE_HOST=\"${QUINTARA_WEB_SERVICE_HOST}\";QUINTARA_FB_PICTURE_BASE_URL=\"${QUINTARA_FB_PICTURE_BASE_URL}\";QUINTARA_SUPPORT_EMAIL=\"${QUINTARA_SUPPORT_EMAIL}\"")
@@ -23,8 +25,10 @@ quintara_test(foundation
     tests/foundation/LocalDataManagerTest.cpp
     tests/foundation/AudioManagerTest.cpp
     tests/foundation/VibrateTest.cpp
-  LIBS q_foundation JNI::JVM
+    tests/foundation/ResourceManagerTest.cpp
+  LIBS q_foundation q_test_assets JNI::JVM
   ENV "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
-# Vibration is checked against the recording Java classes of the JNI suite.
-add_dependencies(test_foundation jni_test_classes)
+# Vibration is checked against the recording Java classes of the JNI suite; pictures load from the
+# build's placeholders.
+add_dependencies(test_foundation jni_test_classes placeholder_pictures)
 target_compile_definitions(test_foundation PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")

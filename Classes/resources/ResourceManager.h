@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "resources/ResourceHolder.h"
+
+namespace engine {
+class Node;
+class Sprite;
+class SpriteFrame;
+} // namespace engine
+
+// Makes every picture a screen puts up: picks the Traditional Chinese picture where the device
+// is Chinese and one exists, loads it through the engine's caches and counts which node asked for
+// it. Main thread only.
+class ResourceManager {
+public:
+    static ResourceManager* getInstance();
+
+    // A new, unattached sprite of the picture, or nullptr when it cannot be loaded. The request
+    // is recorded for the node either way.
+    engine::Sprite* createSprite(engine::Node* node, const std::string& path, bool global = false);
+    // The cached frame of the whole picture (the sprite-frame cache owns it), or nullptr.
+    engine::SpriteFrame* createFrame(engine::Node* node, const std::string& path, bool global = false);
+
+    // "image/en/..." becomes "image/tw/..." on a Chinese device when that file exists.
+    std::string getFileNameByLanguage(const std::string& path) const;
+
+    void addTexture(engine::Node* node, const std::string& path, bool global);
+    void addGlobalTexture(const std::string& path);
+
+    void releaseResources(engine::Node* node);
+    void releaseTextures(const std::vector<std::string>& paths);
+    void releasePlist(const std::vector<std::string>& paths);
+
+    // Outstanding requests of a texture path (0 when it has none), and a node's record.
+    int getTextureUseCount(const std::string& path) const;
+    const ResourceHolder* getResourceHolder(const engine::Node* node) const;
+
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+private:
+    ResourceManager() = default;
+
+    std::string resolveAndRecord(engine::Node* node, const std::string& path, bool global);
+
+    std::map<std::string, int> textureCounts_;
+    std::map<std::string, int> plistCounts_;
+    std::map<const engine::Node*, std::unique_ptr<ResourceHolder>> holders_;
+    std::set<std::string> globalTextures_;
+    std::set<std::string> globalPlists_;
+};
