@@ -37,6 +37,8 @@ quintara_area(engine
     engine/EaseExponentialOut.cpp
     engine/EaseExponentialInOut.cpp
     engine/EaseInOut.cpp
+    engine/Animation.cpp
+    engine/Animate.cpp
     engine/Touch.cpp
     engine/EventListenerTouchOneByOne.cpp
     engine/EventListenerKeyboard.cpp

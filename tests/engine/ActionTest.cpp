@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "engine/Animate.h"
+#include "engine/Animation.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseExponentialIn.h"
@@ -10,6 +12,7 @@
 #include "engine/FadeOut.h"
 #include "engine/FadeTo.h"
 #include "engine/Hide.h"
+#include "engine/Image.h"
 #include "engine/MoveBy.h"
 #include "engine/MoveTo.h"
 #include "engine/Place.h"
@@ -20,7 +23,10 @@
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Show.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Spawn.h"
+#include "engine/Texture2D.h"
 
 #include <gmock/gmock.h>
 
@@ -262,6 +268,57 @@ TEST_F(ActionTest, CreateWithAMissingPartGivesNothing) {
     EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
     EXPECT_EQ(EaseExponentialOut::create(nullptr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class AnimateTest : public EngineFixture {
+protected:
+    SpriteFrame* frameAt(float x) { return SpriteFrame::createWithTexture(texture, Rect(x, 0, 10, 10)); }
+    std::shared_ptr<Texture2D> texture = [] {
+        Image pixels;
+        pixels.initWithSize(40, 10, Color4B(255, 255, 255, 255));
+        return Texture2D::create(std::move(pixels));
+    }();
+};
+
+TEST_F(AnimateTest, ShowsEachFrameForItsTimeAndEndsOnTheLastOrTheOriginal) {
+    Sprite* sprite = Sprite::createWithSpriteFrame(frameAt(30));
+    scene->addChild(sprite);
+    Animation* animation = Animation::create({frameAt(0), frameAt(10), frameAt(20)}, 0.1f);
+    ASSERT_NE(animation, nullptr);
+    animation->retain(); // used again after the first run lets go of it
+    EXPECT_FLOAT_EQ(animation->getDuration(), 0.3f);
+    sprite->runAction(Animate::create(animation));
+    frames(1);
+    EXPECT_EQ(sprite->getTextureRect().origin.x, 0);
+    frames(6);
+    EXPECT_EQ(sprite->getTextureRect().origin.x, 10);
+    frames(11);
+    EXPECT_EQ(sprite->getTextureRect().origin.x, 20);
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+
+    animation->setRestoreOriginalFrame(true);
+    sprite->setSpriteFrame(frameAt(30));
+    sprite->runAction(Animate::create(animation));
+    frames(9);
+    EXPECT_EQ(sprite->getTextureRect().origin.x, 10);
+    frames(9);
+    EXPECT_EQ(sprite->getTextureRect().origin.x, 30);
+    animation->release();
+}
+
+TEST_F(AnimateTest, NonSpritesAndMissingFramesAreHarmless) {
+    EXPECT_EQ(Animation::create({}, 0.1f), nullptr);
+    EXPECT_EQ(Animation::create({frameAt(0), nullptr}, 0.1f), nullptr);
+    EXPECT_EQ(Animate::create(nullptr), nullptr);
+    Node* plain = Node::create();
+    scene->addChild(plain);
+    plain->runAction(Animate::create(Animation::create({frameAt(0)}, 0.1f)));
+    frames(10);
+    EXPECT_EQ(plain->getNumberOfRunningActions(), 0u);
 }
 
 } // namespace
