@@ -37,3 +37,21 @@ quintara_test(socket
     tests/socket/SessionTest.cpp
   LIBS q_socket
   LABELS threads)
+
+quintara_bench(socket
+  SOURCES
+    bench/SocketBench.cpp
+    tests/peer/GameServerPeer.cpp
+    tests/peer/WireBytes.cpp
+  LIBS q_socket)
+if(TARGET bench_socket)
+  target_include_directories(bench_socket PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+endif()
+
+quintara_fuzz(socket_frames
+  SOURCES fuzz/SocketFramesFuzz.cpp
+  LIBS q_socket)
+if(QUINTARA_FUZZ)
+  # Coverage feedback from the library itself, not only from the fuzz entry point.
+  target_compile_options(q_socket PRIVATE -fsanitize=fuzzer-no-link)
+endif()

@@ -394,6 +394,7 @@ void startWithRoomForOneThread(unsigned short port) {
         std::fprintf(stderr, "cannot drop privileges\n");
         std::exit(2);
     }
+    std::thread([] {}).join(); // a sanitizer's own helper thread, if any, starts with the first thread
     const int before = threadsOfThisProcess();
     rlimit limit{};
     limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(tasksOfUser(getuid()) + 1);

@@ -52,11 +52,6 @@ public:
         return taken;
     }
 
-    int size() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return static_cast<int>(elements_.size());
-    }
-
 private:
     T takeFront() {
         T element = elements_.front();
@@ -64,7 +59,7 @@ private:
         return element;
     }
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable ready_;
     std::list<T> elements_;
 };
