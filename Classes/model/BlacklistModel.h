@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Players whose avatar the user reported in this run of the app (never stored).
+class BlacklistModel {
+public:
+    static BlacklistModel* getInstance();
+
+    BlacklistModel(const BlacklistModel&) = delete;
+    BlacklistModel& operator=(const BlacklistModel&) = delete;
+
+    void reportPlayer(int32_t id);
+    bool isPlayerReported(int32_t id) const;
+
+private:
+    BlacklistModel() = default;
+    ~BlacklistModel() = default;
+
+    std::vector<int32_t> reportedPlayers_;
+};

@@ -1,0 +1,25 @@
+# Classes/model: the table state (desk, players and seats, hand results, result records), with the
+# chat record and report list it clears and reads, and the table managers as far as it calls them.
+quintara_area(model
+  SOURCES
+    Classes/model/SingleCompareResuleData.cpp
+    Classes/model/GameResultData.cpp
+    Classes/model/AccountData.cpp
+    Classes/model/PlayerResultData.cpp
+    Classes/model/ResultRecord.cpp
+    Classes/model/ResultRecordModel.cpp
+    Classes/model/Player.cpp
+    Classes/model/PlayerModel.cpp
+    Classes/model/GameDeskModel.cpp
+    Classes/model/ChatRecord.cpp
+    Classes/model/ChatRecordModel.cpp
+    Classes/model/BlacklistModel.cpp
+    Classes/manager/PlayerManager.cpp
+    Classes/manager/GameDialogManager.cpp
+    Classes/manager/GameButtonManager.cpp
+  PUBLIC_DEPS q_net q_rules q_engine nlohmann_json::nlohmann_json)
+
+quintara_test(model
+  SOURCES
+    tests/model/ResultRecordTest.cpp
+  LIBS q_model)
