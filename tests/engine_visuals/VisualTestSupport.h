@@ -31,10 +31,11 @@ protected:
     std::string picture(const std::string& name, int w, int h, const engine::Color4B& color) {
         engine::Image image;
         image.initWithSize(w, h, color);
-        EXPECT_TRUE(image.saveToPNG(root_ + name));
-        return name;
+        return picture(name, image);
     }
     std::string picture(const std::string& name, engine::Image& image) {
+        const size_t slash = name.find_last_of('/');
+        if (slash != std::string::npos) std::system(("mkdir -p '" + root_ + name.substr(0, slash) + "'").c_str());
         EXPECT_TRUE(image.saveToPNG(root_ + name));
         return name;
     }
