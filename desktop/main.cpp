@@ -58,11 +58,12 @@ int main(int argc, char** argv) {
     engine::Director* director = engine::Director::getInstance();
     director->setView(engine::GLView::create("Quintara"));
     director->runWithScene(engine::Scene::create());
-    if (!options.screenshot.empty()) {
-        engine::Log::print("screenshot \"%s\" not written: this host has no renderer yet", options.screenshot.c_str());
-    }
     for (long frame = 0; frame < options.frames && !director->isEnded(); ++frame) {
         director->mainLoop();
+    }
+    if (!options.screenshot.empty() && !director->saveFrameToPNG(options.screenshot)) {
+        engine::Log::print("screenshot \"%s\" could not be written", options.screenshot.c_str());
+        return 1;
     }
     engine::Log::print("host ran %llu frames%s", static_cast<unsigned long long>(director->getTotalFrames()),
                        options.headless ? " headless" : "");

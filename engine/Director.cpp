@@ -95,14 +95,16 @@ void Director::applyPendingScene() {
     Scene* leaving = runningScene_;
     runningScene_ = nextScene_;
     nextScene_ = nullptr;
+    if (leaving == runningScene_) {
+        leaving->release(); // asked to run the scene that runs: nothing changes
+        return;
+    }
     if (leaving != nullptr) {
         leaving->onExit();
         leaving->cleanup();
         leaving->release();
     }
-    if (runningScene_ != leaving) {
-        runningScene_->onEnter();
-    }
+    runningScene_->onEnter();
 }
 
 void Director::resetSettings() {

@@ -160,7 +160,7 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) {
     if (auto found = touches_.find(id); found != touches_.end()) {
         dispatchTouchCancelled(id, found->second->touch.getLocation());
     }
-    auto active = std::make_unique<ActiveTouch>(id, location);
+    auto active = std::make_shared<ActiveTouch>(id, location);
     RetainedList<EventListenerTouchOneByOne> asked(listenersInPriorityOrder<EventListenerTouchOneByOne>());
     for (EventListenerTouchOneByOne* listener : asked.get()) {
         if (!listener->registered_ || !isActive(listener) || !listener->onTouchBegan) {
@@ -197,18 +197,14 @@ void EventDispatcher::dispatchTouchPhase(int id, const Vec2& location, Phase pha
     if (found == touches_.end()) {
         return;
     }
-    std::unique_ptr<ActiveTouch> active;
-    if (phase == Phase::Moved) {
-        found->second->touch.moveTo(location);
-    } else {
-        // The touch is over: later touches with this id start afresh even if a handler injects one.
-        active = std::move(found->second);
+    // Every phase hands the handlers the same Touch object as the beginning did.
+    std::shared_ptr<ActiveTouch> active = found->second;
+    if (phase != Phase::Moved) {
+        // The touch is over: a touch a handler starts with this id begins afresh.
         touches_.erase(found);
-        active->touch.moveTo(location);
     }
-    ActiveTouch& current = active ? *active : *touches_[id];
-    Touch touch = current.touch;
-    RetainedList<EventListenerTouchOneByOne> takers(current.takers);
+    active->touch.moveTo(location);
+    RetainedList<EventListenerTouchOneByOne> takers(active->takers);
     for (EventListenerTouchOneByOne* listener : takers.get()) {
         if (!listener->registered_ || !isActive(listener)) {
             continue;
@@ -217,7 +213,7 @@ void EventDispatcher::dispatchTouchPhase(int id, const Vec2& location, Phase pha
                               : phase == Phase::Ended ? listener->onTouchEnded
                                                       : listener->onTouchCancelled;
         if (handler) {
-            handler(&touch);
+            handler(&active->touch);
         }
     }
 }

@@ -51,7 +51,8 @@ private:
     void forgetListener(EventListener* listener);
 
     std::vector<EventListener*> listeners_;
-    std::map<int, std::unique_ptr<ActiveTouch>> touches_;
+    // Shared so a touch outlives a handler that clears the table mid-dispatch.
+    std::map<int, std::shared_ptr<ActiveTouch>> touches_;
     unsigned long long registrations_ = 0;
 };
 

@@ -98,6 +98,13 @@ TEST_F(DirectorTest, AReplacedSceneStopsItsActionsAndTheLastRequestWins) {
     EXPECT_EQ(director->getRunningScene(), final);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     node->release();
+
+    Node* inFinal = Node::create();
+    final->addChild(inFinal);
+    director->replaceScene(final);
+    frames(1);
+    EXPECT_EQ(director->getRunningScene(), final) << "replacing the running scene with itself changes nothing";
+    EXPECT_TRUE(inFinal->isRunning());
 }
 
 TEST_F(DirectorTest, PauseHoldsUpdatesAndActionsAndStoppedAnimationHoldsTheWholeFrame) {
@@ -147,6 +154,33 @@ TEST_F(DirectorTest, EndTearsDownAtTheNextFrameAndTheDirectorCanRunAgain) {
     EXPECT_FALSE(director->isEnded());
     frames(1);
     EXPECT_EQ(director->getRunningScene(), again);
+}
+
+// The hand-over at the end of a screen slide: the old layer's last move calls back, the new layer
+// leaves the running scene without cleanup and runs in a scene of its own.
+TEST_F(DirectorTest, ALayerMovedToANewSceneFromAnActionCallbackKeepsItsScheduledWork) {
+    Node* oldLayer = Node::create();
+    Node* newLayer = Node::create();
+    scene->addChild(oldLayer);
+    scene->addChild(newLayer);
+    int newLayerTicks = 0;
+    newLayer->schedule([&](float) { ++newLayerTicks; }, 0, "tick");
+    newLayer->runAction(MoveBy::create(0.5f, Vec2(-100, 0)));
+    Scene* next = nullptr;
+    oldLayer->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(-100, 0)), CallFunc::create([&] {
+                                             newLayer->removeFromParentAndCleanup(false);
+                                             next = Scene::create();
+                                             next->addChild(newLayer);
+                                             director->replaceScene(next);
+                                         })));
+    frames(30);
+    EXPECT_EQ(director->getRunningScene(), next);
+    EXPECT_EQ(newLayer->getParent(), next);
+    EXPECT_TRUE(newLayer->isRunning());
+    EXPECT_EQ(newLayer->getPositionX(), -100);
+    const int ticksAtHandOver = newLayerTicks;
+    frames(2);
+    EXPECT_EQ(newLayerTicks, ticksAtHandOver + 2);
 }
 
 class TestApp : public Application {

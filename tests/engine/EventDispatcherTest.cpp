@@ -98,18 +98,32 @@ TEST_F(EventDispatcherTest, TouchLocationsArriveInWorldCoordinates) {
     node->setPosition(100, 100);
     scene->addChild(node);
     Vec2 local;
+    std::vector<const Touch*> seen;
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&](Touch* touch) {
         local = node->convertTouchToNodeSpace(touch);
+        seen.push_back(touch);
         return true;
     };
     Vec2 delta;
-    listener->onTouchMoved = [&](Touch* touch) { delta = touch->getDelta(); };
+    listener->onTouchMoved = [&](Touch* touch) {
+        delta = touch->getDelta();
+        seen.push_back(touch);
+    };
+    Vec2 start;
+    listener->onTouchEnded = [&](Touch* touch) {
+        start = touch->getStartLocation();
+        seen.push_back(touch);
+    };
     dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
     dispatcher().dispatchTouchBegan(3, Vec2(130, 120));
     dispatcher().dispatchTouchMoved(3, Vec2(135, 110));
+    dispatcher().dispatchTouchEnded(3, Vec2(136, 111));
     EXPECT_EQ(local, Vec2(30, 20));
     EXPECT_EQ(delta, Vec2(5, -10));
+    EXPECT_EQ(start, Vec2(130, 120));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0] == seen[1] && seen[1] == seen[2]) << "one Touch object through all phases";
 }
 
 TEST_F(EventDispatcherTest, AHandlerRemovingListenersDuringADispatchIsSafe) {
