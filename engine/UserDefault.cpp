@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
