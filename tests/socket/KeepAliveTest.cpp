@@ -187,6 +187,11 @@ TEST_F(KeepAliveSessionTest, AnsweredPingsAtTheIntervalKeepTheSession) {
         EXPECT_GE(pings[i].at - pings[i - 1].at, std::chrono::milliseconds(kInterval - 15));
     }
     EXPECT_EQ(pings[0].body, (std::vector<uint8_t>{1}));
+    // The delay is measured when asked while the latest ping has its answer.
+    const auto deadline = Clock::now() + 2s;
+    while (session->getHeartbeatDelay() < 0 && Clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
     EXPECT_GE(session->getHeartbeatDelay(), 0);
     EXPECT_EQ(session->read(1), nullptr) << "answers never reach the received messages";
 }

@@ -403,7 +403,9 @@ void startWithRoomForOneThread(unsigned short port) {
     const bool started = connector.connect("127.0.0.1", port) != nullptr;
     const int after = threadsOfThisProcess();
     std::fprintf(stderr, "started=%d threads before=%d after=%d\n", started, before, after);
-    std::exit(!started && after == before ? 0 : 1);
+    std::fflush(stderr);
+    // Without the exit handlers: a leak checker's own thread would find no room left.
+    _exit(!started && after == before ? 0 : 1);
 }
 
 } // namespace
