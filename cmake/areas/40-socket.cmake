@@ -51,7 +51,3 @@ endif()
 quintara_fuzz(socket_frames
   SOURCES fuzz/SocketFramesFuzz.cpp
   LIBS q_socket)
-if(QUINTARA_FUZZ)
-  # Coverage feedback from the library itself, not only from the fuzz entry point.
-  target_compile_options(q_socket PRIVATE -fsanitize=fuzzer-no-link)
-endif()
