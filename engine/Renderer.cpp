@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -17,6 +18,10 @@ constexpr float kAxisEpsilon = 1e-6f;
 SDL_Color toSdl(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
 
 } // namespace
+
+bool Renderer::ScaledKey::operator<(const ScaledKey& o) const {
+    return std::tie(texture, sx, sy, sw, sh, dw, dh) < std::tie(o.texture, o.sx, o.sy, o.sw, o.sh, o.dw, o.dh);
+}
 
 Renderer::IntRect Renderer::IntRect::intersect(const IntRect& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -79,6 +84,7 @@ void Renderer::setViewTransform(float scale, const Vec2& offset) {
 AffineTransform Renderer::toFrame(const AffineTransform& world) const { return view_.concat(world); }
 
 void Renderer::beginFrame(const Color4B& clearColor) {
+    ++frameIndex_;
     drawCalls_ = 0;
     clips_.clear();
     layers_.clear();
@@ -99,6 +105,42 @@ void Renderer::endFrame() {
             ++it;
         }
     }
+    // Sizes not drawn in this frame or the one before (an animated scale) are let go.
+    for (auto it = scaledTextures_.begin(); it != scaledTextures_.end();) {
+        if (it->second.owner.expired() || it->second.lastFrame + 1 < frameIndex_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaledTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* Renderer::scaledTexture(const Texture2D& texture, const ScaledKey& key) {
+    auto found = scaledTextures_.find(key);
+    if (found != scaledTextures_.end()) {
+        found->second.lastFrame = frameIndex_;
+        return found->second.texture;
+    }
+    SDL_Surface* source = texture.getImage().getSurface();
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, key.dw, key.dh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scaled) {
+        return nullptr;
+    }
+    SDL_Rect from{key.sx, key.sy, key.sw, key.sh};
+    SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(source, &previous);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(source, &from, scaled, nullptr);
+    SDL_SetSurfaceBlendMode(source, previous);
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, scaled);
+    SDL_FreeSurface(scaled);
+    if (!made) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    scaledTextures_[key] = {texture.weak_from_this(), made, frameIndex_};
+    return made;
 }
 
 SDL_Texture* Renderer::deviceTexture(const Texture2D& texture) {
@@ -176,17 +218,25 @@ void Renderer::drawTexture(const Texture2D& texture, const Rect& source, const S
     // Axis-aligned: a plain (possibly mirrored) copy, the fast path of every backend.
     const Vec2 p0 = m.apply({0, 0});
     const Vec2 p1 = m.apply({size.width, size.height});
-    const SDL_FRect dst{std::fmin(p0.x, p1.x), std::fmin(p0.y, p1.y), std::fabs(p1.x - p0.x),
-                        std::fabs(p1.y - p0.y)};
-    const IntRect bounds{int(std::floor(dst.x)), int(std::floor(dst.y)), int(std::ceil(dst.x + dst.w)),
-                         int(std::ceil(dst.y + dst.h))};
-    SDL_Texture* device = deviceTexture(texture);
-    if (!device || !accept(bounds)) {
+    // Whole frame pixels: the copy covers exactly the pixels whose centres the quad covers.
+    const int x0 = int(std::lround(std::fmin(p0.x, p1.x))), x1 = int(std::lround(std::fmax(p0.x, p1.x)));
+    const int y0 = int(std::lround(std::fmin(p0.y, p1.y))), y1 = int(std::lround(std::fmax(p0.y, p1.y)));
+    if (x1 <= x0 || y1 <= y0 || !accept({x0, y0, x1, y1})) {
         return;
     }
-    const SDL_Rect src{int(std::lround(source.origin.x)), int(std::lround(source.origin.y)),
-                       std::max(1, int(std::lround(source.size.width))),
-                       std::max(1, int(std::lround(source.size.height)))};
+    SDL_Rect src{int(std::lround(source.origin.x)), int(std::lround(source.origin.y)),
+                 std::max(1, int(std::lround(source.size.width))), std::max(1, int(std::lround(source.size.height)))};
+    const SDL_FRect dst{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+    SDL_Texture* device = nullptr;
+    if (src.w == x1 - x0 && src.h == y1 - y0) {
+        device = deviceTexture(texture);
+    } else {
+        device = scaledTexture(texture, {texture.getId(), src.x, src.y, src.w, src.h, x1 - x0, y1 - y0});
+        src = {0, 0, x1 - x0, y1 - y0};
+    }
+    if (!device) {
+        return;
+    }
     SDL_SetTextureColorMod(device, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(device, color.a);
     const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);

@@ -85,10 +85,23 @@ private:
         std::weak_ptr<const Texture2D> owner;
         SDL_Texture* texture = nullptr;
     };
+    // A part of a texture resampled to the size it is drawn at: SDL blends unscaled copies several
+    // times faster than scaled ones, and a scene draws most pictures at a few steady sizes.
+    struct ScaledKey {
+        uint64_t texture;
+        int sx, sy, sw, sh, dw, dh;
+        bool operator<(const ScaledKey& o) const;
+    };
+    struct ScaledTexture {
+        std::weak_ptr<const Texture2D> owner;
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
 
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window, int width, int height);
 
     SDL_Texture* deviceTexture(const Texture2D& texture);
+    SDL_Texture* scaledTexture(const Texture2D& texture, const ScaledKey& key);
     SDL_Texture* layerTarget(size_t depth);
     void pushLayer(bool coverageOnly);
     void applyTarget();
@@ -110,6 +123,8 @@ private:
     std::vector<Layer> layers_;
     std::vector<SDL_Texture*> layerPool_;
     std::map<uint64_t, DeviceTexture> deviceTextures_;
+    std::map<ScaledKey, ScaledTexture> scaledTextures_;
+    uint64_t frameIndex_ = 0;
     int drawCalls_ = 0;
 };
 

@@ -57,3 +57,8 @@ quintara_test(engine_visuals
     tests/engine_visuals/ArmatureTest.cpp
   LIBS q_engine q_placeholders q_test_assets)
 add_dependencies(test_engine_visuals placeholder_pictures)
+
+quintara_bench(engine_visuals
+  SOURCES
+    bench/RenderBench.cpp
+  LIBS q_engine)
