@@ -21,5 +21,13 @@ quintara_area(model
 
 quintara_test(model
   SOURCES
+    tests/model/TableFixture.cpp
     tests/model/ResultRecordTest.cpp
-  LIBS q_model)
+    tests/model/PlayerTest.cpp
+    tests/model/PlayerModelTest.cpp
+    tests/model/GameDeskModelTest.cpp
+    tests/peer/WebServicePeer.cpp
+    tests/net/NetTestSupport.cpp
+    tests/model/PlayerModelWebTest.cpp
+  LIBS q_model ${QUINTARA_HTTPLIB}
+  LABELS threads)
