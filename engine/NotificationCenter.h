@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -19,7 +20,18 @@ public:
         std::size_t value = 0;
         bool operator==(const Index& other) const { return value == other.value; }
     };
-    using Payload = std::variant<std::monostate, int, std::string, Index>;
+    // An object the poster keeps alive until the post returns (a finished job, for instance).
+    // Observers read it during the post only; as<T>() is null unless it was made from a T.
+    struct Object {
+        const void* value = nullptr;
+        const std::type_info* type = nullptr;
+        template <typename T>
+        static Object of(const T* object) { return Object{object, &typeid(T)}; }
+        template <typename T>
+        const T* as() const { return type != nullptr && *type == typeid(T) ? static_cast<const T*>(value) : nullptr; }
+        bool operator==(const Object& other) const { return value == other.value && type == other.type; }
+    };
+    using Payload = std::variant<std::monostate, int, std::string, Index, Object>;
     using Callback = std::function<void(const Payload& payload)>;
     // The observer's identity; it is compared, never dereferenced.
     using Target = const void*;

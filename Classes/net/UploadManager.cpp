@@ -1,0 +1,203 @@
+#include "net/UploadManager.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "model/User.h"
+#include "model/UserModel.h"
+#include "net/CurlEasy.h"
+#include "platform/AndroidLog.h"
+#include "resources/Messages.h"
+
+using platform::AndroidLog;
+
+namespace {
+
+constexpr long kUploadConnectTimeoutSeconds = 20;
+constexpr long kUploadTimeoutMs = 120000;
+constexpr std::size_t kMaxReplyBytes = 64u << 10;
+
+struct MimeDeleter {
+    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+};
+
+struct ReplySink {
+    std::string* buffer;
+    std::size_t limit;
+};
+
+size_t upload_curl_write(char* data, size_t size, size_t count, void* userData)
+{
+    auto* sink = static_cast<ReplySink*>(userData);
+    const size_t bytes = size * count;
+    if (sink->buffer->size() + bytes > sink->limit) {
+        return 0;
+    }
+    sink->buffer->append(data, bytes);
+    return bytes;
+}
+
+void addField(curl_mime* form, const char* name, const std::string& value)
+{
+    curl_mimepart* part = curl_mime_addpart(form);
+    curl_mime_name(part, name);
+    curl_mime_data(part, value.c_str(), CURL_ZERO_TERMINATED);
+}
+
+} // namespace
+
+UploadManager* UploadManager::getInstance()
+{
+    static UploadManager instance;
+    return &instance;
+}
+
+UploadManager::UploadManager()
+{
+    settings_.connectTimeoutSeconds = kUploadConnectTimeoutSeconds;
+    settings_.transferTimeoutMs = kUploadTimeoutMs;
+    settings_.maxBytes = kMaxReplyBytes;
+    CurlEasy::initLibrary();
+    worker_ = std::thread(runUploadThread);
+}
+
+UploadManager::~UploadManager()
+{
+    stopWorker();
+    UploadTask* task = nullptr;
+    while (pendingQueue_.tryPop(task)) {
+        delete task;
+    }
+}
+
+void UploadManager::runUploadThread()
+{
+    // Waits here until the constructor that started this thread has finished.
+    getInstance()->run();
+}
+
+void UploadManager::stopWorker()
+{
+    std::lock_guard<std::mutex> lock(workerMutex_);
+    if (!worker_.joinable()) {
+        return;
+    }
+    pendingQueue_.push(nullptr);
+    worker_.join();
+}
+
+void UploadManager::setTransferSettings(const TransferSettings& settings)
+{
+    std::lock_guard<std::mutex> lock(settingsMutex_);
+    settings_ = settings;
+}
+
+TransferSettings UploadManager::getTransferSettings() const
+{
+    std::lock_guard<std::mutex> lock(settingsMutex_);
+    return settings_;
+}
+
+void UploadManager::addUploadTask(UploadTask* task)
+{
+    pendingQueue_.push(task);
+}
+
+void UploadManager::run()
+{
+    for (;;) {
+        std::unique_ptr<UploadTask> task(pendingQueue_.pop());
+        if (!task) {
+            return;
+        }
+        resultQueue_.push(processUpload(task.get()));
+    }
+}
+
+std::string UploadManager::processUpload(UploadTask* task)
+{
+    AndroidLog::print(AndroidLog::Verbose, "", "processUploadRequest");
+    CurlEasy easy;
+    if (!easy) {
+        return std::string();
+    }
+    replyBuffer_.clear();
+    const TransferSettings settings = getTransferSettings();
+    CURL* curl = easy.get();
+    std::unique_ptr<curl_mime, MimeDeleter> form(curl_mime_init(curl));
+    addField(form.get(), "client", task->getClient());
+    addField(form.get(), "version", task->getVersion());
+    addField(form.get(), "userid", task->getUserID());
+    addField(form.get(), "sessionid", task->getSessionID());
+    curl_mimepart* file = curl_mime_addpart(form.get());
+    curl_mime_name(file, "file");
+    curl_mime_filedata(file, task->getFilePath().c_str());
+
+    const std::string url = task->getUrl();
+    ReplySink sink{&replyBuffer_, settings.maxBytes};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, form.get());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedLimitBytes);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.lowSpeedTimeSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.transferTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, upload_curl_write);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    const CURLcode code = curl_easy_perform(curl);
+    if (code != CURLE_OK) {
+        engine::Log::print("res = %d", static_cast<int>(code));
+        return std::string();
+    }
+    return readIconId(replyBuffer_);
+}
+
+std::string UploadManager::readIconId(const std::string& reply)
+{
+    const nlohmann::ordered_json root = nlohmann::ordered_json::parse(reply, nullptr, false);
+    if (root.is_discarded()) {
+        return std::string();
+    }
+    if (!root.is_array() || root.size() < 2) {
+        engine::Log::print("array size less than 2");
+        return std::string();
+    }
+    const nlohmann::ordered_json& first = root[0];
+    const int64_t code = first.is_number_integer() ? first.get<int64_t>() : -1;
+    if (code != 0) {
+        engine::Log::print("upload error code = %d", static_cast<int>(code));
+        return std::string();
+    }
+    const nlohmann::ordered_json& second = root[1];
+    const std::string iconId = second.is_string() ? second.get<std::string>()
+                               : second.is_number_integer() ? second.dump()
+                                                            : std::string();
+    engine::Log::print("iconID = %s", iconId.c_str());
+    return iconId;
+}
+
+void UploadManager::handleResponseInGLThread()
+{
+    std::string result;
+    while (resultQueue_.tryFront(result)) {
+        dealResult(resultQueue_.pop());
+    }
+}
+
+void UploadManager::dealResult(const std::string& result)
+{
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    if (result.size() < 2) {
+        center->postNotification(Messages::ICON_UPLOAD_FAILED);
+        return;
+    }
+    engine::Log::print("resStr = %s", result.c_str());
+    if (User* user = UserModel::getInstance()->getUser()) {
+        user->setIcon(result);
+    }
+    center->postNotification(Messages::ICON_UPLOAD_SUCCESS);
+}
