@@ -12,3 +12,8 @@ void HallManager::changeUserName() {}
 void HallManager::changeUserIcon() {}
 
 void HallManager::changeUserCoinNum() {}
+
+// Without a lobby layer there is no lobby message box to be visible.
+bool HallManager::notificationIsVisible() const {
+    return false;
+}

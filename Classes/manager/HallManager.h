@@ -9,6 +9,8 @@ public:
     void changeUserName();
     void changeUserIcon();
     void changeUserCoinNum();
+    // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
+    bool notificationIsVisible() const;
 
 private:
     HallManager() = default;

@@ -1,6 +1,30 @@
 #include "utils/VespraUtil.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/Application.h"
+#include "engine/ClippingNode.h"
+#include "engine/DrawNode.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "resources/Constants.h"
+#include "resources/ResourceManager.h"
+#include "resources/TextureConstants.h"
+#include "utils/CodingUtil.h"
+#include "utils/LabelData.h"
+#include "utils/LayoutUtil.h"
+#include "utils/MD5.h"
+#include "utils/OSUtil.h"
+#include "utils/StringConverter.h"
 
 namespace {
 
@@ -201,4 +225,245 @@ unsigned char VespraUtil::FromHex(unsigned char c) {
         return static_cast<unsigned char>(c - 'A' + 10);
     }
     return 0;
+}
+
+// ---- View builders, names, files ----
+
+namespace {
+
+bool isChineseLanguage() {
+    return engine::Application::getCurrentLanguageCode() == "zh";
+}
+
+engine::Color4B opaque(int rgb) {
+    return engine::Color4B(VespraUtil::toColor3B(rgb), 255);
+}
+
+// How many more bytes the character led by this byte takes.
+size_t trailingBytes(unsigned char lead) {
+    if (lead >= 0xC0 && lead <= 0xDF) return 1;
+    if (lead >= 0xE0 && lead <= 0xEF) return 2;
+    if (lead >= 0xF0 && lead <= 0xF7) return 3;
+    if (lead >= 0xF8 && lead <= 0xFB) return 4;
+    if (lead >= 0xFC && lead <= 0xFD) return 5;
+    return 0;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// What a download is written to until it is complete.
+const char* const kDownloadSuffix = ".temp";
+
+} // namespace
+
+engine::Scene* VespraUtil::scene(engine::Layer* layer) {
+    engine::Scene* scene = engine::Scene::create();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    scene->addChild(layer);
+    LayoutUtil::layoutParentCenter(layer, 0, 0);
+    return scene;
+}
+
+engine::Scale9Sprite* VespraUtil::createScale9Sprite(const std::string& image, float width, float height,
+                                                     const engine::Rect& capInsets) {
+    const std::string path = ResourceManager::getInstance()->getFileNameByLanguage(image);
+    engine::Sprite* picture = engine::Sprite::create(path);
+    const engine::Size size = picture != nullptr ? picture->getContentSize() : engine::Size();
+    engine::Scale9Sprite* sprite =
+        engine::Scale9Sprite::create(path, engine::Rect(0, 0, size.width, size.height), capInsets);
+    if (sprite != nullptr && width > 0 && height > 0) {
+        sprite->setPreferredSize(engine::Size(width, height));
+    }
+    return sprite;
+}
+
+engine::Label* VespraUtil::createLabel(const LabelData& style, float lineHeight) {
+    const bool trueType = style.fontName == TextureConstants::fonts::SWISSB && !isChineseLanguage();
+    engine::Label* label =
+        trueType ? engine::Label::createWithTTF(style.text, style.fontName, style.fontSize, style.dimensions,
+                                                style.hAlignment, style.vAlignment)
+                 : engine::Label::createWithSystemFont(style.text, Constants::DEFAULT_FONT, style.fontSize,
+                                                       style.dimensions, style.hAlignment, style.vAlignment);
+    if (label == nullptr) {
+        return nullptr;
+    }
+    if (style.hasShadow && style.shadowOffset != engine::Size()) {
+        label->setColor(toColor3B(style.fontColor));
+        label->enableShadow(opaque(style.shadowColor), style.shadowOffset, 0);
+    } else if (style.hasOutline && trueType) {
+        label->setTextColor(opaque(style.fontColor));
+        label->enableOutline(opaque(style.outlineColor), style.outlineSize);
+        label->setAdditionalKerning(style.kerning);
+    } else {
+        label->setColor(toColor3B(style.fontColor));
+    }
+    if (trueType && lineHeight != 0) {
+        label->setLineHeight(lineHeight);
+    }
+    return label;
+}
+
+engine::Label* VespraUtil::createLabelWithCharMap(const std::string& text, const std::string& charMapImage,
+                                                  int glyphWidth, int glyphHeight, int firstChar, float kerning) {
+    const std::string path = ResourceManager::getInstance()->getFileNameByLanguage(charMapImage);
+    engine::Label* label = engine::Label::createWithCharMap(path, glyphWidth, glyphHeight, firstChar);
+    if (label == nullptr) {
+        return nullptr;
+    }
+    label->setString(text);
+    label->setAdditionalKerning(kerning);
+    return label;
+}
+
+engine::Menu* VespraUtil::createMenu() {
+    engine::Menu* menu = engine::Menu::create();
+    if (menu != nullptr) {
+        menu->setIgnoreAnchorPointForPosition(false);
+    }
+    return menu;
+}
+
+engine::Menu* VespraUtil::createMenu(const engine::Size& size) {
+    engine::Menu* menu = createMenu();
+    if (menu != nullptr) {
+        menu->setContentSize(size);
+    }
+    return menu;
+}
+
+engine::ClippingNode* VespraUtil::createClipingNode(const engine::Size& size) {
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    const engine::Color4B white(255, 255, 255, 255);
+    stencil->drawPolygon({engine::Vec2(0, 0), engine::Vec2(size.width, 0), engine::Vec2(size.width, size.height),
+                          engine::Vec2(0, size.height)},
+                         white, 1, white);
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    if (clip != nullptr) {
+        clip->setContentSize(size);
+        clip->setInverted(false);
+    }
+    return clip;
+}
+
+bool VespraUtil::IsShow(const engine::Node* node) {
+    if (node == nullptr) {
+        return false;
+    }
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool VespraUtil::isFileExist(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return file.is_open();
+}
+
+std::string VespraUtil::getExternalPath() {
+    static const std::string path = [] {
+        std::string root = OSUtil::getExternalPath();
+        if (root.empty()) {
+            // Without this the caches would land wherever the host process happens to run.
+            root = engine::FileUtils::getInstance()->getWritablePath();
+            engine::Log::print("no external path from the Java side, using the writable folder: %s", root.c_str());
+        }
+        std::string full = root + Constants::ANDROID_PATH_MAIN;
+        engine::Log::print("using external path: %s", full.c_str());
+        return full;
+    }();
+    return path;
+}
+
+std::string VespraUtil::getPostTypeString(int type) {
+    switch (type) {
+    case 1: return "post_discount";
+    case 2: return "post_update";
+    case 3: return "post_normal";
+    case 4: return "post_dailyoffer";
+    default: return "";
+    }
+}
+
+std::string VespraUtil::getPostPicFullPath(const std::string& url, int type) {
+    return getExternalPath() + Constants::FOLDER_POST + getPostTypeString(type) + "_" + md5(url);
+}
+
+bool VespraUtil::isPostPicExit(const std::string& url, const std::string& typeName) {
+    if (typeName.empty()) {
+        // Every file would match an empty name, and the scan would empty the whole folder.
+        engine::Log::print("poster check without a poster type ignored");
+        return false;
+    }
+    const std::string folder = getExternalPath() + Constants::FOLDER_POST;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) {
+        return false;
+    }
+    const std::string wanted = md5(url);
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, typeName.size(), typeName) != 0 || endsWith(name, kDownloadSuffix)) {
+            continue;
+        }
+        const std::string digest = name.size() > typeName.size() ? name.substr(typeName.size() + 1) : "";
+        if (digest == wanted) {
+            return true;
+        }
+        std::filesystem::remove(entry.path(), error);
+    }
+    return false;
+}
+
+void VespraUtil::limitName(engine::Label* label, const std::string& name, float maxWidth) {
+    const std::string s = CodingUtil::decodeUTF8(name);
+    const size_t n = s.size();
+    size_t k = 1;
+    while (k <= n) {
+        k += trailingBytes(static_cast<unsigned char>(s[k - 1]));
+        label->setString(s.substr(0, k));
+        if (label->getContentSize().width >= maxWidth) {
+            break;
+        }
+        ++k;
+    }
+    k = std::min(k, n);
+    label->setString(s.substr(0, k) + (k < n ? "..." : ""));
+}
+
+void VespraUtil::limitNameInStr(engine::Label* label, const std::string& name, float maxWidth,
+                                const std::string& format) {
+    limitName(label, name, maxWidth);
+    label->setString(StringConverter::toString(format.c_str(), label->getString().c_str()));
+}
+
+void VespraUtil::limitNameAddStr(engine::Label* label, const std::string& name, float maxWidth,
+                                 const std::string& suffix) {
+    limitName(label, name, maxWidth);
+    label->setString(label->getString() + suffix);
+}
+
+void VespraUtil::showToast(const std::string& text, float duration) {
+    OSUtil::showToast(text, duration);
+}
+
+int VespraUtil::getHeadIconType(const std::string& icon, const std::string& facebookId) {
+    if (!facebookId.empty()) {
+        return 1;
+    }
+    if (icon.empty()) {
+        return -1;
+    }
+    return StringConverter::toInt(icon) < 1000 ? 0 : 2;
+}
+
+std::string VespraUtil::getNormalHeadIconStr(int n) {
+    return "image/en/head/head_" + std::to_string(n) + ".jpg";
 }
