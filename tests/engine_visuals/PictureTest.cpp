@@ -49,6 +49,14 @@ TEST_F(PictureTest, PlaceholdersHaveTheirTableSizeAndAreCachedByPath) {
     EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 3u);
 }
 
+TEST_F(PictureTest, TheBuildWritesAPlaceholderForEveryPicturePath) {
+    engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
+    auto card = TextureCache::getInstance()->addImage("image/en/poker/poker_bg.png");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getContentSize(), engine::Size(94, 138));
+    EXPECT_EQ(TextureCache::getInstance()->addImage("image/en/poker/no_such_card.png"), nullptr);
+}
+
 TEST_F(PictureTest, RealArtIsNeverOverwrittenButPlaceholdersAreRefreshed) {
     ASSERT_EQ(writePlaceholders(root_, {"image/en/a.png", "image/en/b.png"}), 0);
     engine::Image art;
