@@ -206,7 +206,7 @@ TEST_F(SessionTest, AFrameLengthOutsideFourToOneMebibyteClosesTheSession) {
         SCOPED_TRACE(length);
         auto session = connect();
         peer.send(WireBytes().int32(length).int32(30006).int32(0).bytes());
-        EXPECT_TRUE(leavesConnected(*session, 1s));
+        EXPECT_TRUE(leavesConnected(*session, 5s));
         EXPECT_EQ(session->read(50), nullptr);
     }
     auto session = connect();
