@@ -1,4 +1,5 @@
-# Classes/net: the background transfer workers (downloads, redirects, avatar upload).
+# Classes/net: the background transfer workers (downloads, redirects, avatar upload) and the remote
+# picture node that shows their files.
 quintara_area(transfers
   SOURCES
     Classes/net/CurlEasy.cpp
@@ -8,6 +9,7 @@ quintara_area(transfers
     Classes/net/DownLoadManager.cpp
     Classes/net/RedirectManager.cpp
     Classes/net/UploadManager.cpp
+    Classes/net/DynamicImage.cpp
   PUBLIC_DEPS q_net q_foundation q_platform CURL::libcurl nlohmann_json::nlohmann_json Threads::Threads)
 
 quintara_test(transfers
@@ -18,5 +20,6 @@ quintara_test(transfers
     tests/transfers/DownLoadManagerTest.cpp
     tests/transfers/RedirectManagerTest.cpp
     tests/transfers/UploadManagerTest.cpp
+    tests/transfers/DynamicImageTest.cpp
   LIBS q_transfers q_test_assets ${QUINTARA_HTTPLIB}
   LABELS threads)
