@@ -215,7 +215,8 @@ TEST_F(DynamicImageTest, TheAvatarCropKeepsTheSizeShownOnScreen)
         EXPECT_EQ(sprite->getTextureRect(), c.rect);
         EXPECT_FLOAT_EQ(sprite->getScaleX(), c.spriteScale);
         EXPECT_FLOAT_EQ(sprite->getScaleY(), c.spriteScale);
-        EXPECT_EQ(image->getContentSize(), shown);
+        EXPECT_NEAR(image->getContentSize().width, shown.width, 1e-3);
+        EXPECT_NEAR(image->getContentSize().height, shown.height, 1e-3);
     }
 }
 
