@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The seat controller of the table screen, as far as the table models call it.
 class PlayerManager {
 public:
@@ -9,6 +11,8 @@ public:
     PlayerManager& operator=(const PlayerManager&) = delete;
 
     void refreshPlayerInfo(int playerId);
+    // The chat bubble over a client seat, when chat bubbles are on.
+    void showChatNode(int clientSeat, const std::string& text);
 
 private:
     PlayerManager() = default;

@@ -19,3 +19,15 @@ bool BlacklistModel::isPlayerReported(int32_t id) const
 {
     return std::find(reportedPlayers_.begin(), reportedPlayers_.end(), id) != reportedPlayers_.end();
 }
+
+void BlacklistModel::blockPlayerChat(int64_t id)
+{
+    if (!isPlayerChatBlocked(id)) {
+        chatBlockedPlayers_.push_back(id);
+    }
+}
+
+bool BlacklistModel::isPlayerChatBlocked(int64_t id) const
+{
+    return std::find(chatBlockedPlayers_.begin(), chatBlockedPlayers_.end(), id) != chatBlockedPlayers_.end();
+}

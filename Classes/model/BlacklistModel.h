@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-// Players whose avatar the user reported in this run of the app (never stored).
+// Players whose avatar the user reported in this run of the app (never stored), and the players
+// whose chat the user blocked.
 class BlacklistModel {
 public:
     static BlacklistModel* getInstance();
@@ -13,10 +14,13 @@ public:
 
     void reportPlayer(int32_t id);
     bool isPlayerReported(int32_t id) const;
+    void blockPlayerChat(int64_t id);
+    bool isPlayerChatBlocked(int64_t id) const;
 
 private:
     BlacklistModel() = default;
     ~BlacklistModel() = default;
 
     std::vector<int32_t> reportedPlayers_;
+    std::vector<int64_t> chatBlockedPlayers_;
 };

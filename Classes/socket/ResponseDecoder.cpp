@@ -15,7 +15,7 @@ mina::IResponse* ResponseDecoder::doDecode(mina::IOSession* /*session*/, mina::I
         return nullptr;
     }
     const int type = buffer->getInt();
-    std::unique_ptr<mina::IResponse> response = createResponse(type);
+    std::unique_ptr<BaseResponse> response = createResponse(type);
     buffer->resetReadByteCount();
     response->read(static_cast<int>(bodyLength), buffer);
     const int taken = buffer->getReadByteCount();
@@ -23,6 +23,10 @@ mina::IResponse* ResponseDecoder::doDecode(mina::IOSession* /*session*/, mina::I
     if (taken > bodyLength) {
         engine::Log::print("mina decoder: message %d read %d bytes of a %lld-byte body, dropped", type, taken,
                            bodyLength);
+        return nullptr;
+    }
+    if (!response->isWellFormed()) {
+        engine::Log::print("mina decoder: message %d malformed (%s), dropped", type, response->getFault());
         return nullptr;
     }
     return response.release();

@@ -1,9 +1,11 @@
 #include "socket/UserSyncResponse.h"
 
-#include "SocketClient/mina/core/IOBuffer.h"
+#include "socket/BodyReader.h"
 
-void UserSyncResponse::read(int /*bodyLength*/, mina::IOBuffer* buffer) {
-    type_ = buffer->get();
+void UserSyncResponse::read(int bodyLength, mina::IOBuffer* buffer) {
+    BodyReader body(buffer, bodyLength);
+    type_ = body.int8();
+    finishRead(body);
 }
 
 std::string UserSyncResponse::toString() {

@@ -1,4 +1,5 @@
-# SocketClient/mina/core and Classes/socket: the socket client library and the frame codec.
+# SocketClient/mina/core: the socket client library. Its tests run it with the game server's codec
+# (area gameserver).
 quintara_area(socket
   SOURCES
     SocketClient/mina/core/FrameCutter.cpp
@@ -18,13 +19,6 @@ quintara_area(socket
     SocketClient/mina/core/filter/LoggingFilter.cpp
     SocketClient/mina/core/filter/ProtocolCodecFilter.cpp
     SocketClient/mina/core/filter/TailFilter.cpp
-    Classes/socket/BaseResponse.cpp
-    Classes/socket/DefaultResponse.cpp
-    Classes/socket/RequestEncoder.cpp
-    Classes/socket/ResponseDecoder.cpp
-    Classes/socket/ResponseFactory.cpp
-    Classes/socket/UserSyncRequest.cpp
-    Classes/socket/UserSyncResponse.cpp
   PUBLIC_DEPS q_engine q_platform Threads::Threads)
 
 quintara_test(socket
@@ -35,7 +29,7 @@ quintara_test(socket
     tests/socket/IOBufferTest.cpp
     tests/socket/KeepAliveTest.cpp
     tests/socket/SessionTest.cpp
-  LIBS q_socket
+  LIBS q_gameserver
   LABELS threads)
 
 quintara_bench(socket
@@ -43,11 +37,11 @@ quintara_bench(socket
     bench/SocketBench.cpp
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
-  LIBS q_socket)
+  LIBS q_gameserver)
 if(TARGET bench_socket)
   target_include_directories(bench_socket PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endif()
 
 quintara_fuzz(socket_frames
   SOURCES fuzz/SocketFramesFuzz.cpp
-  LIBS q_socket)
+  LIBS q_gameserver)

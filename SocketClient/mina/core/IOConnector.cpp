@@ -9,9 +9,10 @@ IOConnector::IOConnector() : filterChain_(std::make_unique<IOFilterChain>()) {}
 
 IOConnector::~IOConnector() = default;
 
-std::unique_ptr<IOSession> IOConnector::connect(const char* address, unsigned short port) {
+std::unique_ptr<IOSession> IOConnector::connect(const char* address, unsigned short port,
+                                                const std::function<bool()>& cancelled) {
     auto session = std::make_unique<IOSession>(getAndIncSid(), this, getReadBufferSize());
-    if (session->init(address, port, getConnectTimeout()) != 0) {
+    if (session->init(address, port, getConnectTimeout(), cancelled) != 0) {
         return nullptr;
     }
     std::lock_guard<std::mutex> lock(sessionsMutex_);

@@ -3,6 +3,7 @@
 #include "SocketClient/mina/core/SessionPeriods.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,9 @@ public:
 
     // A started session to the dotted IPv4 address, or none. The caller owns it; every attempt,
     // failed ones included, uses up a session id.
-    std::unique_ptr<IOSession> connect(const char* address, unsigned short port);
+    // A cancel test, when given, is asked while the connect waits and ends the wait early.
+    std::unique_ptr<IOSession> connect(const char* address, unsigned short port,
+                                       const std::function<bool()>& cancelled = {});
 
     void setConnectTimeout(long seconds) { connectTimeout_ = seconds; }
     long getConnectTimeout() const { return connectTimeout_; }
@@ -36,6 +39,8 @@ public:
     const SessionPeriods& getSessionPeriods() const { return periods_; }
 
     long getAndIncSid() { return nextSessionId_++; }
+    // The id the next session will get; every session made so far has a smaller one.
+    long peekNextSid() const { return nextSessionId_; }
     // Forgets the session; it is neither closed nor deleted.
     void removeSession(IOSession* session);
     // Closes every session not yet removed, in id order, and forgets them; none is deleted.

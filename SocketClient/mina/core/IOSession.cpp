@@ -34,7 +34,25 @@ IOSession::~IOSession() {
     }
 }
 
-int IOSession::init(const char* address, unsigned short port, long timeoutSeconds) {
+bool IOSession::waitWritable(long long timeoutMillis, const std::function<bool()>& cancelled) {
+    if (!cancelled) {
+        return socket_.Poll(POLLOUT, timeoutMillis);
+    }
+    constexpr long long kSlice = 10;
+    const long long deadline = nowMillis() + timeoutMillis;
+    for (;;) {
+        const long long left = deadline - nowMillis();
+        if (socket_.Poll(POLLOUT, left < kSlice ? left : kSlice)) {
+            return true;
+        }
+        if (left <= kSlice || cancelled()) {
+            return false;
+        }
+    }
+}
+
+int IOSession::init(const char* address, unsigned short port, long timeoutSeconds,
+                    const std::function<bool()>& cancelled) {
     socket_.Init();
     if (!socket_.Create(AF_INET, SOCK_STREAM, 0)) {
         return -1;
@@ -42,7 +60,7 @@ int IOSession::init(const char* address, unsigned short port, long timeoutSecond
     // A socket that never became writable, or did so with an error (a refused connect), is no
     // connection.
     if (!socket_.setNonblockingMode() || !socket_.Connect(address, port) ||
-        !socket_.Poll(POLLOUT, static_cast<long long>(timeoutSeconds) * 1000) ||
+        !waitWritable(static_cast<long long>(timeoutSeconds) * 1000, cancelled) ||
         socket_.getPendingError() != 0) {
         socket_.Close();
         socket_.Clean();

@@ -8,6 +8,7 @@
 #include "SocketClient/mina/core/WriteThread.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 namespace mina {
@@ -28,7 +29,9 @@ public:
     IOSession& operator=(const IOSession&) = delete;
 
     // 0 when connected with both threads running, -1 otherwise (nothing left open or running).
-    int init(const char* address, unsigned short port, long timeoutSeconds);
+    // A cancel test, when given, is asked every few milliseconds while the socket is not yet writable.
+    int init(const char* address, unsigned short port, long timeoutSeconds,
+             const std::function<bool()>& cancelled = {});
 
     // Queues the request for the writer, which owns it from now on.
     void write(IRequest* request);
@@ -65,6 +68,7 @@ public:
 private:
     // Undoes a start that got as far as a connected socket.
     int abortStart();
+    bool waitWritable(long long timeoutMillis, const std::function<bool()>& cancelled);
 
     const long id_;
     std::atomic<long long> idleInterval_{-1};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "socket/BaseRequest.h"
+
+#include <vector>
+
+// Message 18011: invites friends to the current private table.
+class ClientUserInviteRequest : public BaseRequest {
+public:
+    ClientUserInviteRequest(int deskId, std::vector<int> inviteIds) : deskId(deskId), inviteIds(std::move(inviteIds)) {}
+
+    int type() override { return 18011; }
+    void writeData(mina::IOBuffer* buffer) override;
+    int dataLength() override { return prefixLength() + 8 + 4 * static_cast<int>(inviteIds.size()); }
+    std::string toString() override;
+
+private:
+    int deskId;
+    std::vector<int> inviteIds;
+};

@@ -1,0 +1,5 @@
+#include "socket/ClientUserJoinDeskRequest.h"
+
+std::string ClientUserJoinDeskRequest::toString() {
+    return logHead("ClientUserJoinDeskRequest") + "]";
+}

@@ -1,0 +1,5 @@
+#include "socket/ClientUserQuitDeskRequest.h"
+
+std::string ClientUserQuitDeskRequest::toString() {
+    return logHead("ClientUserQuitDeskRequest") + "]";
+}

@@ -1,0 +1,5 @@
+#include "socket/ClientUserSitDownRequest.h"
+
+std::string ClientUserSitDownRequest::toString() {
+    return logHead("ClientUserSitDownRequest") + "]";
+}

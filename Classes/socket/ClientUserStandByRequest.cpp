@@ -1,0 +1,5 @@
+#include "socket/ClientUserStandByRequest.h"
+
+std::string ClientUserStandByRequest::toString() {
+    return logHead("ClientUserStandByRequest") + "]";
+}

@@ -1,0 +1,222 @@
+#include "socket/ConnectingThread.h"
+
+#include "SocketClient/mina/core/IOSession.h"
+#include "SocketClient/mina/core/IRequest.h"
+#include "SocketClient/mina/core/MinaTime.h"
+#include "engine/Log.h"
+#include "platform/AndroidLog.h"
+#include "socket/RequestResponseManager.h"
+#include "socket/SocketResponseManager.h"
+#include "socket/UserPingRequest.h"
+#include "socket/UserPingResponse.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr const char* kTag = "MINA";
+constexpr long long kQueueWait = 150;
+constexpr long long kPausedSleep = 250;
+// How often a handshake wait looks whether it should give up.
+constexpr long long kWaitSlice = 10;
+
+class ManagerLock {
+public:
+    explicit ManagerLock(RequestResponseManager* manager) : manager_(manager) { manager_->lockSession(); }
+    ~ManagerLock() { manager_->unlockSession(); }
+    ManagerLock(const ManagerLock&) = delete;
+    ManagerLock& operator=(const ManagerLock&) = delete;
+
+private:
+    RequestResponseManager* manager_;
+};
+
+} // namespace
+
+ConnectingThread::~ConnectingThread() {
+    stop();
+    join();
+}
+
+void ConnectingThread::init(RequestResponseManager* manager) {
+    manager_ = manager;
+    reconnect_ = false;
+    changeServer_ = false;
+    autoReconnect_ = false;
+}
+
+void ConnectingThread::stop() {
+    stopping_ = true;
+}
+
+void ConnectingThread::run() {
+    while (!stopping_) {
+        runPass();
+    }
+}
+
+bool ConnectingThread::connected() {
+    mina::IOSession* session = manager_->getSession();
+    return session != nullptr && session->isConnected();
+}
+
+bool ConnectingThread::interruptedSince(int interruptsAtStart) const {
+    return stopping_ || manager_->getInterruptCount() != interruptsAtStart;
+}
+
+void ConnectingThread::runPass() {
+    {
+        ManagerLock lock(manager_);
+        // Closes the main thread asked for; like a pause, a reset reports no failure.
+        const bool pauseClose = manager_->takePauseClose();
+        const bool resetClose = manager_->takeResetClose();
+        if (pauseClose || resetClose) {
+            closeSession(manager_->getSession(), true);
+        }
+        if (manager_->isOnPause()) {
+            closeSession(manager_->getSession(), true);
+        }
+    }
+    if (manager_->isOnPause()) {
+        mina::sleepMillis(kPausedSleep);
+        return;
+    }
+    {
+        ManagerLock lock(manager_);
+        if (!connected() && manager_->getSession() != nullptr) {
+            engine::Log::print("mina not connect!");
+            closeSession(manager_->getSession(), false);
+            if (autoReconnect_) {
+                reconnect_ = true;
+            }
+        }
+    }
+    std::unique_ptr<mina::IRequest> request(manager_->getRequestQueue()->poll(kQueueWait));
+    ManagerLock lock(manager_);
+    // A pause or reset since the wait began: whatever was taken must not be sent.
+    if (stopping_ || manager_->isOnPause() || manager_->takeResetClose()) {
+        closeSession(manager_->getSession(), true);
+        return;
+    }
+    bool interrupted = false;
+    if (reconnect_) {
+        if (connected()) {
+            closeSession(manager_->getSession(), false);
+        }
+        changeServer_ = false;
+        if (!connected()) {
+            const int interruptsAtStart = manager_->getInterruptCount();
+            reconnectSession(manager_->getConnectRetryCount());
+            interrupted = interruptedSince(interruptsAtStart);
+            if (!connected()) {
+                if (!interrupted) {
+                    engine::Log::print("reconnect fail 1");
+                    reconnectFail();
+                }
+                request.reset();
+            }
+        }
+        reconnect_ = false;
+    }
+    if (request == nullptr) {
+        return;
+    }
+    if (!connected()) {
+        const int interruptsAtStart = manager_->getInterruptCount();
+        reconnectSession(manager_->getConnectRetryCount());
+        interrupted = interruptedSince(interruptsAtStart);
+    }
+    if (connected()) {
+        sendRequest(request.release());
+    } else if (!interrupted) {
+        engine::Log::print("reconnect fail 2");
+        reconnectFail();
+    }
+}
+
+void ConnectingThread::connectSession(int attempts) {
+    mina::IOConnector* connector = manager_->getIOConnector();
+    while (attempts >= 1) {
+        const std::string host = manager_->getHost();
+        const unsigned short port = manager_->getPort();
+        const int interruptsAtStart = manager_->getInterruptCount();
+        std::unique_ptr<mina::IOSession> session =
+            connector->connect(host.c_str(), port, [this, interruptsAtStart] { return interruptedSince(interruptsAtStart); });
+        if (session != nullptr && handshake(session.get(), interruptsAtStart)) {
+            manager_->startResponseHandlerThread();
+            manager_->setSession(session.release());
+            return;
+        }
+        if (session != nullptr) {
+            session->close();
+            connector->removeSession(session.get());
+        }
+        if (interruptedSince(interruptsAtStart)) {
+            return;
+        }
+        --attempts;
+    }
+}
+
+bool ConnectingThread::handshake(mina::IOSession* session, int interruptsAtStart) {
+    session->write(new UserPingRequest());
+    const long long deadline = mina::nowMillis() + manager_->getConnectTimeout();
+    std::unique_ptr<mina::IResponse> answer;
+    while (answer == nullptr) {
+        const long long left = deadline - mina::nowMillis();
+        if (left <= 0 || interruptedSince(interruptsAtStart)) {
+            return false;
+        }
+        answer.reset(session->read(std::min(left, kWaitSlice)));
+    }
+    auto* ping = dynamic_cast<UserPingResponse*>(answer.get());
+    if (ping == nullptr) {
+        return false;
+    }
+    answer.release();
+    platform::AndroidLog::print(platform::AndroidLog::Debug, kTag, "Response Got: %s", ping->toString().c_str());
+    ping->doProcess(session);
+    return true;
+}
+
+void ConnectingThread::reconnectSession(int attempts) {
+    if (mina::IOSession* old = manager_->takeSession()) {
+        old->close();
+        manager_->getIOConnector()->removeSession(old);
+        manager_->stopResponseHandlerThread();
+        delete old;
+    }
+    connectSession(attempts);
+}
+
+void ConnectingThread::closeSession(mina::IOSession* session, bool fromPause) {
+    if (session == nullptr) {
+        return;
+    }
+    if (manager_->getSession() == session) {
+        manager_->takeSession();
+    }
+    if (session->getState() != mina::SessionState::CLOSED) {
+        session->close();
+    }
+    manager_->getIOConnector()->removeSession(session);
+    delete session;
+    manager_->stopResponseHandlerThread();
+    if (manager_->getPort() != 0 && !changeServer_ && !fromPause && manager_->needKeepAlive()) {
+        reconnectFail();
+    }
+    engine::Log::print("close session");
+}
+
+void ConnectingThread::reconnectFail() {
+    engine::Log::print("reconnect fail");
+    manager_->clearRequest();
+    SocketResponseManager::getInstance()->onConnectionFailed();
+}
+
+void ConnectingThread::sendRequest(mina::IRequest* request) {
+    platform::AndroidLog::print(platform::AndroidLog::Debug, kTag, "Mina Delay: %lld", manager_->getNetworkDelay());
+    platform::AndroidLog::print(platform::AndroidLog::Debug, kTag, "Request Sent: %s", request->toString().c_str());
+    manager_->getSession()->write(request);
+}

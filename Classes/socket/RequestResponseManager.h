@@ -1,0 +1,107 @@
+#pragma once
+
+#include "SocketClient/mina/core/BlockingQueue.h"
+#include "SocketClient/mina/core/IOConnector.h"
+#include "socket/ConnectingThread.h"
+#include "socket/RequestEncoder.h"
+#include "socket/ResponseDecoder.h"
+#include "socket/ResponseHandlerThread.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace mina {
+class IOSession;
+class IRequest;
+} // namespace mina
+
+// The one owner of the TCP connection to the game server. Its connecting thread connects, shakes
+// hands, reconnects and hands queued requests to the session; its response thread passes received
+// messages on towards the main thread. Nothing the main thread calls here waits on the network:
+// closes asked for by a pause or a reset are carried out by the connecting thread, and a connect or
+// handshake under way gives up as soon as one is asked for.
+class RequestResponseManager {
+public:
+    static RequestResponseManager* getInstance();
+
+    RequestResponseManager(const RequestResponseManager&) = delete;
+    RequestResponseManager& operator=(const RequestResponseManager&) = delete;
+
+    void addRequest(mina::IRequest* request);
+    void clearRequest();
+    void setServer(const std::string& host, unsigned short port);
+    void reconnectFromUser();
+    void changeServer();
+    bool isConnected();
+    mina::IOSession* getSession();
+    mina::IOConnector* getIOConnector() { return &connector_; }
+    void lockSession() { mutex_.lock(); }
+    void unlockSession() { mutex_.unlock(); }
+
+    void onPause();
+    void onResume();
+    bool isOnPause() const { return pause_; }
+    void reset();
+    void setAutoReconnect(bool on);
+
+    void startKeepAlive() { keepAlive_ = true; }
+    void stopKeepAlive() { keepAlive_ = false; }
+    bool needKeepAlive() const { return keepAlive_; }
+
+    long long getNetworkDelay();
+    void setConnectRetryCount(int count) { connectRetryCount_ = count; }
+    void setConnectTimeout(long long millis) { connectTimeout_ = millis; }
+
+    void initConnector();
+    void startResponseHandlerThread() {}
+    void stopResponseHandlerThread() {}
+    void releaseConnector() {}
+
+    // What the threads see of the server and of the main thread's wishes.
+    std::string getHost();
+    unsigned short getPort();
+    int getConnectRetryCount() const { return connectRetryCount_; }
+    long long getConnectTimeout() const { return connectTimeout_; }
+    // Raised by a pause or a reset: a connect or handshake begun earlier gives up.
+    int getInterruptCount() const { return interrupts_; }
+    // Consumed by the connecting thread at the start of a pass.
+    bool takePauseClose() { return pauseClose_.exchange(false); }
+    bool takeResetClose() { return resetClose_.exchange(false); }
+
+    // Connecting thread, with the manager mutex held.
+    void setSession(mina::IOSession* session);
+    mina::IOSession* takeSession();
+    mina::BlockingQueue<mina::IRequest*>* getRequestQueue() { return &requests_; }
+    // Lets the connecting thread's queue wait return at once.
+    void wakeConnectingThread();
+
+private:
+    RequestResponseManager();
+    ~RequestResponseManager();
+
+    void retireSessions();
+
+    mina::BlockingQueue<mina::IRequest*> requests_;
+    std::mutex addressMutex_;
+    std::string host_;
+    unsigned short port_ = 0;
+    std::atomic<int> connectRetryCount_{1};
+    std::atomic<long long> connectTimeout_{8000};
+    std::atomic<bool> keepAlive_{false};
+    std::mutex sessionMutex_; // guards the pointer for readers off the connecting thread
+    mina::IOSession* session_ = nullptr;
+    std::recursive_mutex mutex_; // the manager mutex
+    RequestEncoder encoder_;
+    ResponseDecoder decoder_;
+    mina::IOConnector connector_;
+    std::atomic<bool> pause_{false};
+    std::atomic<bool> connectedAtPause_{false};
+    std::atomic<bool> pauseClose_{false};
+    std::atomic<bool> resetClose_{false};
+    std::atomic<int> interrupts_{0};
+    ConnectingThread connectingThread_;
+    ResponseHandlerThread responseThread_;
+};

@@ -1,0 +1,72 @@
+#include "socket/SocketResponseManager.h"
+
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "resources/Messages.h"
+#include "socket/BaseResponse.h"
+
+SocketResponseManager* SocketResponseManager::getInstance() {
+    static SocketResponseManager instance;
+    return &instance;
+}
+
+SocketResponseManager::~SocketResponseManager() {
+    clearResponses();
+}
+
+void SocketResponseManager::pushResponse(BaseResponse* response) {
+    pushResponse(response, -1);
+}
+
+void SocketResponseManager::pushResponse(BaseResponse* response, long sessionId) {
+    responses_.push(Entry{response, sessionId});
+}
+
+void SocketResponseManager::onConnectionFailed() {
+    errors_.push(-1);
+}
+
+bool SocketResponseManager::isRetired(const Entry& entry) const {
+    return entry.sessionId >= 0 && entry.sessionId < firstLiveSession_;
+}
+
+void SocketResponseManager::dealResponsesInGLThread() {
+    Entry entry;
+    while (responses_.tryFront(entry)) {
+        responses_.pop();
+        if (isRetired(entry)) {
+            engine::Log::print("mina: %s of a closed session dropped", entry.response->toString().c_str());
+        } else {
+            entry.response->dealInGLThread();
+        }
+        delete entry.response;
+    }
+}
+
+void SocketResponseManager::dealErrorInGLThread() {
+    int code = 0;
+    while (errors_.tryFront(code)) {
+        errors_.pop();
+        if (code == -1) {
+            engine::Log::print("mina connect error");
+            engine::NotificationCenter::getInstance()->postNotification(Messages::MINA_CONNECT_ERROR);
+        }
+    }
+}
+
+void SocketResponseManager::onServerError(int code) {
+    engine::Log::print("onServerError: %d", code);
+}
+
+void SocketResponseManager::clearResponses() {
+    Entry entry;
+    while (responses_.tryPop(entry)) {
+        delete entry.response;
+    }
+}
+
+void SocketResponseManager::retireSessionsBefore(long sessionId) {
+    long current = firstLiveSession_;
+    while (sessionId > current && !firstLiveSession_.compare_exchange_weak(current, sessionId)) {
+    }
+}
