@@ -16,10 +16,28 @@ quintara_area(common
     Classes/common/ShadowSprite.cpp
     Classes/common/CloseOperatorLayer.cpp
     Classes/common/BaseDialog.cpp
+    Classes/common/CoinNode.cpp
+    Classes/common/HeadIconNode.cpp
+    Classes/common/IconCharMapLabelNode.cpp
+    Classes/common/NumberChangableNode.cpp
+    Classes/common/ProgressBar.cpp
+    Classes/common/LoadingNode.cpp
+    Classes/common/LoadingTextNode.cpp
+    Classes/common/BaseStakeLoading.cpp
+    Classes/common/OnOffBtn.cpp
+    Classes/common/SelectImgButton.cpp
+    Classes/common/SelectedButton.cpp
+    Classes/common/SliderNode.cpp
+    Classes/common/TabelViewMenu.cpp
   PUBLIC_DEPS q_foundation q_net q_transfers)
 
 quintara_test(common
   SOURCES
     tests/common/CommonEnvironment.cpp
     tests/common/LayoutUtilTest.cpp
+    tests/common/ButtonTest.cpp
+    tests/common/DialogTest.cpp
   LIBS q_common q_test_assets)
+# The foundation, the bridges and the web-service road refer to each other; the toolkit pulls in
+# members of that cycle late enough to need one more round of it on the link line.
+set_property(TARGET q_foundation PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
