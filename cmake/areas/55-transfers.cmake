@@ -23,3 +23,7 @@ quintara_test(transfers
     tests/transfers/DynamicImageTest.cpp
   LIBS q_transfers q_test_assets ${QUINTARA_HTTPLIB}
   LABELS threads)
+
+quintara_bench(transfers
+  SOURCES bench/TransfersBench.cpp
+  LIBS q_transfers)
