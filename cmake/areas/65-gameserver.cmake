@@ -62,6 +62,12 @@ quintara_test(gameserver
   SOURCES
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
+    tests/model/TableFixture.cpp
+    tests/gameserver/GameServerTestSupport.cpp
+    tests/peer/ServerMessages.cpp
     tests/gameserver/RequestTest.cpp
+    tests/gameserver/GoldenMessages.cpp
+    tests/gameserver/MessageReadTest.cpp
+    tests/gameserver/MessageApplyTest.cpp
   LIBS q_gameserver
   LABELS threads)
