@@ -29,6 +29,7 @@ quintara_area(common
     Classes/common/SelectedButton.cpp
     Classes/common/SliderNode.cpp
     Classes/common/TabelViewMenu.cpp
+    Classes/common/BaseListTab.cpp
   PUBLIC_DEPS q_foundation q_net q_transfers)
 
 quintara_test(common
@@ -37,6 +38,10 @@ quintara_test(common
     tests/common/LayoutUtilTest.cpp
     tests/common/ButtonTest.cpp
     tests/common/DialogTest.cpp
+    tests/common/ViewHelpersTest.cpp
+    tests/common/WidgetTest.cpp
+    tests/common/LoadingTest.cpp
+    tests/common/InputControlTest.cpp
   LIBS q_common q_test_assets)
 # The foundation, the bridges and the web-service road refer to each other; the toolkit pulls in
 # members of that cycle late enough to need one more round of it on the link line.

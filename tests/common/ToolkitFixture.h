@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/Application.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
 
 namespace toolkit {
@@ -36,6 +41,16 @@ protected:
         for (int i = 0; i < count; ++i) {
             director->mainLoop(dt);
         }
+    }
+    // A picture of a chosen size, found before the placeholders under its own name.
+    std::string picture(const std::string& name, int width, int height) {
+        const std::string root = ::testing::TempDir() + "toolkit_pictures/";
+        engine::Image image;
+        image.initWithSize(width, height, engine::Color4B(200, 120, 40, 255));
+        std::system(("mkdir -p '" + root + "'").c_str());
+        EXPECT_TRUE(image.saveToPNG(root + name));
+        engine::FileUtils::getInstance()->addSearchPath(root, true);
+        return name;
     }
     // A whole tap at one point.
     void tap(const engine::Vec2& at) {
