@@ -20,3 +20,11 @@ void GameDialogManager::playerChange()
 void GameDialogManager::changeUserCoinNum()
 {
 }
+
+void GameDialogManager::showOrHide(int)
+{
+}
+
+void GameDialogManager::showPlayerDialog(int)
+{
+}

@@ -11,6 +11,10 @@ public:
     void refreshPlayerDialogInfo();
     void playerChange();
     void changeUserCoinNum();
+    // A top button of the table: closes that dialog when shown, else opens it alone.
+    void showOrHide(int id);
+    // A tap on a seat.
+    void showPlayerDialog(int playerId);
 
 private:
     GameDialogManager() = default;

@@ -4,6 +4,12 @@
 
 #include "model/Poker.h"
 
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+class PokerNode;
+
 constexpr int ROW_TOP = 0;
 constexpr int ROW_MIDDLE = 1;
 constexpr int ROW_BOTTOM = 2;
@@ -73,4 +79,16 @@ public:
     static std::vector<int> getHighCardIndex(const std::vector<Poker>& pokers);
     static std::vector<int> getPairIndex(const std::vector<Poker>& pokers);
     static std::vector<int> getThreeOfAKindIndex(const std::vector<Poker>& pokers);
+
+    // Card nodes of the table screens (built with the table scene, not with the rules): new nodes in
+    // the desk's card-back style, and their clean-up.
+    static PokerNode* createPoker(engine::Node* parent, Poker& poker, bool visible, bool faceUp, float scale);
+    static void createPoker(engine::Node* parent, std::vector<PokerNode*>& nodes, std::vector<Poker>& pokers,
+                            bool visible, bool faceUp, float scale);
+    // A face-down dealing sprite, not added to any parent.
+    static engine::Sprite* createPokerSend(int style, engine::Node* owner, float scale);
+    static void cleanPokerNode(PokerNode*& node);
+    static void cleanPokerNode(std::vector<PokerNode*>& nodes);
+    static void cleanSprite(engine::Sprite* sprite);
+    static void cleanSprite(std::vector<engine::Sprite*>& sprites);
 };

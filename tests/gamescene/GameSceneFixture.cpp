@@ -1,0 +1,94 @@
+#include "gamescene/GameSceneFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+#include "model/ConfigModel.h"
+#include "model/GameDeskModel.h"
+#include "model/PlayerModel.h"
+#include "model/UserModel.h"
+#include "resources/RUtils.h"
+#include "utils/Screen.h"
+
+namespace gamescenetest {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The build's placeholder pictures as assets, and one writable folder for the binary.
+class GameSceneEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        char pattern[] = "/tmp/gamescene-XXXXXX";
+        folder_ = std::string(::mkdtemp(pattern)) + "/";
+        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
+        engine::Application::setCurrentLanguageCode("en");
+        RUtils::getInstance()->init();
+        Screen::init(1024, 614);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+private:
+    std::string folder_;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GameSceneEnvironment);
+
+Json configuration() {
+    Json desks = Json::array();
+    int id = 10;
+    for (int stake : {50, 100, 200, 500, 1000, 2000, 5000, 10000}) {
+        desks.push_back({{"did", ++id}, {"type", 1}, {"seat", 3}, {"level", 1}, {"smallblind", stake},
+                         {"minbuyin", stake * 10}, {"maxbuyin", stake * 100}, {"fee", 0}, {"validate", 1}});
+    }
+    return {{"dataversion", 2147483647}, {"constants", {{"url", Json::object()}}}, {"data", {{"cfg_desk", desks}}}};
+}
+
+} // namespace
+
+void GameSceneTest::SetUp() {
+    engine::Application::setCurrentLanguageCode("en");
+    director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::create("test");
+    view->setFrameSize(1024, 614);
+    view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
+    director->setView(view);
+    scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->mainLoop(0);
+    ConfigModel::getInstance()->clearData();
+    ConfigModel::getInstance()->responseLoadConfigs(configuration());
+    UserModel::getInstance()->initUser(kUserId, "session-1");
+    PlayerModel::getInstance()->clearPlayers();
+    GameDeskModel::getInstance()->clearAllDeskData();
+}
+
+void GameSceneTest::TearDown() {
+    PlayerModel::getInstance()->clearPlayers();
+    GameDeskModel::getInstance()->clearAllDeskData();
+    ConfigModel::getInstance()->clearData();
+    director->purge();
+}
+
+void GameSceneTest::frames(int count, float dt) {
+    for (int i = 0; i < count; ++i) {
+        director->mainLoop(dt);
+    }
+}
+
+bool GameSceneTest::shows(const engine::Sprite* sprite, const std::string& path) {
+    const auto texture = engine::TextureCache::getInstance()->addImage(path);
+    return sprite != nullptr && texture != nullptr && sprite->getTexture() == texture;
+}
+
+} // namespace gamescenetest
