@@ -3,12 +3,15 @@
 quintara_area(fantasy
   SOURCES
     Classes/gamescene/FantasyArrangement.cpp
-  PUBLIC_DEPS q_rules q_engine)
+    Classes/gamescene/FantasyFoulTipDialog.cpp
+  PUBLIC_DEPS q_common q_rules q_engine)
 
 quintara_test(fantasy
   SOURCES
+    tests/fantasy/FantasyEnvironment.cpp
     tests/fantasy/FantasyArrangementTest.cpp
-  LIBS q_fantasy)
+    tests/fantasy/FantasyFoulTipDialogTest.cpp
+  LIBS q_fantasy q_test_assets)
 
 quintara_bench(fantasy
   SOURCES bench/FantasyBench.cpp
