@@ -69,5 +69,6 @@ quintara_test(gameserver
     tests/gameserver/GoldenMessages.cpp
     tests/gameserver/MessageReadTest.cpp
     tests/gameserver/MessageApplyTest.cpp
+    tests/gameserver/ConnectionTest.cpp
   LIBS q_gameserver
   LABELS threads)

@@ -1,5 +1,6 @@
 #include "peer/GameServerPeer.h"
 
+#include "peer/ServerMessages.h"
 #include "peer/WireBytes.h"
 
 #include <arpa/inet.h>
@@ -136,6 +137,22 @@ void GameServerPeer::setReply(int32_t id, Reply reply) {
     replies_[id] = std::move(reply);
 }
 
+void GameServerPeer::answerPing(int isInDesk) {
+    setReply(10000, [isInDesk](const PeerFrame& ping) {
+        int64_t requestTime = 0;
+        for (size_t i = ping.body.size() >= 8 ? ping.body.size() - 8 : 0; i < ping.body.size(); ++i) {
+            requestTime = (requestTime << 8) | ping.body[i];
+        }
+        const int64_t now =
+            std::chrono::duration_cast<Millis>(std::chrono::system_clock::now().time_since_epoch()).count();
+        return ServerMessages::pingAnswer(requestTime, now, isInDesk);
+    });
+}
+
+void GameServerPeer::answerSync() {
+    setReply(11000, [](const PeerFrame&) { return ServerMessages::syncAnswer(2); });
+}
+
 void GameServerPeer::clearReply(int32_t id) {
     std::lock_guard<std::mutex> lock(mutex_);
     replies_.erase(id);
@@ -176,6 +193,11 @@ void GameServerPeer::dropClient() {
 bool GameServerPeer::waitForClient(Millis timeout) {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, timeout, [this] { return client_ >= 0; });
+}
+
+bool GameServerPeer::waitForConnections(int count, Millis timeout) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return connections_ >= count; });
 }
 
 bool GameServerPeer::waitForFrames(size_t count, Millis timeout) {

@@ -37,6 +37,10 @@ public:
     // Every later frame with this id is answered by the bytes the reply gives (none when empty).
     void setReply(int32_t id, Reply reply);
     void clearReply(int32_t id);
+    // The game server's greetings: the ping handshake answered with 10001 (the request time echoed),
+    // the keep-alive ping with a heartbeat answer 11001 of type 2.
+    void answerPing(int isInDesk);
+    void answerSync();
 
     // Writes the bytes to the current client in one write.
     void send(const std::vector<uint8_t>& bytes);
@@ -47,6 +51,8 @@ public:
     void closeClient();
 
     bool waitForClient(Millis timeout);
+    // True once the peer has accepted at least this many connections in all.
+    bool waitForConnections(int count, Millis timeout);
     bool waitForFrames(size_t count, Millis timeout);
     // True once the client has closed its side (the peer read the end of the stream).
     bool waitForClientGone(Millis timeout);

@@ -89,9 +89,11 @@ protected:
     }
 
     std::unique_ptr<IOSession> connect() {
+        const int before = peer.connections();
         auto session = connector.connect("127.0.0.1", peer.port());
         EXPECT_NE(session, nullptr);
-        EXPECT_TRUE(peer.waitForClient(2s));
+        // Until the peer has taken this connection, what it sends goes to the previous one.
+        EXPECT_TRUE(peer.waitForConnections(before + 1, 2s));
         return session;
     }
 

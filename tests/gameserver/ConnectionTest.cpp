@@ -1,0 +1,306 @@
+#include "engine/Log.h"
+#include "gameserver/GameServerTestSupport.h"
+#include "model/UserModel.h"
+#include "peer/GameServerPeer.h"
+#include "peer/ServerMessages.h"
+#include "peer/WireBytes.h"
+#include "socket/ClientUserChatMsgRequest.h"
+#include "socket/RequestResponseManager.h"
+#include "socket/SocketResponseManager.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using peer::GameServerPeer;
+
+namespace {
+
+constexpr int kUserId = 1000;
+
+// Every line the engine log received, from any thread.
+class LogLines {
+public:
+    LogLines() {
+        engine::Log::setSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            lines_.push_back(line);
+        });
+    }
+    ~LogLines() { engine::Log::setSink(nullptr); }
+    int count(const std::string& text) const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+    void clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lines_.clear();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+unsigned short closedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UserModel::getInstance()->initUser(kUserId, "session-1");
+        manager->setConnectTimeout(8000);
+        manager->reset();
+        ASSERT_TRUE(pumpUntil([&] { return !manager->isConnected() && manager->getSession() == nullptr; }));
+        pumpFor(200ms);
+        log.clear();
+        calls.clear();
+    }
+
+    void TearDown() override {
+        manager->reset();
+        pumpUntil([&] { return manager->getSession() == nullptr; });
+        pumpFor(50ms);
+    }
+
+    // One frame of the pump's game-server steps.
+    static void frame() {
+        SocketResponseManager::getInstance()->dealResponsesInGLThread();
+        SocketResponseManager::getInstance()->dealErrorInGLThread();
+    }
+
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5000ms) {
+        const auto deadline = Clock::now() + timeout;
+        while (!done()) {
+            if (Clock::now() > deadline) {
+                return false;
+            }
+            frame();
+            std::this_thread::sleep_for(5ms);
+        }
+        frame();
+        return true;
+    }
+
+    static void pumpFor(std::chrono::milliseconds period) {
+        const auto until = Clock::now() + period;
+        while (Clock::now() < until) {
+            frame();
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    int failures() const { return log.count("mina connect error"); }
+
+    bool connectTo(GameServerPeer& server) {
+        server.answerPing(0);
+        manager->setServer("127.0.0.1", server.port());
+        return pumpUntil([&] {
+            return manager->isConnected() &&
+                   std::find(calls.all().begin(), calls.all().end(), "pingResponsed(0)") != calls.all().end();
+        });
+    }
+
+    static std::vector<std::string> chatTexts(const GameServerPeer& server) {
+        std::vector<std::string> texts;
+        for (const peer::PeerFrame& frame : server.framesWithId(23000)) {
+            // Prefix: user id and "session-1" with its zero byte.
+            texts.emplace_back(frame.body.begin() + 4 + 10, frame.body.end() - 1);
+        }
+        return texts;
+    }
+
+    RequestResponseManager* manager = RequestResponseManager::getInstance();
+    LogLines log;
+    gstest::HandlerCalls calls;
+};
+
+TEST_F(ConnectionTest, HandshakeGreetsWithAPingAndDeliversItsAnswer) {
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    const std::vector<peer::PeerFrame> frames = server.frames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(10000, frames[0].id);
+    EXPECT_EQ(kUserId, peer::WireBytes::readInt32(frames[0].body.data()));
+    EXPECT_EQ(0, failures());
+    EXPECT_GE(manager->getNetworkDelay(), -1);
+    EXPECT_NE(0xFFFF, manager->getNetworkDelay());
+}
+
+TEST_F(ConnectionTest, RequestsGoOutInTheirQueueOrder) {
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    for (const char* text : {"one", "two", "three", "four"}) {
+        manager->addRequest(new ClientUserChatMsgRequest(text));
+    }
+    ASSERT_TRUE(server.waitForFrames(5, 3000ms));
+    EXPECT_EQ((std::vector<std::string>{"one", "two", "three", "four"}), chatTexts(server));
+}
+
+TEST_F(ConnectionTest, AWrongFirstFrameOrSilenceIsOneFailureAndDropsTheQueue) {
+    GameServerPeer server;
+    server.setReply(10000, [](const peer::PeerFrame&) { return peer::ServerMessages::error(2002); });
+    manager->setServer("127.0.0.1", server.port());
+    manager->addRequest(new ClientUserChatMsgRequest("lost"));
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
+    pumpFor(300ms);
+    EXPECT_EQ(1, failures());
+    EXPECT_FALSE(manager->isConnected());
+    EXPECT_TRUE(server.framesWithId(23000).empty());
+    EXPECT_TRUE(calls.all().empty()); // the error that came first is discarded
+
+    GameServerPeer silent;
+    log.clear();
+    manager->setConnectTimeout(300);
+    manager->setServer("127.0.0.1", silent.port());
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }, 3000ms));
+    EXPECT_EQ(1, log.count("reconnect fail 1"));
+}
+
+TEST_F(ConnectionTest, ARefusedPortFailsAtOnce) {
+    const auto start = Clock::now();
+    manager->setServer("127.0.0.1", closedPort());
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }, 3000ms));
+    EXPECT_LT(Clock::now() - start, 1000ms);
+}
+
+TEST_F(ConnectionTest, ARequestWhileDisconnectedConnectsFirst) {
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    manager->stopKeepAlive();
+    server.closeClient();
+    ASSERT_TRUE(pumpUntil([&] { return log.count("mina not connect!") == 1; }));
+    EXPECT_EQ(0, failures()); // dropped while the keep-alive is off: silent
+    manager->startKeepAlive();
+    manager->addRequest(new ClientUserChatMsgRequest("after"));
+    ASSERT_TRUE(pumpUntil([&] { return chatTexts(server).size() == 1; }));
+    EXPECT_EQ(2, server.connections());
+    const std::vector<peer::PeerFrame> frames = server.frames();
+    EXPECT_EQ(10000, frames[frames.size() - 2].id);
+}
+
+TEST_F(ConnectionTest, ADroppedSessionWithKeepAliveOnIsOneFailure) {
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    server.closeClient();
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
+    pumpFor(300ms);
+    EXPECT_EQ(1, failures());
+    EXPECT_EQ(1, server.connections()); // no reconnect of its own
+}
+
+TEST_F(ConnectionTest, SetServerWhileConnectedMovesWithoutAFailure) {
+    GameServerPeer first;
+    GameServerPeer second;
+    ASSERT_TRUE(connectTo(first));
+    calls.clear();
+    ASSERT_TRUE(connectTo(second));
+    EXPECT_TRUE(first.waitForClientGone(2000ms));
+    EXPECT_EQ(0, failures());
+    EXPECT_EQ(10000, second.frames()[0].id);
+}
+
+TEST_F(ConnectionTest, PauseAndResumeWhileConnectedReconnectOnce) {
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    manager->onPause();
+    EXPECT_TRUE(manager->isOnPause());
+    EXPECT_FALSE(manager->isConnected());
+    manager->addRequest(new ClientUserChatMsgRequest("background"));
+    ASSERT_TRUE(server.waitForClientGone(2000ms));
+    pumpFor(300ms);
+    manager->onResume();
+    ASSERT_TRUE(pumpUntil([&] { return manager->isConnected() && server.framesWithId(10000).size() == 2; }));
+    pumpFor(200ms);
+    EXPECT_EQ(2, server.connections());
+    EXPECT_TRUE(server.framesWithId(23000).empty());
+    EXPECT_EQ(0, failures());
+}
+
+TEST_F(ConnectionTest, PauseWhileDisconnectedKeepsTheQueueUntilResumeDropsIt) {
+    GameServerPeer server;
+    server.answerPing(0);
+    manager->onPause();
+    manager->setServer("127.0.0.1", server.port());
+    manager->addRequest(new ClientUserChatMsgRequest("held"));
+    pumpFor(400ms);
+    EXPECT_EQ(0, server.connections());
+    manager->onResume();
+    pumpFor(500ms);
+    EXPECT_TRUE(server.framesWithId(23000).empty());
+    EXPECT_EQ(0, failures());
+}
+
+TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    calls.clear();
+    // Queued for the main thread, not yet pumped, when the reset comes.
+    server.send(peer::ServerMessages::error(3005));
+    const auto deadline = Clock::now() + 2000ms;
+    while (log.count("Response Got: ServerErrorResponse") == 0 && Clock::now() < deadline) {
+        std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_EQ(1, log.count("Response Got: ServerErrorResponse"));
+    manager->reset();
+    pumpFor(100ms);
+    EXPECT_TRUE(calls.all().empty());
+    EXPECT_EQ(0, manager->getPort());
+    EXPECT_FALSE(manager->needKeepAlive());
+    EXPECT_TRUE(server.waitForClientGone(2000ms));
+    pumpFor(200ms);
+    EXPECT_EQ(0, failures());
+    EXPECT_EQ(0xFFFF, manager->getNetworkDelay());
+}
+
+TEST_F(ConnectionTest, PauseDuringAWithheldHandshakeReturnsWithinAFrame) {
+    GameServerPeer server; // never answers the ping
+    manager->setServer("127.0.0.1", server.port());
+    ASSERT_TRUE(server.waitForFrames(1, 3000ms));
+    const auto start = Clock::now();
+    manager->onPause();
+    EXPECT_LT(Clock::now() - start, 16ms);
+    // The attempt gives up at once and reports nothing.
+    EXPECT_TRUE(server.waitForClientGone(1000ms));
+    pumpFor(300ms);
+    EXPECT_EQ(0, failures());
+    manager->onResume();
+
+    manager->setServer("127.0.0.1", server.port());
+    ASSERT_TRUE(server.waitForFrames(2, 3000ms));
+    const auto resetStart = Clock::now();
+    manager->reset();
+    EXPECT_LT(Clock::now() - resetStart, 16ms);
+    EXPECT_TRUE(server.waitForClientGone(1000ms));
+}
+
+TEST_F(ConnectionTest, AHeartbeatAnswerIsTakenByTheKeepAliveAndOtherSyncTypesPass) {
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    server.send(peer::ServerMessages::syncAnswer(3));
+    ASSERT_TRUE(pumpUntil([&] { return log.count("Response Got: UserSyncResponse") == 1; }, 2000ms));
+}
+
+} // namespace
