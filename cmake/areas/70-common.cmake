@@ -46,3 +46,8 @@ quintara_test(common
 # The foundation, the bridges and the web-service road refer to each other; the toolkit pulls in
 # members of that cycle late enough to need one more round of it on the link line.
 set_property(TARGET q_foundation PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+
+# One of every widget on one screen, saved as a PNG to be looked at:
+#   widget_gallery <build>/assets widgets.png
+add_executable(widget_gallery tools/WidgetGallery.cpp)
+target_link_libraries(widget_gallery PRIVATE q_common)
