@@ -51,3 +51,7 @@ set_property(TARGET q_foundation PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
 #   widget_gallery <build>/assets widgets.png
 add_executable(widget_gallery tools/WidgetGallery.cpp)
 target_link_libraries(widget_gallery PRIVATE q_common)
+
+quintara_bench(common
+  SOURCES bench/CommonBench.cpp
+  LIBS q_common)
