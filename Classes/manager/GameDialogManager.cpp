@@ -1,7 +1,33 @@
 #include "manager/GameDialogManager.h"
 
-// Each operation refreshes a dialog of the table screen; the dialogs are not built yet, so there is
-// none to refresh.
+#include "gamedialog/AddFriendMessageDialog.h"
+#include "gamedialog/CardTypeDialog.h"
+#include "gamedialog/ChatDialog.h"
+#include "gamedialog/GameBackDialog.h"
+#include "gamedialog/GameGiftDialog.h"
+#include "gamedialog/GameSettingDialog.h"
+#include "gamedialog/MonthlyOfferDialog.h"
+#include "gamedialog/NewPackDialog.h"
+#include "gamedialog/PlayerDialog.h"
+#include "gamedialog/PrivateInviteDialog.h"
+#include "gamedialog/ResultDetailDialog.h"
+#include "gamedialog/StoreDialog.h"
+#include "model/PlayerModel.h"
+#include "utils/LayoutUtil.h"
+
+namespace {
+
+constexpr int kDialogCount = 12;
+constexpr int kLowZOrder = 9;
+constexpr int kHighZOrder = 14;
+
+template <typename T>
+T* dialogAs(const std::vector<BaseDialog*>& dialogs, int id)
+{
+    return id < static_cast<int>(dialogs.size()) ? static_cast<T*>(dialogs[id]) : nullptr;
+}
+
+} // namespace
 
 GameDialogManager* GameDialogManager::getInstance()
 {
@@ -9,22 +35,202 @@ GameDialogManager* GameDialogManager::getInstance()
     return &instance;
 }
 
+void GameDialogManager::initDialog(engine::Node* layer)
+{
+    dialogs_.clear();
+    layer_ = layer;
+    dialogs_ = {PlayerDialog::create(),       PrivateInviteDialog::create(), GameBackDialog::create(),
+                ResultDetailDialog::create(), CardTypeDialog::create(),      GameGiftDialog::create(),
+                ChatDialog::create(),         GameSettingDialog::create(),   StoreDialog::create(),
+                MonthlyOfferDialog::create(), NewPackDialog::create(),       AddFriendMessageDialog::create()};
+    for (int id = 0; id < kDialogCount; ++id) {
+        layer->addChild(dialogs_[id], id <= GAME_DIALOG_PRIVATE_INVITE ? kLowZOrder : kHighZOrder);
+    }
+    LayoutUtil::layoutLeftTop(dialogs_[GAME_DIALOG_BACK], layer, 8, -76);
+    LayoutUtil::layoutCenter(dialogs_[GAME_DIALOG_RESULT_DETAIL], layer);
+    LayoutUtil::layoutBottom(dialogs_[GAME_DIALOG_CARD_TYPE], layer);
+    LayoutUtil::layoutRightTop(dialogs_[GAME_DIALOG_GIFT], layer, -117.5f, -76);
+    LayoutUtil::layoutRightTop(dialogs_[GAME_DIALOG_CHAT], layer, -51, -76);
+    LayoutUtil::layoutRightTop(dialogs_[GAME_DIALOG_SETTING], layer, -11, -76);
+    LayoutUtil::layoutCenter(dialogs_[GAME_DIALOG_STORE], layer);
+    LayoutUtil::layoutCenter(dialogs_[GAME_DIALOG_MONTHLY_OFFER], layer);
+    LayoutUtil::layoutCenter(dialogs_[GAME_DIALOG_NEW_PACK], layer);
+    LayoutUtil::layoutLeftBottom(dialogs_[GAME_DIALOG_ADD_FRIEND_MESSAGE], layer, 19, 25);
+}
+
+BaseDialog* GameDialogManager::getDialog(int id) const
+{
+    return id >= 0 && id < static_cast<int>(dialogs_.size()) ? dialogs_[id] : nullptr;
+}
+
+bool GameDialogManager::isShown(int id) const
+{
+    BaseDialog* dialog = getDialog(id);
+    return dialog != nullptr && dialog->getIsShow();
+}
+
+void GameDialogManager::showDialog(int id, bool hideOthers)
+{
+    BaseDialog* dialog = getDialog(id);
+    if (dialog == nullptr) {
+        return;
+    }
+    dialog->show();
+    if (!hideOthers) {
+        return;
+    }
+    for (int other = 0; other < static_cast<int>(dialogs_.size()); ++other) {
+        if (other != id && other != GAME_DIALOG_ADD_FRIEND_MESSAGE) {
+            hideDialog(other);
+        }
+    }
+}
+
+void GameDialogManager::hideDialog(int id)
+{
+    if (isShown(id)) {
+        getDialog(id)->hide();
+    }
+}
+
+void GameDialogManager::hideAllDialog()
+{
+    for (int id = 0; id < static_cast<int>(dialogs_.size()); ++id) {
+        if (id != GAME_DIALOG_ADD_FRIEND_MESSAGE) {
+            hideDialog(id);
+        }
+    }
+}
+
+void GameDialogManager::showOrHide(int id)
+{
+    if (isShown(id)) {
+        hideDialog(id);
+    } else {
+        showDialog(id, true);
+    }
+}
+
+void GameDialogManager::showPlayerDialog(int playerId)
+{
+    auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER);
+    if (dialog == nullptr) {
+        return;
+    }
+    for (int id = 0; id < static_cast<int>(dialogs_.size()); ++id) {
+        if (id != GAME_DIALOG_PLAYER && id != GAME_DIALOG_ADD_FRIEND_MESSAGE) {
+            hideDialog(id);
+        }
+    }
+    if (dialog->getIsShow() && dialog->getPlayerId() == playerId) {
+        dialog->hide();
+        return;
+    }
+    const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    if (player == nullptr || player->getClientSeat() == -1) {
+        return;
+    }
+    dialog->setInfo(player);
+    dialog->setTag(player->getClientSeat());
+    placePlayerDialog(player->getClientSeat());
+    dialog->show();
+}
+
+void GameDialogManager::placePlayerDialog(int clientSeat)
+{
+    BaseDialog* dialog = dialogs_[GAME_DIALOG_PLAYER];
+    if (clientSeat == 0) {
+        LayoutUtil::layoutLeftTop(dialog, layer_, 116, -101);
+    } else if (clientSeat == 1) {
+        LayoutUtil::layoutRightTop(dialog, layer_, -116, -101);
+    } else {
+        LayoutUtil::layoutBottom(dialog, layer_, -175, 20);
+    }
+}
+
+void GameDialogManager::hidePlayerDialog(int clientSeat)
+{
+    BaseDialog* dialog = getDialog(GAME_DIALOG_PLAYER);
+    if (dialog != nullptr && dialog->getIsShow() && dialog->getTag() == clientSeat) {
+        dialog->hide();
+    }
+}
+
+void GameDialogManager::showInviteDialog(bool left)
+{
+    auto* dialog = dialogAs<PrivateInviteDialog>(dialogs_, GAME_DIALOG_PRIVATE_INVITE);
+    if (dialog == nullptr) {
+        return;
+    }
+    if (dialog->isVisible()) {
+        dialog->hide();
+        return;
+    }
+    hideAllDialog();
+    dialog->setShowLeft(left);
+    if (left) {
+        LayoutUtil::layoutLeftTop(dialog, layer_, 21, -164);
+    } else {
+        LayoutUtil::layoutRightTop(dialog, layer_, -21, -164);
+    }
+    dialog->show();
+}
+
+bool GameDialogManager::haveDialogVisible() const
+{
+    for (BaseDialog* dialog : dialogs_) {
+        if (dialog->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameDialogManager::showAddFriendMessage(int playerId)
+{
+    auto* dialog = dialogAs<AddFriendMessageDialog>(dialogs_, GAME_DIALOG_ADD_FRIEND_MESSAGE);
+    if (dialog == nullptr) {
+        return;
+    }
+    dialog->setPlayerId(playerId);
+    dialog->show();
+}
+
 void GameDialogManager::refreshPlayerDialogInfo()
 {
+    auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER);
+    if (dialog != nullptr && dialog->getIsShow()) {
+        dialog->setInfo(PlayerModel::getInstance()->getPlayer(dialog->getPlayerId()));
+    }
+}
+
+void GameDialogManager::refreshPlayerDialogInfo(int playerId)
+{
+    auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER);
+    if (dialog != nullptr && dialog->getPlayerId() == playerId) {
+        refreshPlayerDialogInfo();
+    }
 }
 
 void GameDialogManager::playerChange()
 {
+    if (auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER)) {
+        dialog->playerChange();
+    }
+    if (auto* dialog = dialogAs<GameGiftDialog>(dialogs_, GAME_DIALOG_GIFT)) {
+        dialog->playerChange();
+    }
 }
 
 void GameDialogManager::changeUserCoinNum()
 {
+    if (auto* dialog = dialogAs<StoreDialog>(dialogs_, GAME_DIALOG_STORE)) {
+        dialog->changeUserCoinNum();
+    }
 }
 
-void GameDialogManager::showOrHide(int)
+void GameDialogManager::quit()
 {
-}
-
-void GameDialogManager::showPlayerDialog(int)
-{
+    dialogs_.clear();
+    layer_ = nullptr;
 }

@@ -1,6 +1,28 @@
 #pragma once
 
-// The table's dialogs, as far as the table models call them.
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class BaseDialog;
+
+constexpr int GAME_DIALOG_PLAYER = 0;
+constexpr int GAME_DIALOG_PRIVATE_INVITE = 1;
+constexpr int GAME_DIALOG_BACK = 2;
+constexpr int GAME_DIALOG_RESULT_DETAIL = 3;
+constexpr int GAME_DIALOG_CARD_TYPE = 4;
+constexpr int GAME_DIALOG_GIFT = 5;
+constexpr int GAME_DIALOG_CHAT = 6;
+constexpr int GAME_DIALOG_SETTING = 7;
+constexpr int GAME_DIALOG_STORE = 8;
+constexpr int GAME_DIALOG_MONTHLY_OFFER = 9;
+constexpr int GAME_DIALOG_NEW_PACK = 10;
+constexpr int GAME_DIALOG_ADD_FRIEND_MESSAGE = 11;
+
+// The twelve dialogs over the table screen, reached by id, and which of them may be open together.
+// The list holds plain pointers; the table layer owns the dialogs. The friend-request dialog (11)
+// is never closed from here: it closes itself when answered.
 class GameDialogManager {
 public:
     static GameDialogManager* getInstance();
@@ -8,15 +30,35 @@ public:
     GameDialogManager(const GameDialogManager&) = delete;
     GameDialogManager& operator=(const GameDialogManager&) = delete;
 
-    void refreshPlayerDialogInfo();
-    void playerChange();
-    void changeUserCoinNum();
+    void initDialog(engine::Node* layer);
+    // Table dialog id; hideOthers hides the other table dialogs (except 11) after showing it.
+    void showDialog(int id, bool hideOthers);
+    void hideDialog(int id);
+    void hideAllDialog();
     // A top button of the table: closes that dialog when shown, else opens it alone.
     void showOrHide(int id);
-    // A tap on a seat.
+    // A tap on a seat: a toggle for one player.
     void showPlayerDialog(int playerId);
+    void hidePlayerDialog(int clientSeat);
+    void showInviteDialog(bool left);
+    bool haveDialogVisible() const;
+    void showAddFriendMessage(int playerId);
+
+    void refreshPlayerDialogInfo();
+    void refreshPlayerDialogInfo(int playerId);
+    void playerChange();
+    void changeUserCoinNum();
+
+    BaseDialog* getDialog(int id) const;
+    void quit();
 
 private:
     GameDialogManager() = default;
     ~GameDialogManager() = default;
+
+    bool isShown(int id) const;
+    void placePlayerDialog(int clientSeat);
+
+    std::vector<BaseDialog*> dialogs_;
+    engine::Node* layer_ = nullptr;
 };

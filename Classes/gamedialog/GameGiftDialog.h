@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/BaseDialog.h"
+
+// Sends gifts to the seated players.
+// Its contents come with the in-game dialogs; until then it only opens and closes.
+class GameGiftDialog : public BaseDialog {
+public:
+    static GameGiftDialog* create();
+
+    void show() override;
+    void hide() override;
+
+    void playerChange() {}
+
+protected:
+    GameGiftDialog() = default;
+};

@@ -1,0 +1,27 @@
+#include "gamedialog/PlayerDialog.h"
+
+PlayerDialog* PlayerDialog::create()
+{
+    auto* dialog = new PlayerDialog();
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+void PlayerDialog::show()
+{
+    showImmediately();
+}
+
+void PlayerDialog::hide()
+{
+    hideImmediately();
+}
+
+void PlayerDialog::setInfo(const Player* player)
+{
+    playerId_ = player != nullptr ? player->getPlayerID() : -1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/BaseDialog.h"
+
+// The chip store.
+// Its contents come with the in-game dialogs; until then it only opens and closes.
+class StoreDialog : public BaseDialog {
+public:
+    static StoreDialog* create();
+
+    void show() override;
+    void hide() override;
+
+    void changeUserCoinNum() {}
+
+protected:
+    StoreDialog() = default;
+};

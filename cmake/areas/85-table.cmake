@@ -1,0 +1,26 @@
+# The table controller's helpers: the twelve table dialogs (as plain dialogs until their contents
+# land). The table managers that reach them are built with the table models, which call them; the
+# two libraries refer to each other.
+quintara_area(table
+  SOURCES
+    Classes/gamedialog/PlayerDialog.cpp
+    Classes/gamedialog/PrivateInviteDialog.cpp
+    Classes/gamedialog/GameBackDialog.cpp
+    Classes/gamedialog/ResultDetailDialog.cpp
+    Classes/gamedialog/CardTypeDialog.cpp
+    Classes/gamedialog/GameGiftDialog.cpp
+    Classes/gamedialog/ChatDialog.cpp
+    Classes/gamedialog/GameSettingDialog.cpp
+    Classes/gamedialog/StoreDialog.cpp
+    Classes/gamedialog/MonthlyOfferDialog.cpp
+    Classes/gamedialog/NewPackDialog.cpp
+    Classes/gamedialog/AddFriendMessageDialog.cpp
+  PUBLIC_DEPS q_common q_gamescene q_model q_engine)
+target_link_libraries(q_model PUBLIC q_table)
+
+quintara_test(table
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/table/TableTestEnvironment.cpp
+    tests/table/DialogManagerTest.cpp
+  LIBS q_table q_test_assets)

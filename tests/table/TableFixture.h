@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "model/TableFixture.h"
+
+namespace tabletest {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The table models of the model suite, plus a 1024 x 614 window whose running scene holds one
+// layer standing in for the table layer; the director is purged after each test.
+class TableFixture : public modeltest::TableTest {
+protected:
+    void SetUp() override {
+        modeltest::TableTest::SetUp();
+        engine::Application::setCurrentLanguageCode("en");
+        director = engine::Director::getInstance();
+        engine::GLView* view = engine::GLView::create("test");
+        view->setFrameSize(1024, 614);
+        view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
+        director->setView(view);
+        scene = engine::Scene::create();
+        layer = engine::Layer::create();
+        scene->addChild(layer);
+        director->runWithScene(scene);
+        director->mainLoop(0);
+    }
+    void TearDown() override {
+        director->purge();
+        modeltest::TableTest::TearDown();
+    }
+    void step(float seconds, float dt = kFrame) {
+        for (float done = 0; done + dt / 2 < seconds; done += dt) {
+            director->mainLoop(dt);
+        }
+    }
+
+    engine::Director* director = nullptr;
+    engine::Scene* scene = nullptr;
+    engine::Layer* layer = nullptr;
+};
+
+} // namespace tabletest
