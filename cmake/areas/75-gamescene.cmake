@@ -18,6 +18,10 @@ quintara_area(gamescene
     Classes/gamescene/DeskStakeNode.cpp
     Classes/gamescene/AutoReadyCountdownNode.cpp
     Classes/gamescene/ReadyCountdownNode.cpp
+    Classes/gamescene/PlayerCoinNode.cpp
+    Classes/gamescene/ScoreNode.cpp
+    Classes/gamescene/PlayerNode.cpp
+    Classes/gamescene/GiveCoinNode.cpp
   PUBLIC_DEPS q_common q_model q_rules q_foundation q_engine)
 
 quintara_test(gamescene
@@ -28,4 +32,5 @@ quintara_test(gamescene
     tests/gamescene/PokerTypeTest.cpp
     tests/gamescene/DealFoldTest.cpp
     tests/gamescene/TableDressTest.cpp
+    tests/gamescene/PlayerNodeTest.cpp
   LIBS q_gamescene q_test_assets)
