@@ -93,11 +93,6 @@ void MainLayer::showNotification(int type)
     }
 }
 
-bool MainLayer::notificationIsVisible() const
-{
-    return notification_ != nullptr && notification_->isVisible();
-}
-
 void MainLayer::networkError(const NotificationCenter::Payload&)
 {
     showNotification(NOTICE_NETWORK_ERROR);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/NotificationDialog.h"
 #include "engine/Layer.h"
 #include "engine/NotificationCenter.h"
 
 class CloseOperatorLayer;
-class NotificationDialog;
 
 // The base of the four screen layers: each owns one message box (z 100) and one screen-wide input
 // blocker (z 101), and shows the standard notices of the server layer while it is in the running
@@ -27,7 +27,8 @@ public:
     // false shows the input blocker, so the whole screen ignores touches.
     void setEnableOperator(bool enable);
     void showNotification(int type);
-    bool notificationIsVisible() const;
+    // Inline: the lobby controller asks it from the web-service road, which links without screens.
+    bool notificationIsVisible() const { return notification_ != nullptr && notification_->isVisible(); }
 
     void networkError(const engine::NotificationCenter::Payload& payload);
     void forceUpdate(const engine::NotificationCenter::Payload& payload);

@@ -1,5 +1,12 @@
 #include "manager/HallManager.h"
 
+// Only inline operations of the lobby screen are used here, so the web-service road links without
+// the screens.
+#include "hall/HallLayer.h"
+
+#include "utils/LocalDataManager.h"
+#include "utils/OSUtil.h"
+
 HallManager* HallManager::getInstance()
 {
     static HallManager instance;
@@ -15,5 +22,17 @@ void HallManager::changeUserCoinNum() {}
 
 // Without a lobby layer there is no lobby message box to be visible.
 bool HallManager::notificationIsVisible() const {
-    return false;
+    return hallLayer_ != nullptr && hallLayer_->notificationIsVisible();
 }
+
+// The Facebook bridge has no session-closed listener to register yet.
+void HallManager::initManager() {}
+
+void HallManager::rate()
+{
+    OSUtil::rate();
+    LocalDataManager::getInstance()->saveHaveRated();
+}
+
+// The Facebook bridge has no logout yet; its outcome is what returns the app to the login screen.
+void HallManager::logout() {}

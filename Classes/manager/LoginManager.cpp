@@ -58,3 +58,6 @@ void LoginManager::loadLoginDataFinish()
         hooks_.loginDataLoaded();
     }
 }
+
+// The Facebook bridge has no login listeners to register yet.
+void LoginManager::initManager() {}

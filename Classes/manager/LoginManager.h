@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class LoginLayer;
+
 // The login flow's controller, as far as the web-service road needs it.
 class LoginManager {
 public:
@@ -24,6 +26,15 @@ public:
 
     void setScreenHooks(ScreenHooks hooks);
 
+    void initManager();
+    void loginContinue();
+    void loginStop();
+
+    // The login screen (with the screens, in the app area). The layer is kept with a reference until
+    // the next one replaces it.
+    LoginLayer* createLoginLayer();
+    LoginLayer* getLoginLayer();
+
     LoginManager(const LoginManager&) = delete;
     LoginManager& operator=(const LoginManager&) = delete;
 
@@ -32,4 +43,5 @@ private:
 
     int tryLoginType_ = 0;
     ScreenHooks hooks_;
+    LoginLayer* loginLayer_ = nullptr;
 };

@@ -60,6 +60,13 @@ void GameModel::finishTutorial(int lessonType)
                                                  ordered_json{{"type", lessonType}});
 }
 
+void GameModel::clearAllGameData()
+{
+    finishPineappleTutorial_ = false;
+    finishFantasyTutorial_ = false;
+    ConfigModel::getInstance()->clearData();
+}
+
 void GameModel::processResult(std::string method, const ordered_json& result, const Command*)
 {
     if (method == ServerInterfaces::Functions::FUNCTION_LOAD_BEFOREIN) {

@@ -1,0 +1,100 @@
+#include "app/LifeCycle.h"
+
+#include "app/UpdaterManager.h"
+#include "app/VespraManager.h"
+#include "engine/Director.h"
+#include "manager/HallManager.h"
+#include "manager/LoginManager.h"
+#include "model/FlagModel.h"
+#include "model/GameDeskModel.h"
+#include "model/GameModel.h"
+#include "net/RequestController.h"
+#include "resources/RUtils.h"
+#include "resources/SoundFile.h"
+#include "socket/RequestResponseManager.h"
+#include "stats/Stats.h"
+#include "utils/AudioManager.h"
+#include "utils/CurrentTimeMillis.h"
+#include "utils/LocalDataManager.h"
+#include "utils/OSUtil.h"
+
+namespace {
+
+LifeCycle::Clock& lifeClock()
+{
+    static LifeCycle::Clock instance;
+    return instance;
+}
+
+void resumeEngine()
+{
+    engine::Director* director = engine::Director::getInstance();
+    director->resume();
+    director->startAnimation();
+}
+
+} // namespace
+
+void LifeCycle::setClock(Clock clock)
+{
+    lifeClock() = std::move(clock);
+}
+
+int64_t LifeCycle::now()
+{
+    return lifeClock() ? lifeClock()() : CurrentTimeMillis::get();
+}
+
+bool LifeCycle::isLongPause(int64_t pauseTime, int64_t resumeTime)
+{
+    // A clock set back during the pause gives a negative span: a short pause.
+    return pauseTime != 0 && resumeTime - pauseTime > LONG_PAUSE_MS;
+}
+
+void LifeCycle::onCreate()
+{
+    OSUtil::mkDir();
+    if (LocalDataManager::getInstance()->readDeviceID().empty()) {
+        OSUtil::readSDCard();
+    }
+    RUtils::getInstance()->init();
+    SoundFile::getInstance()->init();
+    AudioManager::getInstance()->preloadAllSound();
+    LoginManager::getInstance()->initManager();
+    HallManager::getInstance()->initManager();
+    RequestController::getInstance()->setVersion(OSUtil::getAppVersion());
+    LocalDataManager::getInstance()->commonDataInit();
+    UpdaterManager::getInstance()->start();
+    VespraManager::getInstance()->startLogoAct();
+    // Both are build settings (see the app's CMake area).
+    Stats::getInstance()->init(QUINTARA_STATS_COLLECTOR_URL, QUINTARA_STATS_SIGNING_KEY, true);
+    Stats::getInstance()->launch();
+}
+
+void LifeCycle::onPause()
+{
+    GameModel::getInstance()->setLastGamePauseTime(now());
+    AudioManager::getInstance()->onPause();
+    FlagModel::getInstance()->onPause();
+    GameDeskModel::getInstance()->setDeskID(-1);
+    RequestResponseManager::getInstance()->onPause();
+    engine::Director* director = engine::Director::getInstance();
+    director->pause();
+    director->stopAnimation();
+    Stats::getInstance()->onPause();
+}
+
+void LifeCycle::onResume()
+{
+    if (isLongPause(GameModel::getInstance()->getLastGamePauseTime(), now())) {
+        resumeEngine();
+        VespraManager::getInstance()->quitToLogin(true);
+        RequestResponseManager::getInstance()->onResume();
+    } else {
+        AudioManager::getInstance()->onResume();
+        FlagModel::getInstance()->onResume();
+        RequestResponseManager::getInstance()->onResume();
+        resumeEngine();
+    }
+    Stats::getInstance()->onResume();
+}

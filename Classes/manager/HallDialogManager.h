@@ -1,0 +1,20 @@
+#pragma once
+
+constexpr int HALL_DIALOG_STORE = 6;
+
+// The lobby's dialogs by id.
+class HallDialogManager {
+public:
+    static constexpr int DIALOG_COUNT = 20;
+
+    static HallDialogManager* getInstance();
+
+    // Ids 0 to 19; a dialog already shown or an id out of range does nothing.
+    void showDialog(int id);
+
+    HallDialogManager(const HallDialogManager&) = delete;
+    HallDialogManager& operator=(const HallDialogManager&) = delete;
+
+private:
+    HallDialogManager() = default;
+};

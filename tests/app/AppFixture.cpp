@@ -1,0 +1,128 @@
+#include "app/AppFixture.h"
+
+#include "app/LayerSwitchManager.h"
+#include "app/StartHook.h"
+#include "app/VespraManager.h"
+#include "manager/HallManager.h"
+#include "manager/MainGameManager.h"
+#include "engine/Application.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "resources/RUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+namespace apptest {
+namespace {
+
+std::vector<std::string>& startLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+std::string& folder()
+{
+    static std::string path;
+    return path;
+}
+
+// One writable folder for the binary, the build's placeholder pictures, and the library started
+// through its hook before anything else, as the host starts it.
+class AppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/app-XXXXXX";
+        folder() = std::string(::mkdtemp(pattern)) + "/";
+        engine::FileUtils::getInstance()->setWritablePath(folder());
+        engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
+        std::mutex mutex;
+        engine::Log::setSink([&mutex](const std::string& line) {
+            std::lock_guard<std::mutex> lock(mutex);
+            startLines().push_back(line);
+        });
+        quintaraStartHook();
+        engine::Log::setSink(nullptr);
+        RUtils::getInstance()->init();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder()); }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+} // namespace
+
+const std::vector<std::string>& startLog()
+{
+    return startLines();
+}
+
+std::string dumpFolder()
+{
+    return folder();
+}
+
+std::vector<std::string> dumpFiles()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".dmp") {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+void AppFixture::SetUp()
+{
+    engine::Application::setCurrentLanguageCode("en");
+    director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::create("test");
+    view->setFrameSize(1024, 614);
+    view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
+    director->setView(view);
+    director->runWithScene(engine::Scene::create());
+    director->mainLoop(0);
+    // Every run starts at the logo; screens kept by earlier tests are forgotten the system's way.
+    HallManager::getInstance()->quit();
+    MainGameManager::getInstance()->quit();
+    VespraManager::getInstance()->startLogoAct();
+    LayerSwitchManager::getInstance()->update(kFrame);
+    director->mainLoop(kFrame);
+}
+
+void AppFixture::TearDown()
+{
+    director->resume();
+    director->startAnimation();
+    for (int i = 0; i < 240 && LayerSwitchManager::getInstance()->onAnimation(); ++i) {
+        LayerSwitchManager::getInstance()->update(kFrame);
+        director->mainLoop(kFrame);
+    }
+    // Two more slides' worth, for switches still waiting behind the last one.
+    for (int i = 0; i < 120; ++i) {
+        LayerSwitchManager::getInstance()->update(kFrame);
+        director->mainLoop(kFrame);
+    }
+    director->purge();
+}
+
+void AppFixture::frames(int count, float dt)
+{
+    for (int i = 0; i < count; ++i) {
+        director->mainLoop(dt);
+    }
+}
+
+engine::Node* AppFixture::runningLayer() const
+{
+    engine::Scene* scene = running();
+    return scene != nullptr && !scene->getChildren().empty() ? scene->getChildren().back() : nullptr;
+}
+
+} // namespace apptest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace apptest {
+
+constexpr float kFrame = 1.0f / 60;
+
+// What the start hook logged when the environment ran it (before any JVM, as the host does).
+const std::vector<std::string>& startLog();
+// Where the crash-dump handler writes.
+std::string dumpFolder();
+std::vector<std::string> dumpFiles();
+
+// A 1024 x 614 window running an empty scene, English texts. Screen switches still queued are run
+// out before the director is purged.
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void frames(int count, float dt = kFrame);
+    engine::Scene* running() const { return director->getRunningScene(); }
+    // The layer of the running scene (the screens live alone in their scenes).
+    engine::Node* runningLayer() const;
+
+    engine::Director* director = nullptr;
+};
+
+} // namespace apptest

@@ -1,0 +1,179 @@
+#include "app/AppFixture.h"
+
+#include "app/AppDelegate.h"
+#include "app/LayerSwitchManager.h"
+#include "app/LifeCycle.h"
+#include "app/UpdaterManager.h"
+#include "app/VespraManager.h"
+#include "engine/Application.h"
+#include "engine/GLView.h"
+#include "jni/TestJvm.h"
+#include "login/LoginLayer.h"
+#include "login/LogoLayer.h"
+#include "model/GameDeskModel.h"
+#include "model/GameModel.h"
+#include "net/RequestController.h"
+#include "platform/CrashDumpHandler.h"
+#include "resources/RUtils.h"
+#include "stats/Stats.h"
+#include "utils/ExceptionHandler.h"
+#include "utils/LocalDataManager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using apptest::AppFixture;
+
+namespace {
+
+std::vector<std::string> methods(const std::vector<std::string>& calls)
+{
+    std::vector<std::string> names;
+    for (const std::string& call : calls) {
+        names.push_back(call.substr(0, call.find('|')));
+    }
+    return names;
+}
+
+class LifeCycleTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        testjvm::loadJavaSide();
+        testjvm::reset();
+        testjvm::answer("getVersionCode", "7");
+        testjvm::answer("sd.deviceId", "restored-device");
+        testjvm::answer("sd.loginType", "1");
+        testjvm::answer("sd.bind", "false");
+        if (!Stats::getInstance()->isInitialised()) {
+            Stats::getInstance()->init("http://127.0.0.1:9/stat/data_collect/data_collector.php", "0123456789abc", true);
+        }
+    }
+    void TearDown() override
+    {
+        LifeCycle::setClock(nullptr);
+        AppFixture::TearDown();
+    }
+    AppDelegate* delegate() const { return dynamic_cast<AppDelegate*>(engine::Application::getInstance()); }
+};
+
+TEST_F(LifeCycleTest, TheStartHookLogsInstallsTheCrashHandlerOnceAndMakesTheDelegate)
+{
+    const std::vector<std::string>& log = apptest::startLog();
+    ASSERT_EQ(1u, log.size());
+    EXPECT_EQ(0u, log[0].find("D/main: ")) << log[0];
+    EXPECT_TRUE(platform::CrashDumpHandler::isInstalled());
+    EXPECT_FALSE(platform::CrashDumpHandler::install(apptest::dumpFolder())) << "installed once";
+    initExceptionHandler();
+    EXPECT_NE(nullptr, delegate());
+}
+
+TEST_F(LifeCycleTest, LaunchMakesTheViewAndRunsTheCreateStepsInOrder)
+{
+    director->purge();
+    ASSERT_EQ(nullptr, director->getView());
+    delegate()->initGLContextAttrs();
+    const engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
+    EXPECT_EQ(8, attrs.alphaBits);
+    EXPECT_EQ(24, attrs.depthBits);
+    EXPECT_EQ(8, attrs.stencilBits);
+
+    LocalDataManager::getInstance()->saveDeviceID("");
+    EXPECT_TRUE(delegate()->applicationDidFinishLaunching());
+
+    engine::GLView* view = director->getView();
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ("My Game", view->getTitle());
+    EXPECT_EQ(engine::Size(1024, 614), view->getDesignResolutionSize());
+    EXPECT_EQ(engine::ResolutionPolicy::NO_BORDER, view->getResolutionPolicy());
+    EXPECT_DOUBLE_EQ(1.0 / 60, director->getAnimationInterval());
+    EXPECT_FALSE(director->isDisplayStats());
+
+    // Folders first, the restore of the login data right after (no device id was stored), the
+    // version code once the texts and sounds are in.
+    EXPECT_EQ((std::vector<std::string>{"mkAllDirs", "readSDCard", "getVersionCode"}), methods(testjvm::takeCalls()));
+    EXPECT_EQ("restored-device", LocalDataManager::getInstance()->readDeviceID());
+    EXPECT_EQ(7, RequestController::getInstance()->getVersion());
+    EXPECT_FALSE(RUtils::getInstance()->getString(R::string::ok_5).empty());
+    EXPECT_TRUE(director->getScheduler()->isScheduledUpdate(UpdaterManager::getInstance()));
+    const std::vector<std::string> events = Stats::getInstance()->getCachedEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ("game_open", events.back());
+
+    frames(1);
+    EXPECT_NE(nullptr, dynamic_cast<LogoLayer*>(runningLayer()));
+    EXPECT_EQ(LAYER_ID_LOGO, VespraManager::getInstance()->getCurLayerId());
+
+    // With a stored device id there is nothing to restore.
+    LifeCycle::onCreate();
+    EXPECT_EQ((std::vector<std::string>{"mkAllDirs", "getVersionCode"}), methods(testjvm::takeCalls()));
+}
+
+TEST_F(LifeCycleTest, PauseStoresTheTimeLeavesTheDeskAndStopsTheEngine)
+{
+    LifeCycle::setClock([] { return int64_t(1700000000000); });
+    GameDeskModel::getInstance()->setDeskID(42);
+    LifeCycle::onPause();
+
+    EXPECT_EQ(1700000000000, GameModel::getInstance()->getLastGamePauseTime());
+    EXPECT_EQ(-1, GameDeskModel::getInstance()->getDeskID());
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_FALSE(director->isAnimating());
+    EXPECT_EQ("apk_time", Stats::getInstance()->getCachedEvents().back());
+    const auto frame = director->getTotalFrames();
+    frames(5);
+    EXPECT_EQ(frame, director->getTotalFrames()) << "no frames in the background";
+}
+
+struct Resume {
+    int64_t pausedAt;
+    int64_t resumedAt;
+    bool backToLogin;
+};
+
+class ResumeTest : public LifeCycleTest, public ::testing::WithParamInterface<Resume> {};
+
+TEST_P(ResumeTest, OnlyAPauseOfMoreThanTwoHoursReturnsToAFreshLoginScreen)
+{
+    const Resume& c = GetParam();
+    VespraManager::getInstance()->startLogoAct();
+    LayerSwitchManager::getInstance()->update(apptest::kFrame);
+    frames(1);
+    engine::Node* logo = runningLayer();
+    ASSERT_NE(nullptr, dynamic_cast<LogoLayer*>(logo));
+
+    LifeCycle::setClock([&c] { return c.pausedAt; });
+    LifeCycle::onPause();
+    GameModel::getInstance()->setLastGamePauseTime(c.pausedAt);
+    LifeCycle::setClock([&c] { return c.resumedAt; });
+    LifeCycle::onResume();
+
+    EXPECT_FALSE(director->isPaused());
+    EXPECT_TRUE(director->isAnimating());
+    LayerSwitchManager::getInstance()->update(apptest::kFrame);
+    frames(1);
+    EXPECT_FALSE(LayerSwitchManager::getInstance()->onAnimation()) << "never a slide";
+    if (c.backToLogin) {
+        EXPECT_EQ(LAYER_ID_LOGIN, VespraManager::getInstance()->getCurLayerId());
+        EXPECT_NE(nullptr, dynamic_cast<LoginLayer*>(runningLayer()));
+    } else {
+        EXPECT_EQ(LAYER_ID_LOGO, VespraManager::getInstance()->getCurLayerId());
+        EXPECT_EQ(logo, runningLayer());
+    }
+}
+
+constexpr int64_t kPause = 1700000000000;
+INSTANTIATE_TEST_SUITE_P(Spans, ResumeTest,
+                         ::testing::Values(Resume{0, kPause, false}, Resume{kPause, kPause + 7200000, false},
+                                           Resume{kPause, kPause + 7200001, true},
+                                           Resume{kPause, kPause - 5, false}));
+
+TEST_F(LifeCycleTest, TheJvmsOwnFaultsLeaveNoDump)
+{
+    // The JVM has run every test above with the handler installed before it started.
+    EXPECT_TRUE(apptest::dumpFiles().empty());
+}
+
+} // namespace
