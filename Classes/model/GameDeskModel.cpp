@@ -1,5 +1,7 @@
 #include "model/GameDeskModel.h"
 
+#include <memory>
+
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "manager/GameButtonManager.h"
@@ -9,12 +11,28 @@
 #include "model/Player.h"
 #include "model/PlayerModel.h"
 #include "model/ResultRecordModel.h"
+#include "socket/ClientUserAddFriendRequest.h"
+#include "socket/ClientUserChatMsgRequest.h"
+#include "socket/ClientUserGiftRequest.h"
+#include "socket/ClientUserInviteRequest.h"
+#include "socket/ClientUserQuitDeskRequest.h"
+#include "socket/ClientUserReadyRequest.h"
+#include "socket/ClientUserSitDownRequest.h"
+#include "socket/ClientUserStandByRequest.h"
+#include "socket/ClientUserSubmitCardRequest.h"
+#include "socket/RequestResponseManager.h"
 
 namespace {
 
 constexpr float kAutoReadyTime = 3.0f;
 constexpr int kDefaultDeskStyle = 1;
 constexpr int kMaxDeskStyle = 6;
+
+// The connection manager's queue takes the request over.
+void queue(std::unique_ptr<mina::IRequest> request)
+{
+    RequestResponseManager::getInstance()->addRequest(request.release());
+}
 
 } // namespace
 
@@ -182,9 +200,55 @@ void GameDeskModel::update(float dt)
         setAutoReadyLeftTime(getAutoReadyLeftTime() - dt);
         if (getAutoReadyLeftTime() <= 0) {
             stopAutoReadyCountdown();
+            addReadyRequest(true);
             GameButtonManager::getInstance()->setAutoReadyBtnVisible(false);
         }
     }
+}
+
+void GameDeskModel::addReadyRequest(bool isAutoReady)
+{
+    queue(std::make_unique<ClientUserReadyRequest>(isAutoReady));
+}
+
+void GameDeskModel::addSubmitPokerRequest(const std::vector<Poker>& cards, bool isTimeOut)
+{
+    queue(std::make_unique<ClientUserSubmitCardRequest>(isTimeOut, cards));
+}
+
+void GameDeskModel::addChatMsgRequest(const std::string& message)
+{
+    queue(std::make_unique<ClientUserChatMsgRequest>(message));
+}
+
+void GameDeskModel::addAddFriendRequest(int toUid)
+{
+    queue(std::make_unique<ClientUserAddFriendRequest>(toUid));
+}
+
+void GameDeskModel::addSendGiftRequest(int toUid, int giftId)
+{
+    queue(std::make_unique<ClientUserGiftRequest>(toUid, giftId));
+}
+
+void GameDeskModel::addSitDownRequest()
+{
+    queue(std::make_unique<ClientUserSitDownRequest>());
+}
+
+void GameDeskModel::addStandByRequest()
+{
+    queue(std::make_unique<ClientUserStandByRequest>());
+}
+
+void GameDeskModel::addQuitDeskRequest()
+{
+    queue(std::make_unique<ClientUserQuitDeskRequest>());
+}
+
+void GameDeskModel::addInviteRequest(const std::vector<int>& uids)
+{
+    queue(std::make_unique<ClientUserInviteRequest>(getDeskID(), uids));
 }
 
 void GameDeskModel::clearData()

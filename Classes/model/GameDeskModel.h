@@ -89,6 +89,17 @@ public:
     void stopAutoReadyCountdown();
     void update(float dt) override;
 
+    // Each queues one request to the game server; the request takes the user's identity now.
+    void addReadyRequest(bool isAutoReady);
+    void addSubmitPokerRequest(const std::vector<Poker>& cards, bool isTimeOut);
+    void addChatMsgRequest(const std::string& message);
+    void addAddFriendRequest(int toUid);
+    void addSendGiftRequest(int toUid, int giftId);
+    void addSitDownRequest();
+    void addStandByRequest();
+    static void addQuitDeskRequest();
+    void addInviteRequest(const std::vector<int>& uids);
+
     void clearData();
     void clearAllDeskData();
 

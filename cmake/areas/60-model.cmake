@@ -1,5 +1,6 @@
-# Classes/model: the table state (desk, players and seats, hand results, result records), with the
-# chat record and report list it clears and reads, and the table managers as far as it calls them.
+# Classes/model: the table state (desk, players and seats, hand results, result records) and the
+# table requests, with the chat record and report list it clears and reads, and the table managers
+# as far as it calls them.
 quintara_area(model
   SOURCES
     Classes/model/SingleCompareResuleData.cpp
@@ -18,6 +19,8 @@ quintara_area(model
     Classes/manager/GameDialogManager.cpp
     Classes/manager/GameButtonManager.cpp
   PUBLIC_DEPS q_net q_rules q_engine nlohmann_json::nlohmann_json)
+# The table requests go out through the game-server road, whose messages in turn write these models.
+target_link_libraries(q_model PUBLIC q_gameserver)
 
 quintara_test(model
   SOURCES
@@ -29,5 +32,8 @@ quintara_test(model
     tests/peer/WebServicePeer.cpp
     tests/net/NetTestSupport.cpp
     tests/model/PlayerModelWebTest.cpp
+    tests/peer/GameServerPeer.cpp
+    tests/peer/WireBytes.cpp
+    tests/model/DeskRequestTest.cpp
   LIBS q_model ${QUINTARA_HTTPLIB}
   LABELS threads)
