@@ -37,3 +37,7 @@ quintara_test(model
     tests/model/DeskRequestTest.cpp
   LIBS q_model ${QUINTARA_HTTPLIB}
   LABELS threads)
+
+quintara_fuzz(player_replies
+  SOURCES fuzz/PlayerRepliesFuzz.cpp
+  LIBS q_model)
