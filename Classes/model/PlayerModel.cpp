@@ -26,7 +26,8 @@ bool isSeat(int seat)
     return seat >= 0 && seat <= 2;
 }
 
-// The table state a newcomer brings; the profile (from the web service) and the last result stay.
+// The table state a newcomer brings; the profile (from the web service), the last result and a
+// friend request already sent stay.
 void takeTableState(Player& record, const Player& newcomer)
 {
     record.setSeat(newcomer.getSeat());
@@ -39,9 +40,7 @@ void takeTableState(Player& record, const Player& newcomer)
     record.setIsNewPlayer(newcomer.getIsNewPlayer());
     record.setDeskHands(newcomer.getDeskHands());
     record.setDeskWin(newcomer.getDeskWin());
-    record.setAddRequestSend(newcomer.getAddRequestSend());
     record.setReceiveGiftId(newcomer.getReceiveGiftId());
-    record.clearPokerData();
     record.setDataInGame(newcomer.getHasSubmitted(), newcomer.getSubmitLeftTime(), newcomer.getPokerCurrent(),
                          newcomer.getPokerSubmitted(), newcomer.getPokerDealt(), newcomer.getPokerAbandoned());
 }
