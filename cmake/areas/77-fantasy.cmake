@@ -4,13 +4,15 @@ quintara_area(fantasy
   SOURCES
     Classes/gamescene/FantasyArrangement.cpp
     Classes/gamescene/FantasyFoulTipDialog.cpp
-  PUBLIC_DEPS q_common q_rules q_engine)
+    Classes/gamescene/FantasyLayer.cpp
+  PUBLIC_DEPS q_gamescene q_model q_common q_rules q_engine)
 
 quintara_test(fantasy
   SOURCES
     tests/fantasy/FantasyEnvironment.cpp
     tests/fantasy/FantasyArrangementTest.cpp
     tests/fantasy/FantasyFoulTipDialogTest.cpp
+    tests/fantasy/FantasyLayerTest.cpp
   LIBS q_fantasy q_test_assets)
 
 quintara_bench(fantasy

@@ -7,10 +7,12 @@
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
 #include "resources/RUtils.h"
+#include "utils/Screen.h"
 
 namespace {
 
-// A writable folder for the binary, the build's placeholder pictures as assets and the English texts.
+// A writable folder for the binary, the build's placeholder pictures as assets, the English texts and
+// a 1024 x 614 screen.
 class FantasyEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -20,6 +22,7 @@ public:
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();
+        Screen::init(1024, 614);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
