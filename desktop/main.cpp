@@ -1,24 +1,45 @@
-// The desktop host: drives the engine's frame loop on the stepped clock.
-//   quintara_host [--headless] [--frames N] [--screenshot out.png]
+// The desktop host: stands in for the app's Android shell. It starts a JVM with the desktop Java
+// side, which loads the library; runs the library's start hook and the launch; then drives the
+// engine's frame loop at 60 fps in a 1024 x 614 window (mouse = touch, Escape = back key, focus loss
+// = background), or headless for a number of frames.
+//   quintara_host [--headless] [--frames N] [--screenshot out.png] [--web-service URL] [--data DIR]
 
+#include "DesktopJvm.h"
+
+#include "app/StartHook.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/Renderer.h"
+#include "net/RequestController.h"
+#include "utils/ExceptionHandler.h"
 
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
 struct Options {
     bool headless = false;
-    long frames = 300;
+    long frames = -1; // until the window closes or the game ends
     std::string screenshot;
+    std::string webService;
+    std::string dataFolder;
 };
 
-bool parseFrames(const char* text, long& frames) {
+bool parseFrames(const char* text, long& frames)
+{
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || value < 0) {
@@ -28,46 +49,251 @@ bool parseFrames(const char* text, long& frames) {
     return true;
 }
 
-bool parseOptions(int argc, char** argv, Options& options) {
+bool parseOptions(int argc, char** argv, Options& options)
+{
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
+        } else if (arg == "--frames" && hasValue) {
             if (!parseFrames(argv[++i], options.frames)) {
                 std::fprintf(stderr, "quintara_host: --frames needs a count, got \"%s\"\n", argv[i]);
                 return false;
             }
-        } else if (arg == "--screenshot" && i + 1 < argc) {
+        } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (arg == "--web-service" && hasValue) {
+            options.webService = argv[++i];
+        } else if (arg == "--data" && hasValue) {
+            options.dataFolder = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: quintara_host [--headless] [--frames N] [--screenshot out.png]\n");
+            std::fprintf(stderr, "usage: quintara_host [--headless] [--frames N] [--screenshot out.png] "
+                                 "[--web-service URL] [--data DIR]\n");
             return false;
         }
+    }
+    if (options.headless && options.frames < 0) {
+        options.frames = 300;
     }
     return true;
 }
 
+std::filesystem::path executableFolder()
+{
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+std::string defaultDataFolder()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/quintara";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.local/share/quintara";
+}
+
+std::string libraryPath()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&quintaraStartHook), &info) == 0 || info.dli_fname == nullptr) {
+        return "";
+    }
+    return std::filesystem::canonical(info.dli_fname).string();
+}
+
+std::string languageCode()
+{
+    const char* lang = std::getenv("LANG");
+    return lang != nullptr && std::string(lang).rfind("zh", 0) == 0 ? "zh" : "en";
+}
+
+void setUpFolders(const Options& options)
+{
+    const std::filesystem::path data = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+    std::filesystem::create_directories(data / "app");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath((data / "app").string());
+    files->setAssetRoot((executableFolder() / "assets").string());
+}
+
+void pointWebService(const Options& options)
+{
+    if (options.webService.empty()) {
+        return;
+    }
+    RequestController::TransferSettings settings = RequestController::getInstance()->getTransferSettings();
+    settings.url = options.webService;
+    RequestController::getInstance()->setTransferSettings(settings);
+}
+
+// The window side: SDL events become touches, the back key and background/foreground.
+class Window {
+public:
+    bool open(const engine::GLView& view)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            engine::Log::print("desktop host: no display (%s)", SDL_GetError());
+            return false;
+        }
+        const engine::Size size = view.getFrameSize();
+        window_ = SDL_CreateWindow(view.getTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   int(size.width), int(size.height), 0);
+        if (window_ == nullptr) {
+            engine::Log::print("desktop host: no window (%s)", SDL_GetError());
+            return false;
+        }
+        renderer_ = engine::Renderer::createForWindow(window_);
+        return renderer_ != nullptr;
+    }
+    ~Window()
+    {
+        renderer_.reset();
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
+    }
+    // False once the window was closed.
+    bool handleEvents()
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_QUIT) {
+                return false;
+            }
+            handle(event);
+        }
+        return true;
+    }
+    void draw() { engine::Director::getInstance()->drawScene(*renderer_); }
+
+private:
+    void handle(const SDL_Event& event)
+    {
+        engine::Director* director = engine::Director::getInstance();
+        engine::EventDispatcher* input = director->getEventDispatcher();
+        engine::Application* app = engine::Application::getInstance();
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            input->dispatchTouchBegan(0, world(event.button.x, event.button.y));
+            pressed_ = true;
+            break;
+        case SDL_MOUSEMOTION:
+            if (pressed_) {
+                input->dispatchTouchMoved(0, world(event.motion.x, event.motion.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            input->dispatchTouchEnded(0, world(event.button.x, event.button.y));
+            pressed_ = false;
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                input->dispatchKeyReleased(engine::KeyCode::BACK);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !background_) {
+                background_ = true;
+                app->applicationDidEnterBackground();
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && background_) {
+                background_ = false;
+                app->applicationWillEnterForeground();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    static engine::Vec2 world(int x, int y)
+    {
+        return engine::Director::getInstance()->getView()->convertViewToWorld(engine::Vec2(float(x), float(y)));
+    }
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::Renderer> renderer_;
+    bool pressed_ = false;
+    bool background_ = false;
+};
+
+bool bringUp(const Options& options)
+{
+    setUpFolders(options);
+    engine::Application::setCurrentLanguageCode(languageCode());
+    // Before the VM: HotSpot keeps a handler it finds and passes it the faults that are not its own.
+    initExceptionHandler();
+    const std::string classes = (executableFolder() / "desktop-classes").string();
+    const std::string data = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+    const std::string library = libraryPath();
+    if (library.empty() || !DesktopJvm::start(classes, data, library)) {
+        return false;
+    }
+    pointWebService(options);
+    quintaraStartHook();
+    engine::Application* app = engine::Application::getInstance();
+    if (app == nullptr) {
+        engine::Log::print("desktop host: the library made no application");
+        return false;
+    }
+    app->initGLContextAttrs();
+    return app->applicationDidFinishLaunching();
+}
+
+void runHeadless(const Options& options)
+{
+    engine::Director* director = engine::Director::getInstance();
+    for (long frame = 0; frame < options.frames && !director->isEnded(); ++frame) {
+        director->mainLoop();
+    }
+}
+
+void runWindow(const Options& options, Window& window)
+{
+    using Clock = std::chrono::steady_clock;
+    engine::Director* director = engine::Director::getInstance();
+    const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+    auto next = Clock::now();
+    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (!window.handleEvents() || director->isEnded()) {
+            break;
+        }
+        director->mainLoop();
+        if (director->isEnded()) {
+            break;
+        }
+        window.draw();
+        next += std::chrono::duration_cast<Clock::duration>(interval);
+        std::this_thread::sleep_until(next);
+    }
+}
+
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Options options;
     if (!parseOptions(argc, argv, options)) {
         return 2;
     }
-    engine::Director* director = engine::Director::getInstance();
-    director->setView(engine::GLView::create("Quintara"));
-    director->runWithScene(engine::Scene::create());
-    for (long frame = 0; frame < options.frames && !director->isEnded(); ++frame) {
-        director->mainLoop();
+    if (!bringUp(options)) {
+        return 1;
     }
-    if (!options.screenshot.empty() && !director->saveFrameToPNG(options.screenshot)) {
-        engine::Log::print("screenshot \"%s\" could not be written", options.screenshot.c_str());
+    engine::Director* director = engine::Director::getInstance();
+    Window window;
+    if (!options.headless && !window.open(*director->getView())) {
+        return 1;
+    }
+    if (options.headless) {
+        runHeadless(options);
+    } else {
+        runWindow(options, window);
+    }
+    if (!options.screenshot.empty() && !director->isEnded() && !director->saveFrameToPNG(options.screenshot)) {
+        engine::Log::print("desktop host: screenshot \"%s\" not written", options.screenshot.c_str());
         return 1;
     }
     engine::Log::print("host ran %llu frames%s", static_cast<unsigned long long>(director->getTotalFrames()),
                        options.headless ? " headless" : "");
-    director->end();
-    director->mainLoop();
     return 0;
 }

@@ -56,3 +56,5 @@ target_compile_definitions(test_app PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni
 set_target_properties(test_app PROPERTIES ENABLE_EXPORTS ON)
 # Nothing in the suite calls the natives itself: pull their object in so the VM finds them.
 target_link_options(test_app PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_Utils_setDevicedId)
+
+quintara_bench(app SOURCES bench/AppBench.cpp LIBS q_app q_test_assets)

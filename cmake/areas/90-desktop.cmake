@@ -1,5 +1,24 @@
-# desktop/: the host program.
-add_executable(quintara_host desktop/main.cpp)
-target_link_libraries(quintara_host PRIVATE quintara)
-add_test(NAME desktop_host COMMAND quintara_host --headless --frames 3)
-set_tests_properties(desktop_host PROPERTIES TIMEOUT 60 ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+# desktop/: the host program, with the desktop version of the app's Java classes.
+set(quintara_desktop_java_dir ${CMAKE_SOURCE_DIR}/platform/java/desktop/com/tarnwick)
+set(quintara_desktop_java
+  ${quintara_desktop_java_dir}/desktop/AppShell.java
+  ${quintara_desktop_java_dir}/jni/Utils.java
+  ${quintara_desktop_java_dir}/jni/PhotoPicker.java)
+set(quintara_desktop_classes ${CMAKE_BINARY_DIR}/desktop-classes)
+add_custom_command(
+  OUTPUT ${quintara_desktop_classes}/.compiled
+  COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -d ${quintara_desktop_classes} ${quintara_desktop_java}
+  COMMAND ${CMAKE_COMMAND} -E touch ${quintara_desktop_classes}/.compiled
+  DEPENDS ${quintara_desktop_java}
+  COMMENT "Compiling the desktop Java side")
+add_custom_target(desktop_java_classes DEPENDS ${quintara_desktop_classes}/.compiled)
+
+add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp)
+target_include_directories(quintara_host PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
+target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 ${CMAKE_DL_LIBS})
+add_dependencies(quintara_host desktop_java_classes placeholder_pictures)
+
+# 300 headless frames: a PNG of the logo screen, and no crash dump from the JVM's own faults.
+add_test(NAME desktop_host COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/host_run.sh $<TARGET_FILE:quintara_host>)
+set_tests_properties(desktop_host PROPERTIES TIMEOUT 120
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")

@@ -1,0 +1,62 @@
+#include "DesktopJvm.h"
+
+#include "engine/Log.h"
+
+#include <jni.h>
+
+#include <vector>
+
+namespace {
+
+bool clearException(JNIEnv* env, const char* what)
+{
+    if (!env->ExceptionCheck()) {
+        return false;
+    }
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+    engine::Log::print("desktop host: %s failed in Java", what);
+    return true;
+}
+
+bool loadLibrary(JNIEnv* env, const std::string& libraryPath)
+{
+    jclass shell = env->FindClass("com/tarnwick/desktop/AppShell");
+    if (shell == nullptr || clearException(env, "finding the app shell")) {
+        return false;
+    }
+    jmethodID load = env->GetStaticMethodID(shell, "load", "(Ljava/lang/String;)V");
+    if (load == nullptr || clearException(env, "finding the library loader")) {
+        return false;
+    }
+    jstring path = env->NewStringUTF(libraryPath.c_str());
+    env->CallStaticVoidMethod(shell, load, path);
+    env->DeleteLocalRef(path);
+    env->DeleteLocalRef(shell);
+    return !clearException(env, "loading the library");
+}
+
+} // namespace
+
+bool DesktopJvm::start(const std::string& classPath, const std::string& dataFolder, const std::string& libraryPath)
+{
+    std::string classPathOption = "-Djava.class.path=" + classPath;
+    std::string dataOption = "-Dquintara.data=" + dataFolder;
+    std::vector<JavaVMOption> options = {
+        {classPathOption.data(), nullptr},
+        {dataOption.data(), nullptr},
+        {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
+    };
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(options.size());
+    args.options = options.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, &env, &args) != JNI_OK) {
+        engine::Log::print("desktop host: the JVM did not start");
+        return false;
+    }
+    return loadLibrary(static_cast<JNIEnv*>(env), libraryPath);
+}

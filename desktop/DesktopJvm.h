@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The JVM of the desktop host, with the desktop version of the app's Java classes on its class
+// path. It loads the native library the way the app's activity does, so the library receives the
+// VM through its load hook. Only one VM can exist in a process.
+class DesktopJvm {
+public:
+    // False (after a log line) when the VM or the Java side could not be brought up.
+    static bool start(const std::string& classPath, const std::string& dataFolder, const std::string& libraryPath);
+};

@@ -1,0 +1,11 @@
+package com.tarnwick.desktop;
+
+// What the app's activity does on a phone before the game starts: load the native library, which
+// hands the VM over to it.
+public final class AppShell {
+    private AppShell() {}
+
+    public static void load(String libraryPath) {
+        System.load(libraryPath);
+    }
+}
