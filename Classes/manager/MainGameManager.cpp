@@ -1,5 +1,24 @@
 #include "manager/MainGameManager.h"
 
+#include "common/NotificationDialog.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Sequence.h"
+#include "gamescene/MainGameLayer.h"
+#include "manager/GameAccountManager.h"
+#include "manager/GameButtonManager.h"
+#include "manager/GameDialogManager.h"
+#include "manager/PlayerManager.h"
+#include "app/VespraManager.h"
+#include "model/GameDeskModel.h"
+#include "model/PlayerModel.h"
+#include "model/UserModel.h"
+#include "resources/Messages.h"
+#include "socket/RequestResponseManager.h"
+#include "socket/ServerErrorCode.h"
+
 namespace {
 
 std::string call(const char* name, std::initializer_list<long long> args) {
@@ -11,6 +30,12 @@ std::string call(const char* name, std::initializer_list<long long> args) {
     }
     return text + ")";
 }
+
+// Another player's placed cards land before the next deal is shown.
+constexpr float kDealAfterOtherSubmitDelay = 1.1f;
+constexpr int GAME_MODE_JOIN_PRIVATE = 3;
+
+bool accounting() { return GameAccountManager::getInstance()->getAccounting(); }
 
 } // namespace
 
@@ -25,26 +50,425 @@ void MainGameManager::report(const std::string& text) const {
     }
 }
 
-void MainGameManager::pingResponsed(bool inDesk) { report(call("pingResponsed", {inDesk ? 1 : 0})); }
-void MainGameManager::snapshotResponsed() { report(call("snapshotResponsed", {})); }
-void MainGameManager::gameStart() { report(call("gameStart", {})); }
-void MainGameManager::newPlayer(int playerId) { report(call("newPlayer", {playerId})); }
-void MainGameManager::playerSitDown(int playerId) { report(call("playerSitDown", {playerId})); }
-void MainGameManager::rawCards(int playerId) { report(call("rawCards", {playerId})); }
-void MainGameManager::userSubmitted() { report(call("userSubmitted", {})); }
-void MainGameManager::playerSubmitted(int playerId) { report(call("playerSubmitted", {playerId})); }
-void MainGameManager::playerFantasySubmitted(int playerId) { report(call("playerFantasySubmitted", {playerId})); }
-void MainGameManager::playerFantasyCard(int playerId) { report(call("playerFantasyCard", {playerId})); }
-void MainGameManager::resultReceived() { report(call("resultReceived", {})); }
-void MainGameManager::playerQuitResponsed(int seat) { report(call("playerQuitResponsed", {seat})); }
-void MainGameManager::userQuitResponsed(int reason) { report(call("userQuitResponsed", {reason})); }
-void MainGameManager::playerStandUp(int clientSeat) { report(call("playerStandUp", {clientSeat})); }
-void MainGameManager::userStandUp(int reason) { report(call("userStandUp", {reason})); }
-void MainGameManager::playerTakeOver(int playerId) { report(call("playerTakeOver", {playerId})); }
-void MainGameManager::playerReconnect(int playerId) { report(call("playerReconnect", {playerId})); }
-void MainGameManager::playerReady(int playerId) { report(call("playerReady", {playerId})); }
-void MainGameManager::addFriend(int playerId) { report(call("addFriend", {playerId})); }
-void MainGameManager::sendGift(int sendSeat, int toSeat, int giftId) {
+void MainGameManager::pingResponsed(bool inDesk)
+{
+    report(call("pingResponsed", {inDesk ? 1 : 0}));
+    if (inDesk) {
+        return;
+    }
+    if (inGame_) {
+        exitMainGame();
+    }
+}
+
+void MainGameManager::snapshotResponsed()
+{
+    report(call("snapshotResponsed", {}));
+    if (inGame_ && gameLayer_ != nullptr) {
+        gameLayer_->showSnapShotResult();
+    } else if (!inGame_) {
+        enterMainGame();
+    }
+}
+
+void MainGameManager::enterMainGame()
+{
+    inGame_ = true;
+    VespraManager::getInstance()->startGame();
+    if (User* user = UserModel::getInstance()->getUser()) {
+        enterGameCoin_ = user->getCoin();
+    }
+}
+
+void MainGameManager::newPlayer(int playerId)
+{
+    report(call("newPlayer", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    GameDialogManager::getInstance()->playerChange();
+    if (accounting()) {
+        playerChange_ = true;
+        return;
+    }
+    showNewPlayer(playerId);
+}
+
+void MainGameManager::playerSitDown(int playerId)
+{
+    report(call("playerSitDown", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    if (accounting()) {
+        playerChange_ = true;
+        return;
+    }
+    showNewPlayer(playerId);
+}
+
+void MainGameManager::showNewPlayer(int playerId)
+{
+    if (Player* player = PlayerModel::getInstance()->getPlayer(playerId)) {
+        player->setIsNewPlayer(false);
+    }
+}
+
+void MainGameManager::playerReady(int playerId)
+{
+    report(call("playerReady", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    if (accounting()) {
+        playerStateChange_ = true;
+    }
+}
+
+void MainGameManager::playerStandUp(int clientSeat)
+{
+    report(call("playerStandUp", {clientSeat}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    GameDialogManager::getInstance()->playerChange();
+    if (accounting()) {
+        playerChange_ = true;
+        return;
+    }
+    gameLayer_->resetPlayer(clientSeat);
+}
+
+void MainGameManager::userStandUp(int reason)
+{
+    report(call("userStandUp", {reason}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    userStandByReason_ = reason;
+    gameLayer_->setStandUpEnable();
+    if (accounting()) {
+        playerChange_ = true;
+    } else {
+        playerStandUp(2);
+        dealUserStandByReason();
+    }
+    gameLayer_->setChatGiftEnable();
+}
+
+void MainGameManager::dealUserStandByReason()
+{
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    if (userStandByReason_ == 1) {
+        gameLayer_->showNotification(NOTICE_QUIT_DESK_LOOSER);
+    } else if (userStandByReason_ == 2 || userStandByReason_ == 3) {
+        gameLayer_->showNotification(NOTICE_QUIT_DESK_OFFLINE);
+    }
+    userStandByReason_ = -1;
+}
+
+void MainGameManager::playerQuitResponsed(int seat)
+{
+    report(call("playerQuitResponsed", {seat}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    GameDialogManager::getInstance()->playerChange();
+    if (accounting()) {
+        playerChange_ = true;
+        return;
+    }
+    const int clientSeat = PlayerModel::getInstance()->getClientSeat(seat);
+    if (clientSeat >= 0 && clientSeat <= 2) {
+        gameLayer_->resetPlayer(clientSeat);
+    }
+}
+
+void MainGameManager::userQuitResponsed(int reason)
+{
+    report(call("userQuitResponsed", {reason}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    exitMainGame();
+}
+
+void MainGameManager::playerTakeOver(int playerId)
+{
+    report(call("playerTakeOver", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    const User* user = UserModel::getInstance()->getUser();
+    if (user != nullptr && user->getUserID() == playerId) {
+        exitMainGame();
+    }
+}
+
+void MainGameManager::playerReconnect(int playerId)
+{
+    report(call("playerReconnect", {playerId}));
+}
+
+void MainGameManager::addFriend(int playerId)
+{
+    report(call("addFriend", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    GameDialogManager::getInstance()->showAddFriendMessage(playerId);
+}
+
+void MainGameManager::sendGift(int sendSeat, int toSeat, int giftId)
+{
     report(call("sendGift", {sendSeat, toSeat, giftId}));
 }
-void MainGameManager::serverErrorResponed(int errorCode) { report(call("serverErrorResponed", {errorCode})); }
+
+void MainGameManager::changeUserCoinNum()
+{
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    if (const User* user = UserModel::getInstance()->getUser()) {
+        GameDialogManager::getInstance()->refreshPlayerDialogInfo(user->getUserID());
+    }
+    GameDialogManager::getInstance()->changeUserCoinNum();
+}
+
+void MainGameManager::gameStart()
+{
+    report(call("gameStart", {}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    hasSubmitPoker_ = 0;
+    if (accounting()) {
+        GameAccountManager::getInstance()->stopAccount();
+    }
+    if (playerChange_) {
+        playerChange_ = false;
+        dealUserStandByReason();
+        for (Player* player : PlayerModel::getInstance()->getPlayers()) {
+            player->setIsNewPlayer(false);
+        }
+    }
+    gameLayer_->setStandUpEnable();
+    playerStateChange_ = false;
+    gameLayer_->resetAll();
+    gameLayer_->showDealer();
+    GameDeskModel* desk = GameDeskModel::getInstance();
+    const Player* user = PlayerModel::getInstance()->getUser();
+    if (desk->getGameType() == GAME_TYPE_FOURTEEN && (user == nullptr || !user->isPlaying())) {
+        rawFantasyCards();
+    }
+}
+
+void MainGameManager::rawCards(int playerId)
+{
+    report(call("rawCards", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    if (player == nullptr) {
+        return;
+    }
+    const int gameType = GameDeskModel::getInstance()->getGameType();
+    if (gameType == GAME_TYPE_PINEAPPLE) {
+        if (hasSubmitPoker_ != 2) {
+            doRawVespraCards(playerId);
+            return;
+        }
+        gameLayer_->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kDealAfterOtherSubmitDelay),
+             engine::CallFunc::create([this, playerId] { doRawVespraCards(playerId); })}));
+    } else if (gameType == GAME_TYPE_FOURTEEN) {
+        if (PlayerModel::getInstance()->isUser(player)) {
+            gameLayer_->setSendPokerDataToUser(player->getPokerDealt());
+            rawFantasyCards();
+        }
+        PlayerManager::getInstance()->startCountDown(playerId);
+    }
+}
+
+void MainGameManager::doRawVespraCards(int playerId)
+{
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    if (player == nullptr) {
+        return;
+    }
+    if (PlayerModel::getInstance()->isUser(player)) {
+        gameLayer_->sendPokerToUser(player->getPokerDealt());
+    } else {
+        const int count = getRawCardsNum(playerId);
+        if (count > 0) {
+            gameLayer_->sendPoker(player->getClientSeat(), count);
+        }
+    }
+    PlayerManager::getInstance()->startCountDown(playerId);
+}
+
+int MainGameManager::getRawCardsNum(int playerId) const
+{
+    const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    if (player == nullptr) {
+        return 0;
+    }
+    const GameDeskModel* desk = GameDeskModel::getInstance();
+    const int deal = desk->getDeskState();
+    if (deal < 1 || deal > 5) {
+        return 0;
+    }
+    if (desk->getGameType() == GAME_TYPE_PINEAPPLE && !player->getInFantasy()) {
+        return deal == 1 ? 5 : 3;
+    }
+    if (desk->getGameType() == GAME_TYPE_PINEAPPLE || desk->getGameType() == GAME_TYPE_FOURTEEN) {
+        return deal == 1 ? 14 : 0;
+    }
+    return 0;
+}
+
+void MainGameManager::rawFantasyCards()
+{
+    PlayerModel* players = PlayerModel::getInstance();
+    const int dealerSeat = players->getClientSeat(GameDeskModel::getInstance()->getDealerPos());
+    const int firstSeat = (dealerSeat + 1 + 3) % 3;
+    int counts[3] = {0, 0, 0};
+    for (int seat = 0; seat < 3; ++seat) {
+        const Player* player = players->getPlayerByClientSeat(seat);
+        counts[seat] = player != nullptr && player->isPlaying() ? 14 : 0;
+    }
+    gameLayer_->sendFantasyPoker(counts[0], counts[1], counts[2], firstSeat);
+}
+
+void MainGameManager::userSubmitted()
+{
+    report(call("userSubmitted", {}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    hasSubmitPoker_ = 1;
+    const Player* user = PlayerModel::getInstance()->getUser();
+    if (user == nullptr) {
+        return;
+    }
+    PlayerManager::getInstance()->stopCountDown(user->getPlayerID());
+    if (user->getInFantasy()) {
+        gameLayer_->showUserSubmitFantasyResult();
+    } else {
+        gameLayer_->showUserSubmitResult();
+    }
+}
+
+void MainGameManager::playerSubmitted(int playerId)
+{
+    report(call("playerSubmitted", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    hasSubmitPoker_ = 2;
+    const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    if (player == nullptr) {
+        return;
+    }
+    PlayerManager::getInstance()->stopCountDown(playerId);
+    gameLayer_->showSubmitResult(player->getClientSeat());
+}
+
+void MainGameManager::playerFantasySubmitted(int playerId)
+{
+    report(call("playerFantasySubmitted", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    PlayerManager::getInstance()->stopCountDown(playerId);
+    gameLayer_->showSubmitFantasy(playerId);
+}
+
+void MainGameManager::playerFantasyCard(int playerId)
+{
+    report(call("playerFantasyCard", {playerId}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    gameLayer_->showSubmitFantasyResult(playerId);
+}
+
+void MainGameManager::resultReceived()
+{
+    report(call("resultReceived", {}));
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    gameLayer_->setStandUpEnable();
+    GameAccountManager::getInstance()->showResult();
+}
+
+void MainGameManager::accountFinish()
+{
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    PlayerModel* players = PlayerModel::getInstance();
+    if (playerChange_) {
+        playerChange_ = false;
+        for (int seat = 0; seat < 3; ++seat) {
+            const Player* player = players->getPlayerByClientSeat(seat);
+            if (player == nullptr || player->getIsNewPlayer()) {
+                gameLayer_->resetPlayer(seat);
+            }
+        }
+        dealUserStandByReason();
+    }
+    playerStateChange_ = false;
+    const Player* user = players->getUser();
+    if (user != nullptr && user->getState() == PLAYER_STATE_SEATED) {
+        GameButtonManager::getInstance()->setAutoReadyBtnVisible(true);
+    }
+}
+
+void MainGameManager::serverErrorResponed(int errorCode)
+{
+    report(call("serverErrorResponed", {errorCode}));
+    engine::NotificationCenter* notifications = engine::NotificationCenter::getInstance();
+    switch (errorCode) {
+    case ServerErrorCode::NETWORK_ERROR:
+        notifications->postNotification(Messages::NETWORK_ERROR);
+        break;
+    case ServerErrorCode::SESSION_INVALID:
+        RequestResponseManager::getInstance()->reset();
+        notifications->postNotification(Messages::SESSION_INVALID);
+        break;
+    case ServerErrorCode::SERVER_INVALID:
+        RequestResponseManager::getInstance()->reset();
+        notifications->postNotification(Messages::SERVER_INVALID);
+        break;
+    case ServerErrorCode::RECHOOSE_GAME_SERVER: {
+        const int deskType = GameDeskModel::getInstance()->getDeskType();
+        if (inGame_ && gameLayer_ != nullptr && (deskType == 3 || deskType == 4)) {
+            exitMainGame();
+        }
+        break;
+    }
+    case ServerErrorCode::DESK_NOT_EXIST:
+        if (inGame_) {
+            exitMainGame();
+        }
+        break;
+    case ServerErrorCode::DESK_FULL:
+        if (gameLayer_ != nullptr) {
+            gameLayer_->showNotification(NOTICE_DESK_FULL);
+        }
+        break;
+    case ServerErrorCode::MONEY_NOT_ENOUGH:
+        notifications->postNotification(Messages::MONEY_ISNOT_ENOUGH);
+        break;
+    default:
+        break;
+    }
+}

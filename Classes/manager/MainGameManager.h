@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -7,7 +8,8 @@ class MainGameLayer;
 
 // The table controller: the one entry of game-server events into the card table. Each server
 // message's main-thread step calls exactly one of these handlers after it has updated the models.
-// Until the table screen exists the handlers only report themselves to the listener, if one is set.
+// Every handler reports itself to the listener, if one is set; handlers of table events do nothing
+// while no table screen exists, and seat and ready changes wait while a settlement plays.
 class MainGameManager {
 public:
     // Receives each handler call as "name(arg, arg)".
@@ -19,6 +21,19 @@ public:
     MainGameManager& operator=(const MainGameManager&) = delete;
 
     void setHandlerListener(HandlerListener listener) { listener_ = std::move(listener); }
+
+    virtual bool getInGame() const { return inGame_; }
+    virtual void setInGame(bool value) { inGame_ = value; }
+    virtual bool getPlayerChange() const { return playerChange_; }
+    virtual void setPlayerChange(bool value) { playerChange_ = value; }
+    virtual bool getPlayerStateChange() const { return playerStateChange_; }
+    virtual void setPlayerStateChange(bool value) { playerStateChange_ = value; }
+    virtual int64_t getEnterGameCoin() const { return enterGameCoin_; }
+    virtual void setEnterGameCoin(int64_t value) { enterGameCoin_ = value; }
+    virtual int getUserStandByReason() const { return userStandByReason_; }
+    virtual void setUserStandByReason(int value) { userStandByReason_ = value; }
+    virtual int getHasSubmitPoker() const { return hasSubmitPoker_; }
+    virtual void setHasSubmitPoker(int value) { hasSubmitPoker_ = value; }
 
     void pingResponsed(bool inDesk);
     void snapshotResponsed();
@@ -42,6 +57,13 @@ public:
     void sendGift(int sendSeat, int toSeat, int giftId);
     void serverErrorResponed(int errorCode);
 
+    // The settlement timeline has ended.
+    void accountFinish();
+    // The user's chips changed outside the table flow.
+    void changeUserCoinNum();
+    // Cards a deal gives the player, by game type, Fantasyland and deal number.
+    int getRawCardsNum(int playerId) const;
+
     // The table screen's side (with the screens, in the app area). The layer is kept with a
     // reference until quit forgets it.
     MainGameLayer* getGameLayer();
@@ -54,10 +76,22 @@ public:
 
 private:
     MainGameManager() = default;
-    ~MainGameManager() = default;
+    virtual ~MainGameManager() = default;
 
     void report(const std::string& call) const;
+    void enterMainGame();
+    void doRawVespraCards(int playerId);
+    void rawFantasyCards();
+    void dealUserStandByReason();
+    // The seat steps shared by a join and a sit-down.
+    void showNewPlayer(int playerId);
 
     HandlerListener listener_;
+    bool inGame_ = false;
+    bool playerChange_ = false;
+    bool playerStateChange_ = false;
+    int64_t enterGameCoin_ = 0;
+    int userStandByReason_ = -1;
+    int hasSubmitPoker_ = 0;
     MainGameLayer* gameLayer_ = nullptr;
 };

@@ -4,6 +4,9 @@
 
 #include "app/LayerSwitchManager.h"
 #include "app/VespraManager.h"
+#include "manager/GameAccountManager.h"
+#include "manager/GameDialogManager.h"
+#include "manager/PlayerManager.h"
 #include "gamescene/MainGameLayer.h"
 #include "model/GameDeskModel.h"
 #include "socket/RequestResponseManager.h"
@@ -21,14 +24,21 @@ MainGameLayer* MainGameManager::getGameLayer()
 
 void MainGameManager::quit()
 {
+    inGame_ = false;
     RequestResponseManager::getInstance()->stopKeepAlive();
-    if (gameLayer_ == nullptr) {
-        return;
+    if (gameLayer_ != nullptr) {
+        gameLayer_->stopAllAct();
+        gameLayer_->setEnableOperator(false);
+        gameLayer_->release();
+        gameLayer_ = nullptr;
     }
-    gameLayer_->stopAllActions();
-    gameLayer_->setEnableOperator(false);
-    gameLayer_->release();
-    gameLayer_ = nullptr;
+    GameAccountManager::getInstance()->quit();
+    PlayerManager::getInstance()->quit();
+    GameDialogManager::getInstance()->quit();
+    playerChange_ = false;
+    playerStateChange_ = false;
+    userStandByReason_ = -1;
+    hasSubmitPoker_ = 0;
 }
 
 void MainGameManager::reconnectFromUser()
@@ -41,15 +51,19 @@ void MainGameManager::reconnectFromUser()
 
 void MainGameManager::exitMainGame()
 {
-    if (gameLayer_ == nullptr) {
+    if (!inGame_) {
         return;
     }
     quit();
+    // Cleared now rather than when the engine releases the old screen, so that a quick re-join
+    // keeps the desk data its own snapshot writes.
+    GameDeskModel::getInstance()->clearAllDeskData();
     VespraManager::getInstance()->enterHall(SWITCH_TYPE_FROM_LEFT);
 }
 
 void MainGameManager::clientExitMainGame()
 {
+    GameDeskModel::addQuitDeskRequest();
     GameDeskModel::getInstance()->setDeskID(-1);
     exitMainGame();
 }

@@ -15,12 +15,20 @@ quintara_area(table
     Classes/gamedialog/MonthlyOfferDialog.cpp
     Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
+    Classes/manager/GameAccountManager.cpp
   PUBLIC_DEPS q_common q_gamescene q_model q_engine)
 target_link_libraries(q_model PUBLIC q_table)
+# The table controller drives the table screen and the screen flow, which are built with the screens.
+if(TARGET q_app)
+  target_sources(q_app PRIVATE Classes/gamescene/MainGameLayerTable.cpp)
+  target_link_libraries(q_table PUBLIC q_app)
+endif()
 
 quintara_test(table
   SOURCES
     tests/model/TableFixture.cpp
     tests/table/TableTestEnvironment.cpp
     tests/table/DialogManagerTest.cpp
+    tests/table/TurnTimerTest.cpp
+    tests/table/ControllerTest.cpp
   LIBS q_table q_test_assets)
