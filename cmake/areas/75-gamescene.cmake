@@ -34,3 +34,8 @@ quintara_test(gamescene
     tests/gamescene/TableDressTest.cpp
     tests/gamescene/PlayerNodeTest.cpp
   LIBS q_gamescene q_test_assets)
+
+# The table's nodes in a few states, saved as PNGs to be looked at:
+#   table_nodes_look <build>/assets <output folder>
+add_executable(table_nodes_look tools/TableNodesLook.cpp)
+target_link_libraries(table_nodes_look PRIVATE q_gamescene)
