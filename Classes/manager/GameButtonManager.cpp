@@ -1,6 +1,20 @@
 #include "manager/GameButtonManager.h"
 
+#include "common/BaseButton.h"
+#include "engine/Menu.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Sprite.h"
+#include "gamescene/AutoReadyCountdownNode.h"
+#include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
+#include "model/PlayerModel.h"
+#include "resources/Messages.h"
+#include "resources/TextureConstants.h"
+#include "utils/AudioManager.h"
+#include "utils/LayoutUtil.h"
+
+namespace btn = TextureConstants::image::en::btn;
+namespace scene = TextureConstants::image::en::gamescene;
 
 GameButtonManager* GameButtonManager::getInstance()
 {
@@ -8,12 +22,106 @@ GameButtonManager* GameButtonManager::getInstance()
     return &instance;
 }
 
+void GameButtonManager::initButton(engine::Node* layer)
+{
+    okBtn_ = BaseButton::create(btn::BLUE_1_A, btn::BLUE_1_B, btn::BLUE_1_C,
+                                [this](engine::Ref* sender) { okCallback(sender); }, engine::Size());
+    readyBtn_ = BaseButton::create(btn::BLUE_1_A, btn::BLUE_1_B,
+                                   [this](engine::Ref* sender) { readyCallback(sender); }, engine::Size());
+    autoReadyBtn_ = BaseButton::create(btn::BLUE_1_A, btn::BLUE_1_B, [this](engine::Ref* sender) { autoReadyCallback(sender); },
+                                       scene::OK_A, 2, engine::Size());
+    autoReadyTick_ = engine::Sprite::create(scene::OK_B);
+    autoReadyCountdown_ = AutoReadyCountdownNode::create();
+    autoReadyBtn_->addChild(autoReadyTick_);
+    autoReadyBtn_->addChild(autoReadyCountdown_);
+    LayoutUtil::layout(autoReadyTick_, 0, 0.5f, autoReadyBtn_, 0, 0.5f, true, 14, 2);
+    LayoutUtil::layout(autoReadyCountdown_, 1, 0.5f, autoReadyBtn_, 1, 0.5f, true, -7, 2);
+
+    menu_ = engine::Menu::create(okBtn_, readyBtn_, autoReadyBtn_);
+    layer->addChild(menu_);
+    LayoutUtil::layoutParentCenter(menu_);
+    for (BaseButton* button : {okBtn_, readyBtn_, autoReadyBtn_}) {
+        LayoutUtil::layout(button, 1, 0, menu_, 1, 0, true, -52, 40);
+    }
+}
+
+void GameButtonManager::okCallback(engine::Ref*)
+{
+    AudioManager::getInstance()->stopEffect(PlayerManager::getInstance()->getCountDownSoundId());
+    engine::NotificationCenter::getInstance()->postNotification(Messages::SUBMIT_POKER);
+}
+
+void GameButtonManager::readyCallback(engine::Ref*)
+{
+    GameDeskModel::getInstance()->addReadyRequest(false);
+    if (readyBtn_ != nullptr) {
+        readyBtn_->setVisible(false);
+    }
+}
+
+void GameButtonManager::autoReadyCallback(engine::Ref*)
+{
+    cancelAutoReady();
+}
+
+void GameButtonManager::cancelAutoReady()
+{
+    if (!autoReadyBtnIsVisible()) {
+        return;
+    }
+    GameDeskModel::getInstance()->stopAutoReadyCountdown();
+    autoReadyBtn_->setVisible(false);
+    autoReadyCountdown_->stopCountdown();
+    const Player* user = PlayerModel::getInstance()->getUser();
+    const bool seated = user != nullptr && user->getState() == PLAYER_STATE_SEATED;
+    readyBtn_->setVisible(seated);
+}
+
 void GameButtonManager::setAutoReadyBtnVisible(bool visible)
 {
-    // The button and its digits belong to the table screen, which is not built yet.
+    GameDeskModel* desk = GameDeskModel::getInstance();
     if (visible) {
-        GameDeskModel::getInstance()->startAutoReadyCountdown();
+        desk->startAutoReadyCountdown();
     } else {
-        GameDeskModel::getInstance()->stopAutoReadyCountdown();
+        desk->stopAutoReadyCountdown();
     }
+    if (autoReadyBtn_ == nullptr) {
+        return;
+    }
+    if (visible) {
+        autoReadyCountdown_->startCountDown(desk->getAutoReadyLeftTime());
+    } else {
+        autoReadyCountdown_->stopCountdown();
+    }
+    autoReadyBtn_->setVisible(visible);
+    readyBtn_->setVisible(false);
+}
+
+bool GameButtonManager::autoReadyBtnIsVisible() const
+{
+    return autoReadyBtn_ != nullptr && autoReadyBtn_->isVisible();
+}
+
+void GameButtonManager::setOkBtnEnable(bool enabled)
+{
+    if (okBtn_ != nullptr) {
+        okBtn_->setEnabled(enabled);
+    }
+}
+
+void GameButtonManager::setOkBtnVisibel(bool visible)
+{
+    if (okBtn_ != nullptr) {
+        okBtn_->setVisible(visible);
+    }
+}
+
+void GameButtonManager::quit()
+{
+    okBtn_ = nullptr;
+    readyBtn_ = nullptr;
+    autoReadyBtn_ = nullptr;
+    autoReadyTick_ = nullptr;
+    autoReadyCountdown_ = nullptr;
+    menu_ = nullptr;
 }

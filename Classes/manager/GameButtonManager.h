@@ -1,6 +1,17 @@
 #pragma once
 
-// The table's buttons, as far as the table models call them.
+namespace engine {
+class Menu;
+class Node;
+class Ref;
+class Sprite;
+} // namespace engine
+class AutoReadyCountdownNode;
+class BaseButton;
+
+// The OK, Ready, auto-ready and switch buttons of the table screen. The desk model holds the
+// auto-ready time and sends the requests; this shows, hides and enables the buttons. Plain pointers
+// to nodes the table layer owns; every operation but initButton does nothing before it.
 class GameButtonManager {
 public:
     static GameButtonManager* getInstance();
@@ -8,10 +19,33 @@ public:
     GameButtonManager(const GameButtonManager&) = delete;
     GameButtonManager& operator=(const GameButtonManager&) = delete;
 
-    // Starts (shown) or stops (hidden) the desk's auto-ready countdown.
+    void initButton(engine::Node* layer);
+
+    void okCallback(engine::Ref* sender);
+    void readyCallback(engine::Ref* sender);
+    void autoReadyCallback(engine::Ref* sender);
+    void cancelAutoReady();
+
+    // Starts (shown) or stops (hidden) the desk's auto-ready countdown; hides Ready either way.
     void setAutoReadyBtnVisible(bool visible);
+    bool autoReadyBtnIsVisible() const;
+    void setOkBtnEnable(bool enabled);
+    void setOkBtnVisibel(bool visible);
+
+    BaseButton* getOkBtn() const { return okBtn_; }
+    BaseButton* getReadyBtn() const { return readyBtn_; }
+    BaseButton* getAutoReadyBtn() const { return autoReadyBtn_; }
+
+    void quit();
 
 private:
     GameButtonManager() = default;
     ~GameButtonManager() = default;
+
+    BaseButton* okBtn_ = nullptr;
+    BaseButton* readyBtn_ = nullptr;
+    BaseButton* autoReadyBtn_ = nullptr;
+    engine::Sprite* autoReadyTick_ = nullptr;
+    AutoReadyCountdownNode* autoReadyCountdown_ = nullptr;
+    engine::Menu* menu_ = nullptr;
 };

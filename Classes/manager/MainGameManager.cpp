@@ -361,6 +361,7 @@ void MainGameManager::userSubmitted()
     if (user->getInFantasy()) {
         gameLayer_->showUserSubmitFantasyResult();
     } else {
+        GameButtonManager::getInstance()->setOkBtnEnable(false);
         gameLayer_->showUserSubmitResult();
     }
 }

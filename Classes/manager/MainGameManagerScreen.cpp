@@ -5,6 +5,7 @@
 #include "app/LayerSwitchManager.h"
 #include "app/VespraManager.h"
 #include "manager/GameAccountManager.h"
+#include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/PlayerManager.h"
 #include "gamescene/MainGameLayer.h"
@@ -34,6 +35,7 @@ void MainGameManager::quit()
     }
     GameAccountManager::getInstance()->quit();
     PlayerManager::getInstance()->quit();
+    GameButtonManager::getInstance()->quit();
     GameDialogManager::getInstance()->quit();
     playerChange_ = false;
     playerStateChange_ = false;

@@ -31,4 +31,5 @@ quintara_test(table
     tests/table/DialogManagerTest.cpp
     tests/table/TurnTimerTest.cpp
     tests/table/ControllerTest.cpp
+    tests/table/ButtonManagerTest.cpp
   LIBS q_table q_test_assets)
