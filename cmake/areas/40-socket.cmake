@@ -24,7 +24,6 @@ quintara_area(socket
 quintara_test(socket
   SOURCES
     tests/peer/GameServerPeer.cpp
-    tests/peer/ServerMessages.cpp
     tests/peer/WireBytes.cpp
     tests/socket/CodecTest.cpp
     tests/socket/IOBufferTest.cpp
@@ -37,7 +36,6 @@ quintara_bench(socket
   SOURCES
     bench/SocketBench.cpp
     tests/peer/GameServerPeer.cpp
-    tests/peer/ServerMessages.cpp
     tests/peer/WireBytes.cpp
   LIBS q_gameserver)
 if(TARGET bench_socket)

@@ -72,3 +72,16 @@ quintara_test(gameserver
     tests/gameserver/ConnectionTest.cpp
   LIBS q_gameserver
   LABELS threads)
+
+quintara_fuzz(gameserver_messages
+  SOURCES fuzz/GameServerMessagesFuzz.cpp
+  LIBS q_gameserver)
+
+quintara_bench(gameserver
+  SOURCES
+    bench/GameServerBench.cpp
+    tests/peer/WireBytes.cpp
+  LIBS q_gameserver)
+if(TARGET bench_gameserver)
+  target_include_directories(bench_gameserver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+endif()

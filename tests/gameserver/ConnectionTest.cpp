@@ -191,7 +191,8 @@ TEST_F(ConnectionTest, ARequestWhileDisconnectedConnectsFirst) {
     ASSERT_TRUE(connectTo(server));
     manager->stopKeepAlive();
     server.closeClient();
-    ASSERT_TRUE(pumpUntil([&] { return log.count("mina not connect!") == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return log.count("close session") == 1; }));
+    EXPECT_EQ(1, log.count("mina not connect!"));
     EXPECT_EQ(0, failures()); // dropped while the keep-alive is off: silent
     manager->startKeepAlive();
     manager->addRequest(new ClientUserChatMsgRequest("after"));

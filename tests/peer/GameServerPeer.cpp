@@ -1,6 +1,5 @@
 #include "peer/GameServerPeer.h"
 
-#include "peer/ServerMessages.h"
 #include "peer/WireBytes.h"
 
 #include <arpa/inet.h>
@@ -145,12 +144,12 @@ void GameServerPeer::answerPing(int isInDesk) {
         }
         const int64_t now =
             std::chrono::duration_cast<Millis>(std::chrono::system_clock::now().time_since_epoch()).count();
-        return ServerMessages::pingAnswer(requestTime, now, isInDesk);
+        return WireBytes::frame(10001, WireBytes().int64(requestTime).int64(now).int8(isInDesk).bytes());
     });
 }
 
 void GameServerPeer::answerSync() {
-    setReply(11000, [](const PeerFrame&) { return ServerMessages::syncAnswer(2); });
+    setReply(11000, [](const PeerFrame&) { return WireBytes::frame(11001, WireBytes().int8(2).bytes()); });
 }
 
 void GameServerPeer::clearReply(int32_t id) {
