@@ -39,3 +39,7 @@ quintara_test(gamescene
 #   table_nodes_look <build>/assets <output folder>
 add_executable(table_nodes_look tools/TableNodesLook.cpp)
 target_link_libraries(table_nodes_look PRIVATE q_gamescene)
+
+quintara_bench(gamescene
+  SOURCES bench/TableNodesBench.cpp
+  LIBS q_gamescene q_test_assets)

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "common/BaseButton.h"
+#include "common/BaseDialog.h"
+#include "engine/Layer.h"
+#include "manager/GameDialogManager.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
@@ -69,6 +72,26 @@ TEST_F(TableDressTest, TopButtonsCarryDialogIdsAlongTheTopEdge) {
     EXPECT_FALSE(buttons[4]->isVisible());
     EXPECT_FALSE(buttons[3]->isVisible());
     buttons[4]->activate();
+}
+
+TEST_F(TableDressTest, TopButtonsToggleTheirTableDialogs) {
+    engine::Layer* layer = engine::Layer::create();
+    scene->addChild(layer);
+    GameDialogManager* dialogs = GameDialogManager::getInstance();
+    dialogs->initDialog(layer);
+    MainGameBtnNode* node = MainGameBtnNode::create();
+    layer->addChild(node);
+    BaseButton* gift = node->getButtons()[3];
+    BaseButton* chat = node->getButtons()[4];
+
+    chat->activate();
+    EXPECT_TRUE(dialogs->getDialog(GAME_DIALOG_CHAT)->getIsShow());
+    gift->activate();
+    EXPECT_TRUE(dialogs->getDialog(GAME_DIALOG_GIFT)->getIsShow());
+    EXPECT_FALSE(dialogs->getDialog(GAME_DIALOG_CHAT)->getIsShow());
+    gift->activate();
+    EXPECT_FALSE(dialogs->getDialog(GAME_DIALOG_GIFT)->getIsShow());
+    dialogs->quit();
 }
 
 TEST_F(TableDressTest, StakeBadgePictureByRankAmongConfiguredStakes) {
