@@ -210,6 +210,14 @@ TEST_F(FantasyLayerTest, FoulOnOkIsRepairedBySwitchAndThenSent) {
     EXPECT_TRUE(submits().empty());
     EXPECT_TRUE(layer->isVisible());
 
+    // A touch on the bare layer closes the tip; a second OK brings it back.
+    tap(Vec2(10, 604));
+    frames(15);
+    EXPECT_FALSE(layer->foulTipDialogIsVisible());
+    tapNode(layer->getOkButton());
+    frames(15);
+    ASSERT_TRUE(layer->foulTipDialogIsVisible());
+
     tapNode(layer->getFoulTip()->getSwitchButton());
     frames(15);
     EXPECT_FALSE(layer->foulTipDialogIsVisible());
