@@ -1,6 +1,7 @@
 #include "socket/ServerUserInDeskResponse.h"
 
 #include "manager/PrivateRoomManager.h"
+#include "model/GameModel.h"
 #include "socket/BodyReader.h"
 
 #include <arpa/inet.h>
@@ -24,5 +25,6 @@ std::string ServerUserInDeskResponse::toString() {
 }
 
 void ServerUserInDeskResponse::dealInGLThread() {
+    GameModel::getInstance()->setServerData(serverHost_, serverPort_);
     PrivateRoomManager::getInstance()->joinPrivateDeskFailed(0);
 }
