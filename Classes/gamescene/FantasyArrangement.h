@@ -74,16 +74,14 @@ public:
     std::vector<bool> getTypeFlags() const;
 
     const std::vector<Poker>& getHand() const { return grouping_.pokers; }
-    const FantasyPokerTypeData& getGrouping() const { return grouping_; }
     const std::vector<int>& getStages() const { return stages_; }
     const std::vector<Poker>& getRow(int row) const;
     const std::vector<int>& getRaisedGroup() const { return raisedGroup_; }
     int getRaisedGroupCategory() const { return raisedGroupCategory_; }
     const FantasyPokerTypeData::GroupList& getGroups(int type) const;
 
-    static int getRowCapacity(int row);
-
 private:
+    static int getRowCapacity(int row);
     void clearRaise();
     void setPokerStage();
     std::vector<Poker> handCards(const std::vector<int>& group) const;

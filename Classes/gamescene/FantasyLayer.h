@@ -62,7 +62,6 @@ public:
     PokerTypeBtnBar* getTypeBar() const { return typeBar_; }
     PokerSlotsNode* getBoard() const { return board_; }
     FantasyFoulTipDialog* getFoulTip() const { return foulTip_; }
-    MainGameBgNode* getBackground() const { return bg_; }
 
 private:
     FantasyLayer() = default;
