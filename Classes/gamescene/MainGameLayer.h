@@ -3,13 +3,36 @@
 #include <vector>
 
 #include "common/MainLayer.h"
+#include "engine/Geometry.h"
 #include "model/Poker.h"
 
-// The table screen. The table actions are virtual so that the game-server road, which links
-// without the screens, can drive the screen it is handed.
+namespace engine {
+class Sprite;
+class Touch;
+} // namespace engine
+class PokerNode;
+class PokerSlotsNode;
+
+// The table screen: three boards by client seat (0 left, 1 right, 2 the user), the user's hand cards
+// dragged onto the user's board, submitting. The table actions are virtual so that the game-server
+// road, which links without the screens, can drive the screen it is handed.
 class MainGameLayer : public MainLayer {
 public:
+    // Cells 0-12 are the user's board, 13-15 the three-card hand, 16-20 the five-card hand.
+    static constexpr int CELL_POINT_COUNT = 21;
+    static constexpr float SETTLE_TIME = 0.1f;
+    static constexpr float USER_OPEN_DELAY = 0.3f;
+
     static MainGameLayer* create();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override;
 
     // Rebuilds the whole table from the table models.
     void showSnapShotResult();
@@ -30,6 +53,63 @@ public:
     virtual void showSubmitFantasyResult(int playerId);
     virtual void stopAllAct();
 
+    virtual float getSendPokerLeftTime() const { return sendPokerLeftTime_; }
+    virtual void setSendPokerLeftTime(float seconds) { sendPokerLeftTime_ = seconds; }
+
+    // Arranging: the target cell for a card at a point, the submit by OK and by the turn timer.
+    int getPokerPos(const engine::Vec2& point) const;
+    void submitPoker();
+    void autoSubmitPoker();
+    void showPokerSendUser(bool animate);
+
+    engine::Vec2 getCellPoint(int cell) const;
+    const std::vector<PokerNode*>& getUserPokers() const { return userPokers_; }
+    const std::vector<PokerNode*>& getFrontMovePokers() const { return frontMovePokers_; }
+    PokerNode* getAbondonPoker() const { return abondonPoker_; }
+    PokerSlotsNode* getPokerSlotsNode(int clientSeat) const;
+    bool getCanOperate() const { return canOperate_; }
+    bool getHasSubmit() const { return hasSubmit_; }
+
 protected:
     MainGameLayer() = default;
+
+private:
+    void initItems();
+    void layoutItems();
+    void initAllEmptyPoint();
+    void layoutPoker(PokerNode* node);
+
+    void pickUp(int index, const engine::Vec2& location);
+    void setPokerToBottom();
+    void setPokerToBottomFinished();
+    void forceStopOperatePoker();
+    void autoPlacePokers();
+    void movePokerToFront();
+    void createAbondonPoker();
+    void doSubmitPoker(bool isTimeOut);
+    void doMovePokerToFront();
+    void doMovePokerToFrontFinish();
+
+    bool getPokerOnlyFinish(int cell) const;
+    PokerNode* getPokerByPos(int cell) const;
+    bool isOccupied(int cell) const;
+    int getFirstEmptyPos(int range) const;
+    int placedCount() const;
+    bool userHasMovePoker() const;
+    std::vector<Poker> getPokerToSubmit() const;
+    void cleanCopies();
+
+    std::vector<PokerSlotsNode*> pokerSlotsNodes_;
+    engine::Sprite* pokerFrameHigh_ = nullptr;
+    std::vector<PokerNode*> userPokers_;
+    std::vector<PokerNode*> frontMovePokers_;
+    std::vector<PokerNode*> frontStayPokers_;
+    PokerNode* abondonPoker_ = nullptr;
+    float sendPokerLeftTime_ = 0;
+    std::vector<engine::Vec2> allEmptyPoints_;
+    bool canOperate_ = false;
+    int operatePokerIndex_ = -1;
+    int operatePokerPos_ = -1;
+    engine::Vec2 touchOffset_;
+    bool hasSubmit_ = false;
 };

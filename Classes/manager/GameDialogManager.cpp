@@ -38,7 +38,6 @@ GameDialogManager* GameDialogManager::getInstance()
 void GameDialogManager::initDialog(engine::Node* layer)
 {
     dialogs_.clear();
-    layer_ = layer;
     dialogs_ = {PlayerDialog::create(),       PrivateInviteDialog::create(), GameBackDialog::create(),
                 ResultDetailDialog::create(), CardTypeDialog::create(),      GameGiftDialog::create(),
                 ChatDialog::create(),         GameSettingDialog::create(),   StoreDialog::create(),
@@ -46,16 +45,16 @@ void GameDialogManager::initDialog(engine::Node* layer)
     for (int id = 0; id < kDialogCount; ++id) {
         layer->addChild(dialogs_[id], id <= GAME_DIALOG_PRIVATE_INVITE ? kLowZOrder : kHighZOrder);
     }
-    LayoutUtil::layoutLeftTop(dialogs_[GAME_DIALOG_BACK], layer, 8, -76);
-    LayoutUtil::layoutCenter(dialogs_[GAME_DIALOG_RESULT_DETAIL], layer);
-    LayoutUtil::layoutBottom(dialogs_[GAME_DIALOG_CARD_TYPE], layer);
-    LayoutUtil::layoutRightTop(dialogs_[GAME_DIALOG_GIFT], layer, -117.5f, -76);
-    LayoutUtil::layoutRightTop(dialogs_[GAME_DIALOG_CHAT], layer, -51, -76);
-    LayoutUtil::layoutRightTop(dialogs_[GAME_DIALOG_SETTING], layer, -11, -76);
-    LayoutUtil::layoutCenter(dialogs_[GAME_DIALOG_STORE], layer);
-    LayoutUtil::layoutCenter(dialogs_[GAME_DIALOG_MONTHLY_OFFER], layer);
-    LayoutUtil::layoutCenter(dialogs_[GAME_DIALOG_NEW_PACK], layer);
-    LayoutUtil::layoutLeftBottom(dialogs_[GAME_DIALOG_ADD_FRIEND_MESSAGE], layer, 19, 25);
+    LayoutUtil::layoutParentLeftTop(dialogs_[GAME_DIALOG_BACK], 8, -76);
+    LayoutUtil::layoutParentCenter(dialogs_[GAME_DIALOG_RESULT_DETAIL]);
+    LayoutUtil::layoutParentBottom(dialogs_[GAME_DIALOG_CARD_TYPE]);
+    LayoutUtil::layoutParentRightTop(dialogs_[GAME_DIALOG_GIFT], -117.5f, -76);
+    LayoutUtil::layoutParentRightTop(dialogs_[GAME_DIALOG_CHAT], -51, -76);
+    LayoutUtil::layoutParentRightTop(dialogs_[GAME_DIALOG_SETTING], -11, -76);
+    LayoutUtil::layoutParentCenter(dialogs_[GAME_DIALOG_STORE]);
+    LayoutUtil::layoutParentCenter(dialogs_[GAME_DIALOG_MONTHLY_OFFER]);
+    LayoutUtil::layoutParentCenter(dialogs_[GAME_DIALOG_NEW_PACK]);
+    LayoutUtil::layoutParentLeftBottom(dialogs_[GAME_DIALOG_ADD_FRIEND_MESSAGE], 19, 25);
 }
 
 BaseDialog* GameDialogManager::getDialog(int id) const
@@ -140,11 +139,11 @@ void GameDialogManager::placePlayerDialog(int clientSeat)
 {
     BaseDialog* dialog = dialogs_[GAME_DIALOG_PLAYER];
     if (clientSeat == 0) {
-        LayoutUtil::layoutLeftTop(dialog, layer_, 116, -101);
+        LayoutUtil::layoutParentLeftTop(dialog, 116, -101);
     } else if (clientSeat == 1) {
-        LayoutUtil::layoutRightTop(dialog, layer_, -116, -101);
+        LayoutUtil::layoutParentRightTop(dialog, -116, -101);
     } else {
-        LayoutUtil::layoutBottom(dialog, layer_, -175, 20);
+        LayoutUtil::layoutParentBottom(dialog, -175, 20);
     }
 }
 
@@ -169,9 +168,9 @@ void GameDialogManager::showInviteDialog(bool left)
     hideAllDialog();
     dialog->setShowLeft(left);
     if (left) {
-        LayoutUtil::layoutLeftTop(dialog, layer_, 21, -164);
+        LayoutUtil::layoutParentLeftTop(dialog, 21, -164);
     } else {
-        LayoutUtil::layoutRightTop(dialog, layer_, -21, -164);
+        LayoutUtil::layoutParentRightTop(dialog, -21, -164);
     }
     dialog->show();
 }
@@ -232,5 +231,4 @@ void GameDialogManager::changeUserCoinNum()
 void GameDialogManager::quit()
 {
     dialogs_.clear();
-    layer_ = nullptr;
 }

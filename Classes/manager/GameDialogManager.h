@@ -60,5 +60,4 @@ private:
     void placePlayerDialog(int clientSeat);
 
     std::vector<BaseDialog*> dialogs_;
-    engine::Node* layer_ = nullptr;
 };

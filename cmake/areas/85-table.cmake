@@ -32,4 +32,5 @@ quintara_test(table
     tests/table/TurnTimerTest.cpp
     tests/table/ControllerTest.cpp
     tests/table/ButtonManagerTest.cpp
+    tests/table/ArrangeTest.cpp
   LIBS q_table q_test_assets)
