@@ -23,6 +23,7 @@
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
+#include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "resources/Constants.h"
@@ -80,6 +81,7 @@ void MainGameLayer::initItems()
     pokerFrameHigh_ = engine::Sprite::create(TextureConstants::image::en::gamescene::POKER_FRAME_BIG_HIGH);
     pokerFrameHigh_->setVisible(false);
     addChild(pokerFrameHigh_);
+    PlayerManager::getInstance()->initPlayers(this);
     GameButtonManager::getInstance()->initButton(this);
     GameDialogManager::getInstance()->initDialog(this);
 }
@@ -89,6 +91,10 @@ void MainGameLayer::layoutItems()
     LayoutUtil::layoutParentLeftTop(pokerSlotsNodes_[0], 22, -107);
     LayoutUtil::layoutParentRightTop(pokerSlotsNodes_[1], -22, -107);
     LayoutUtil::layoutParentBottom(pokerSlotsNodes_[kUserSeat], 0, 27);
+    PlayerManager* seats = PlayerManager::getInstance();
+    seats->layoutPlayerNode(pokerSlotsNodes_[0], 0, -75, 84);
+    seats->layoutPlayerNode(pokerSlotsNodes_[1], 1, 75, 84);
+    seats->layoutPlayerNode(pokerSlotsNodes_[kUserSeat], kUserSeat, 125, 122);
 }
 
 void MainGameLayer::initAllEmptyPoint()

@@ -109,7 +109,26 @@ void MainGameManager::playerSitDown(int playerId)
 
 void MainGameManager::showNewPlayer(int playerId)
 {
-    if (Player* player = PlayerModel::getInstance()->getPlayer(playerId)) {
+    PlayerManager* seats = PlayerManager::getInstance();
+    seats->showPlayer(playerId);
+    PlayerModel* players = PlayerModel::getInstance();
+    if (GameDeskModel::getInstance()->getDeskState() == DESK_STATE_IDLE) {
+        const int seated = players->getPlayerNumInDesk();
+        if (seated == 2) {
+            for (int seat = 0; seat < 3; ++seat) {
+                const Player* player = players->getPlayerByClientSeat(seat);
+                if (player != nullptr && player->getState() != PLAYER_STATE_READY) {
+                    seats->startNextCountdown(player->getPlayerID());
+                }
+            }
+        } else if (seated == 3) {
+            const Player* player = players->getPlayer(playerId);
+            if (player != nullptr && player->getState() == PLAYER_STATE_SEATED) {
+                seats->startNextCountdown(playerId);
+            }
+        }
+    }
+    if (Player* player = players->getPlayer(playerId)) {
         player->setIsNewPlayer(false);
     }
 }
@@ -122,7 +141,9 @@ void MainGameManager::playerReady(int playerId)
     }
     if (accounting()) {
         playerStateChange_ = true;
+        return;
     }
+    PlayerManager::getInstance()->setReady(playerId);
 }
 
 void MainGameManager::playerStandUp(int clientSeat)
@@ -136,6 +157,7 @@ void MainGameManager::playerStandUp(int clientSeat)
         playerChange_ = true;
         return;
     }
+    PlayerManager::getInstance()->hidePlayer(clientSeat);
     gameLayer_->resetPlayer(clientSeat);
 }
 
@@ -182,6 +204,7 @@ void MainGameManager::playerQuitResponsed(int seat)
     }
     const int clientSeat = PlayerModel::getInstance()->getClientSeat(seat);
     if (clientSeat >= 0 && clientSeat <= 2) {
+        PlayerManager::getInstance()->hidePlayer(clientSeat);
         gameLayer_->resetPlayer(clientSeat);
     }
 }
@@ -204,12 +227,17 @@ void MainGameManager::playerTakeOver(int playerId)
     const User* user = UserModel::getInstance()->getUser();
     if (user != nullptr && user->getUserID() == playerId) {
         exitMainGame();
+    } else {
+        PlayerManager::getInstance()->setTakeOver(playerId);
     }
 }
 
 void MainGameManager::playerReconnect(int playerId)
 {
     report(call("playerReconnect", {playerId}));
+    if (gameLayer_ != nullptr) {
+        PlayerManager::getInstance()->cancelTakeOver(playerId);
+    }
 }
 
 void MainGameManager::addFriend(int playerId)
@@ -224,6 +252,9 @@ void MainGameManager::addFriend(int playerId)
 void MainGameManager::sendGift(int sendSeat, int toSeat, int giftId)
 {
     report(call("sendGift", {sendSeat, toSeat, giftId}));
+    if (gameLayer_ != nullptr) {
+        PlayerManager::getInstance()->refreshPlayerCoinNum();
+    }
 }
 
 void MainGameManager::changeUserCoinNum()
@@ -231,6 +262,7 @@ void MainGameManager::changeUserCoinNum()
     if (gameLayer_ == nullptr) {
         return;
     }
+    PlayerManager::getInstance()->refreshUserCoinNum();
     if (const User* user = UserModel::getInstance()->getUser()) {
         GameDialogManager::getInstance()->refreshPlayerDialogInfo(user->getUserID());
     }
@@ -247,7 +279,9 @@ void MainGameManager::gameStart()
     if (accounting()) {
         GameAccountManager::getInstance()->stopAccount();
     }
+    PlayerManager* seats = PlayerManager::getInstance();
     if (playerChange_) {
+        seats->refreshPlayers();
         playerChange_ = false;
         dealUserStandByReason();
         for (Player* player : PlayerModel::getInstance()->getPlayers()) {
@@ -255,7 +289,9 @@ void MainGameManager::gameStart()
         }
     }
     gameLayer_->setStandUpEnable();
+    seats->closeNextCountdown();
     playerStateChange_ = false;
+    seats->refreshPlayerCoinNum();
     gameLayer_->resetAll();
     gameLayer_->showDealer();
     GameDeskModel* desk = GameDeskModel::getInstance();
@@ -416,7 +452,10 @@ void MainGameManager::accountFinish()
         return;
     }
     PlayerModel* players = PlayerModel::getInstance();
+    PlayerManager* seats = PlayerManager::getInstance();
+    seats->refreshPlayerCoinNum();
     if (playerChange_) {
+        seats->refreshPlayers();
         playerChange_ = false;
         for (int seat = 0; seat < 3; ++seat) {
             const Player* player = players->getPlayerByClientSeat(seat);
@@ -426,10 +465,18 @@ void MainGameManager::accountFinish()
         }
         dealUserStandByReason();
     }
-    playerStateChange_ = false;
+    if (playerStateChange_) {
+        seats->refreshPlayerState();
+        playerStateChange_ = false;
+    }
     const Player* user = players->getUser();
     if (user != nullptr && user->getState() == PLAYER_STATE_SEATED) {
         GameButtonManager::getInstance()->setAutoReadyBtnVisible(true);
+    }
+    for (const Player* player : players->getPlayers()) {
+        if (player->getState() == PLAYER_STATE_SEATED) {
+            seats->startNextCountdown(player->getPlayerID());
+        }
     }
 }
 

@@ -1,12 +1,18 @@
 #include "manager/PlayerManager.h"
 
 #include "engine/NotificationCenter.h"
+#include "engine/Sprite.h"
+#include "gamescene/PlayerNode.h"
+#include "gamescene/ReadyCountdownNode.h"
+#include "manager/GameButtonManager.h"
+#include "manager/GameDialogManager.h"
 #include "manager/MainGameManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "resources/Messages.h"
 #include "resources/TextureConstants.h"
 #include "utils/AudioManager.h"
+#include "utils/LayoutUtil.h"
 
 PlayerManager* PlayerManager::getInstance()
 {
@@ -19,9 +25,262 @@ PlayerManager::~PlayerManager()
     quit();
 }
 
-void PlayerManager::refreshPlayerInfo(int)
+namespace {
+
+namespace scene = TextureConstants::image::en::gamescene;
+
+constexpr int kPendantZOrder = 5;
+constexpr float kOpponentMarkScale = 0.8f;
+
+bool inGame() { return MainGameManager::getInstance()->getInGame(); }
+
+} // namespace
+
+void PlayerManager::initPlayers(engine::Node* layer)
 {
-    // Redraws a seat node; the seat nodes join this controller with the table screen.
+    quit();
+    for (int seat = 0; seat < 3; ++seat) {
+        PlayerNode* node = PlayerNode::create(seat == 2 ? 0 : 1);
+        node->setDetailEnable(true);
+        node->setVisible(false);
+        layer->addChild(node);
+        seatNodes_.push_back(node);
+    }
+    for (int seat = 0; seat < 3; ++seat) {
+        ReadyCountdownNode* countdown = ReadyCountdownNode::create(seat);
+        countdown->setVisible(false);
+        layer->addChild(countdown, kPendantZOrder);
+        readyCountdowns_.push_back(countdown);
+
+        engine::Sprite* mark = engine::Sprite::create(scene::READY);
+        mark->setScale(seat == 2 ? 1.0f : kOpponentMarkScale);
+        mark->setVisible(false);
+        layer->addChild(mark, kPendantZOrder);
+        readyMarks_.push_back(mark);
+    }
+    for (int seat = 0; seat < 3; ++seat) {
+        engine::Sprite* mark = engine::Sprite::create(scene::TAKE_OVER);
+        mark->setVisible(false);
+        layer->addChild(mark);
+        takeOverMarks_.push_back(mark);
+    }
+}
+
+void PlayerManager::layoutPlayerNode(engine::Node* reference, int clientSeat, float dx, float dy)
+{
+    PlayerNode* node = getSeatNode(clientSeat);
+    if (node == nullptr) {
+        return;
+    }
+    LayoutUtil::layoutCenter(node, reference, dx, dy);
+    layoutPlayerPendant(clientSeat);
+}
+
+void PlayerManager::layoutPlayerPendant(int clientSeat)
+{
+    PlayerNode* node = getSeatNode(clientSeat);
+    if (node == nullptr) {
+        return;
+    }
+    struct Place {
+        float ax, ay, tx, ty, dx, dy;
+    };
+    static constexpr Place kCountdown[3] = {
+        {0, 1, 1, 1, 180, 0}, {1, 1, 0, 1, -180, 0}, {0.5f, 0, 0, 1, -83, 3}};
+    static constexpr Place kReady[3] = {
+        {0.5f, 0.5f, 0.5f, 0.5f, 126, -7}, {0.5f, 0.5f, 0.5f, 0.5f, -126, -7}, {0.5f, 0.5f, 0.5f, 0.5f, -200, -10}};
+    static constexpr Place kTakeOver[3] = {
+        {1, 0, 0.5f, 0.5f, 198, 28}, {0, 0, 0.5f, 0.5f, -198, 28}, {0, 0, 0.5f, 0.5f, -316, 41}};
+    const auto place = [node](engine::Node* piece, const Place& p) {
+        LayoutUtil::layout(piece, p.ax, p.ay, node, p.tx, p.ty, false, p.dx, p.dy);
+    };
+    place(readyCountdowns_[clientSeat], kCountdown[clientSeat]);
+    place(readyMarks_[clientSeat], kReady[clientSeat]);
+    place(takeOverMarks_[clientSeat], kTakeOver[clientSeat]);
+}
+
+PlayerNode* PlayerManager::getSeatNode(int clientSeat) const
+{
+    return ready() && clientSeat >= 0 && clientSeat <= 2 ? seatNodes_[clientSeat] : nullptr;
+}
+
+PlayerNode* PlayerManager::getPlayerNode(int playerId) const
+{
+    for (PlayerNode* node : seatNodes_) {
+        if (node->getPlayerId() == playerId) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+const Player* PlayerManager::seatedPlayer(int playerId) const
+{
+    if (!inGame() || !ready()) {
+        return nullptr;
+    }
+    const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    if (player == nullptr || player->getClientSeat() < 0 || player->getClientSeat() > 2) {
+        return nullptr;
+    }
+    return player;
+}
+
+void PlayerManager::showPlayers()
+{
+    if (!inGame()) {
+        return;
+    }
+    for (const Player* player : PlayerModel::getInstance()->getPlayers()) {
+        showPlayer(player->getPlayerID());
+    }
+    refreshPlayers();
+}
+
+void PlayerManager::refreshPlayers()
+{
+    if (!inGame() || !ready()) {
+        return;
+    }
+    for (int seat = 0; seat < 3; ++seat) {
+        const Player* player = PlayerModel::getInstance()->getPlayerByClientSeat(seat);
+        if (player == nullptr) {
+            hidePlayer(seat);
+        } else if (!seatNodes_[seat]->isVisible() || seatNodes_[seat]->getPlayerId() != player->getPlayerID()) {
+            hidePlayer(seat);
+            showPlayer(player->getPlayerID());
+        }
+    }
+}
+
+void PlayerManager::showPlayer(int playerId)
+{
+    const Player* player = seatedPlayer(playerId);
+    if (player == nullptr) {
+        return;
+    }
+    const int seat = player->getClientSeat();
+    seatNodes_[seat]->setPlayerInfo(playerId);
+    seatNodes_[seat]->show();
+    readyMarks_[seat]->setVisible(player->getState() == PLAYER_STATE_READY);
+    takeOverMarks_[seat]->setVisible(player->getInTakeOver());
+}
+
+void PlayerManager::hidePlayer(int clientSeat)
+{
+    if (!inGame() || getSeatNode(clientSeat) == nullptr) {
+        return;
+    }
+    seatNodes_[clientSeat]->hide();
+    readyCountdowns_[clientSeat]->setVisible(false);
+    readyMarks_[clientSeat]->setVisible(false);
+    takeOverMarks_[clientSeat]->setVisible(false);
+    GameDialogManager::getInstance()->hidePlayerDialog(clientSeat);
+}
+
+void PlayerManager::refreshPlayerCoinNum()
+{
+    if (!inGame()) {
+        return;
+    }
+    for (const Player* player : PlayerModel::getInstance()->getPlayers()) {
+        if (PlayerNode* node = getPlayerNode(player->getPlayerID())) {
+            node->setPlayerCoin(player->getCoinNum(), false);
+        }
+    }
+}
+
+void PlayerManager::refreshUserCoinNum()
+{
+    if (!inGame()) {
+        return;
+    }
+    const Player* user = PlayerModel::getInstance()->getUser();
+    PlayerNode* node = user != nullptr ? getPlayerNode(user->getPlayerID()) : nullptr;
+    if (node != nullptr) {
+        node->setPlayerCoin(user->getCoinNum(), false);
+    }
+}
+
+void PlayerManager::startNextCountdown(int playerId)
+{
+    const Player* player = seatedPlayer(playerId);
+    if (player == nullptr) {
+        return;
+    }
+    if (PlayerModel::getInstance()->isUser(player) && GameButtonManager::getInstance()->autoReadyBtnIsVisible()) {
+        return;
+    }
+    readyCountdowns_[player->getClientSeat()]->startCountDown();
+}
+
+void PlayerManager::setReady(int playerId)
+{
+    const Player* player = seatedPlayer(playerId);
+    if (player == nullptr) {
+        return;
+    }
+    readyCountdowns_[player->getClientSeat()]->hide();
+    readyMarks_[player->getClientSeat()]->setVisible(true);
+    AudioManager::getInstance()->playSound(TextureConstants::sound::READY);
+}
+
+void PlayerManager::refreshPlayerState()
+{
+    if (!inGame() || !ready()) {
+        return;
+    }
+    for (int seat = 0; seat < 3; ++seat) {
+        const Player* player = PlayerModel::getInstance()->getPlayerByClientSeat(seat);
+        readyMarks_[seat]->setVisible(player != nullptr && player->getState() == PLAYER_STATE_READY);
+    }
+}
+
+void PlayerManager::closeNextCountdown()
+{
+    if (!inGame() || !ready()) {
+        return;
+    }
+    for (int seat = 0; seat < 3; ++seat) {
+        readyCountdowns_[seat]->setVisible(false);
+        readyMarks_[seat]->setVisible(false);
+    }
+}
+
+bool PlayerManager::readyMarkIsVisible(int clientSeat) const
+{
+    return getSeatNode(clientSeat) != nullptr && readyMarks_[clientSeat]->isVisible();
+}
+
+bool PlayerManager::nextCountdownIsVisible(int clientSeat) const
+{
+    return getSeatNode(clientSeat) != nullptr && readyCountdowns_[clientSeat]->isVisible();
+}
+
+void PlayerManager::setTakeOver(int playerId)
+{
+    if (const Player* player = seatedPlayer(playerId)) {
+        takeOverMarks_[player->getClientSeat()]->setVisible(true);
+    }
+}
+
+void PlayerManager::cancelTakeOver(int playerId)
+{
+    if (const Player* player = seatedPlayer(playerId)) {
+        takeOverMarks_[player->getClientSeat()]->setVisible(false);
+    }
+}
+
+bool PlayerManager::takeOverIsVisible(int clientSeat) const
+{
+    return getSeatNode(clientSeat) != nullptr && takeOverMarks_[clientSeat]->isVisible();
+}
+
+void PlayerManager::refreshPlayerInfo(int playerId)
+{
+    if (PlayerNode* node = getPlayerNode(playerId)) {
+        node->setPlayerInfo(playerId);
+    }
 }
 
 void PlayerManager::showChatNode(int, const std::string&)
@@ -40,6 +299,9 @@ void PlayerManager::startCountDown(int playerId)
     }
     GameDeskModel* desk = GameDeskModel::getInstance();
     const float total = player->getInFantasy() ? desk->getFantasyActionTimeTotal() : desk->getNorActionTimeTotal();
+    if (PlayerNode* node = getPlayerNode(playerId)) {
+        node->startCountDown(total, player->getSubmitLeftTime());
+    }
     if (PlayerModel::getInstance()->isUser(player)) {
         autoSubmitCountDown(total, player->getSubmitLeftTime());
     }
@@ -65,6 +327,9 @@ void PlayerManager::stopCountDown(int playerId)
 {
     if (!MainGameManager::getInstance()->getInGame()) {
         return;
+    }
+    if (PlayerNode* node = getPlayerNode(playerId)) {
+        node->stopCountDown();
     }
     const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
     if (player != nullptr && PlayerModel::getInstance()->isUser(player)) {
@@ -94,6 +359,10 @@ void PlayerManager::update(float dt)
 void PlayerManager::quit()
 {
     unscheduleUpdate();
+    seatNodes_.clear();
+    readyCountdowns_.clear();
+    readyMarks_.clear();
+    takeOverMarks_.clear();
     turnTimeTotal_ = 0;
     turnTimeLeft_ = 0;
 }

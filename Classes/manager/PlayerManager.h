@@ -1,8 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
+
+namespace engine {
+class Sprite;
+}
+class Player;
+class PlayerNode;
+class ReadyCountdownNode;
 
 // The seat controller of the table screen. A node only so that it owns the per-frame update of the
 // user's turn timer; it is never added to a scene, so it resumes its own update.
@@ -15,6 +23,31 @@ public:
 
     virtual unsigned int getCountDownSoundId() const { return countDownSoundId_; }
     virtual void setCountDownSoundId(unsigned int id) { countDownSoundId_ = id; }
+
+    // Seat pieces on the table layer, by client seat (0 left, 1 right, 2 the user).
+    void initPlayers(engine::Node* layer);
+    void layoutPlayerNode(engine::Node* reference, int clientSeat, float dx, float dy);
+    void layoutPlayerPendant(int clientSeat);
+
+    PlayerNode* getPlayerNode(int playerId) const;
+    PlayerNode* getSeatNode(int clientSeat) const;
+    void showPlayers();
+    void refreshPlayers();
+    void showPlayer(int playerId);
+    void hidePlayer(int clientSeat);
+    void refreshPlayerCoinNum();
+    void refreshUserCoinNum();
+
+    void startNextCountdown(int playerId);
+    void setReady(int playerId);
+    void refreshPlayerState();
+    void closeNextCountdown();
+    bool readyMarkIsVisible(int clientSeat) const;
+    bool nextCountdownIsVisible(int clientSeat) const;
+
+    void setTakeOver(int playerId);
+    void cancelTakeOver(int playerId);
+    bool takeOverIsVisible(int clientSeat) const;
 
     void refreshPlayerInfo(int playerId);
     // The chat bubble over a client seat, when chat bubbles are on.
@@ -36,7 +69,15 @@ private:
     PlayerManager() = default;
     ~PlayerManager() override;
 
+    // The seat of a player id at the table, or nullptr when off the table or outside 0..2.
+    const Player* seatedPlayer(int playerId) const;
+    bool ready() const { return seatNodes_.size() == 3; }
+
     unsigned int countDownSoundId_ = 0;
+    std::vector<PlayerNode*> seatNodes_;
+    std::vector<ReadyCountdownNode*> readyCountdowns_;
+    std::vector<engine::Sprite*> readyMarks_;
+    std::vector<engine::Sprite*> takeOverMarks_;
     float turnTimeTotal_ = 0;
     float turnTimeLeft_ = 0;
 };

@@ -5,7 +5,9 @@
 
 #include "engine/NotificationCenter.h"
 #include "gamescene/MainGameLayer.h"
+#include "gamescene/PlayerNode.h"
 #include "manager/GameAccountManager.h"
+#include "manager/GameButtonManager.h"
 #include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
@@ -96,6 +98,51 @@ TEST_F(ControllerTest, SeatAndReadyChangesWaitForTheSettlementAndAHandStartAppli
     EXPECT_FALSE(controller->getPlayerStateChange());
     EXPECT_FALSE(other->getIsNewPlayer());
     EXPECT_EQ(controller->getHasSubmitPoker(), 0);
+}
+
+TEST_F(ControllerTest, SeatsFollowJoinsReadiesTakeOversAndDepartures)
+{
+    desk->setDeskState(DESK_STATE_IDLE);
+    user->setState(PLAYER_STATE_SEATED);
+    other->setState(PLAYER_STATE_SEATED);
+    enterTable();
+    GameButtonManager::getInstance()->setAutoReadyBtnVisible(false); // as the snapshot leaves it mid-hand
+    PlayerManager* seats = PlayerManager::getInstance();
+    controller->newPlayer(kOther);
+    ASSERT_NE(seats->getPlayerNode(kOther), nullptr);
+    EXPECT_TRUE(seats->getSeatNode(0)->isVisible());
+    // Two at an idle desk: every seat not ready counts down to the next hand.
+    EXPECT_TRUE(seats->nextCountdownIsVisible(0));
+    EXPECT_TRUE(seats->nextCountdownIsVisible(2));
+
+    other->setState(PLAYER_STATE_READY);
+    controller->playerReady(kOther);
+    EXPECT_TRUE(seats->readyMarkIsVisible(0));
+    EXPECT_FALSE(seats->nextCountdownIsVisible(0));
+
+    controller->playerTakeOver(kOther);
+    EXPECT_TRUE(seats->takeOverIsVisible(0));
+    controller->playerReconnect(kOther);
+    EXPECT_FALSE(seats->takeOverIsVisible(0));
+
+    controller->playerStandUp(0);
+    EXPECT_FALSE(seats->getSeatNode(0)->isVisible());
+    EXPECT_FALSE(seats->readyMarkIsVisible(0));
+}
+
+TEST_F(ControllerTest, AReadyDuringTheSettlementShowsWhenItEnds)
+{
+    enterTable();
+    PlayerManager* seats = PlayerManager::getInstance();
+    controller->newPlayer(kOther);
+    GameAccountManager::getInstance()->setAccounting(true);
+    other->setState(PLAYER_STATE_READY);
+    controller->playerReady(kOther);
+    EXPECT_FALSE(seats->readyMarkIsVisible(0));
+    GameAccountManager::getInstance()->setAccounting(false);
+    controller->accountFinish();
+    EXPECT_TRUE(seats->readyMarkIsVisible(0));
+    EXPECT_FALSE(controller->getPlayerStateChange());
 }
 
 TEST_F(ControllerTest, SettledHandShowsTheAutoReadyForASeatedUser)
