@@ -1,9 +1,27 @@
 #pragma once
 
-// The settlement timeline of a hand, as far as the table controller needs it: while it runs, seat
-// and ready changes wait. Its choreography comes with the settlement; until then the timeline is
-// empty and ends as soon as it starts.
-class GameAccountManager {
+#include <cstdint>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace engine {
+class Armature;
+class Scale9Sprite;
+} // namespace engine
+
+class GiveCoinNode;
+class PlayerNode;
+class PokerSlotsNode;
+class PlayerResultData;
+class ResultRecord;
+
+// Plays a finished hand out at the table on one timeline: Fantasyland frames, foul marks, one
+// comparison per chip transfer in the stored order with the chip badge flying from loser to winner,
+// the user's Fantasyland animation, then the controller's accountFinish. While it runs, seat and
+// ready changes wait. The nodes it drives belong to the table screen; a node itself only to carry
+// the engine's node type, never part of a scene. Seats are client seats.
+class GameAccountManager : public engine::Node {
 public:
     static GameAccountManager* getInstance();
 
@@ -13,15 +31,55 @@ public:
     virtual bool getAccounting() const { return accounting_; }
     virtual void setAccounting(bool accounting) { accounting_ = accounting; }
 
+    void initAccount(engine::Node* screen, const std::vector<PokerSlotsNode*>& boards);
+    void initAccountPlayerNodes(const std::vector<PlayerNode*>& seats);
     void showResult();
     void stopAccount();
+    void showFantasyMark(int seat, bool on);
     void quit();
+
+    float getCompareTime(int from, int to) const;
+    static int getRowWinSides(int seat, int other);
+    static bool hasFoul(const ResultRecord* record);
+    bool isFantasy(int seat) const;
+    bool userIsFantasy() const;
+
+    engine::Scale9Sprite* getBlackMask() const { return blackMask_; }
+    GiveCoinNode* getGiveCoinNode() const { return giveCoinNode_; }
+    engine::Armature* getFantasyAct() const { return fantasyAct_; }
 
 private:
     GameAccountManager() = default;
-    virtual ~GameAccountManager() = default;
+    ~GameAccountManager() override;
 
+    void at(float t, void (GameAccountManager::*step)());
+    void setOtherPlayerFantasyMark();
+    void hideUserFantasyMark();
+    void showFoul();
+    void compareData(int from, int to);
+    void compare(int from, int to);
+    void upToCompare(int seat);
+    void downToSeat(int seat);
+    void allDownToSeat();
+    void showBlackMask();
+    void hideBlackMask();
+    void hideBlackMaskFinish();
+    void giveCoinData(int loser, int winner, int amount, int64_t loserCoin, int64_t winnerCoin);
+    void giveCoin(int loser, int winner, int amount, int64_t loserCoin, int64_t winnerCoin);
+    void playGiveCoinSound();
+    void giveCoinFinish(int winner, int64_t winnerCoin);
+    void playFantasyAct();
+    void playFantasyFinish();
     void accountFinish();
 
+    PokerSlotsNode* board(int seat) const;
+    PlayerNode* seatNode(int seat) const;
+    static void setZOrder(engine::Node* node, int z);
+
     bool accounting_ = false;
+    engine::Scale9Sprite* blackMask_ = nullptr;
+    GiveCoinNode* giveCoinNode_ = nullptr;
+    engine::Armature* fantasyAct_ = nullptr;
+    std::vector<PlayerNode*> playerNodes_;
+    std::vector<PokerSlotsNode*> slotsNodes_;
 };

@@ -1,0 +1,25 @@
+# The settlement's table managers: the hand-type effects and the settlement timeline. They were first
+# built with the server road and the table controller, which call them; those areas take them from
+# here now, and the libraries refer to each other.
+set(_settlement_sources
+  Classes/manager/PokerTypeActManager.cpp
+  Classes/manager/GameAccountManager.cpp)
+foreach(_owner q_gameserver q_table)
+  get_target_property(_owner_sources ${_owner} SOURCES)
+  list(REMOVE_ITEM _owner_sources ${_settlement_sources})
+  set_target_properties(${_owner} PROPERTIES SOURCES "${_owner_sources}")
+endforeach()
+
+quintara_area(settlement
+  SOURCES ${_settlement_sources}
+  PUBLIC_DEPS q_gameserver q_gamescene q_model q_engine)
+target_link_libraries(q_gameserver PUBLIC q_settlement)
+target_link_libraries(q_table PUBLIC q_settlement)
+
+quintara_test(settlement
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/table/TableTestEnvironment.cpp
+    tests/settlement/PokerTypeActTest.cpp
+    tests/settlement/AccountTimelineTest.cpp
+  LIBS q_settlement q_table q_test_assets)
