@@ -23,18 +23,6 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// The member itself, not a copy: replies carry the whole configuration.
-const ordered_json& member(const ordered_json& node, const char* key)
-{
-    static const ordered_json none;
-    if (!node.is_object()) {
-        return none;
-    }
-    const auto found = node.find(key);
-    return found == node.end() ? none : *found;
-}
-
-
 constexpr int kTypePineapple = 1;
 constexpr int kTypePrivatePineapple = 3;
 constexpr int kTypePrivateFourteen = 4;
@@ -48,7 +36,7 @@ constexpr off_t kMaxCacheFileBytes = 16 << 20;
 const ordered_json& rows(const ordered_json& data, const char* key)
 {
     static const ordered_json empty = ordered_json::array();
-    const ordered_json& found = member(data, key);
+    const ordered_json& found = JSONHelper::member(data, key);
     return found.is_array() ? found : empty;
 }
 
@@ -181,7 +169,7 @@ void ConfigModel::responseLoadConfigs(const ordered_json& config)
 {
     const int local = LocalDataManager::getInstance()->readConfigVersion();
     const int server = JSONHelper::optInt(config, "dataversion", -1);
-    const ordered_json& urls = member(member(config, "constants"), "url");
+    const ordered_json& urls = JSONHelper::member(JSONHelper::member(config, "constants"), "url");
     url_ = std::make_unique<UrlConfig>(JSONHelper::optString(urls, "gift"),
                                        JSONHelper::optString(urls, "mission"),
                                        JSONHelper::optString(urls, "fbsharegame"),
@@ -191,7 +179,7 @@ void ConfigModel::responseLoadConfigs(const ordered_json& config)
         return;
     }
     engine::Log::print("config version up");
-    const ordered_json& data = member(config, "data");
+    const ordered_json& data = JSONHelper::member(config, "data");
     update(data);
     // The version may only claim what the file on disk holds.
     if (save(data)) {

@@ -61,17 +61,6 @@ size_t appendReply(char* data, size_t size, size_t count, void* userData)
     return bytes;
 }
 
-// The member itself, not a copy: replies carry the whole configuration.
-const ordered_json& member(const ordered_json& node, const char* key)
-{
-    static const ordered_json none;
-    if (!node.is_object()) {
-        return none;
-    }
-    const auto found = node.find(key);
-    return found == node.end() ? none : *found;
-}
-
 void postNotification(const char* name)
 {
     engine::NotificationCenter::getInstance()->postNotification(name);
@@ -393,12 +382,12 @@ void RequestController::dispatchFailure(RequestTask* task)
 void RequestController::dispatchBatch(RequestTask* task, const ordered_json& envelope)
 {
     const auto* batch = static_cast<GeneralRequestTask*>(task);
-    const ordered_json& results = member(envelope, "result");
+    const ordered_json& results = JSONHelper::member(envelope, "result");
     const int flags = JSONHelper::optInt(envelope, "noticeevent", -1);
     const int time = JSONHelper::optInt(envelope, "time", -1);
     setServerTime(time);
     for (const auto& command : batch->getCommands()) {
-        const ordered_json& own = member(results, command->getCommandID().c_str());
+        const ordered_json& own = JSONHelper::member(results, command->getCommandID().c_str());
         if (command->getObserver() != nullptr) {
             command->getObserver()->requestResponsed(command.get(), own, flags, time);
         }

@@ -113,6 +113,12 @@ JSONHelper::Node JSONHelper::opt(const Node& node, const char* key) {
     return member->is_object() || member->is_array() ? *member : Node::object();
 }
 
+const JSONHelper::Node& JSONHelper::member(const Node& node, const char* key) {
+    static const Node none;
+    const Node* found = findMember(node, key);
+    return found == nullptr ? none : *found;
+}
+
 JSONHelper::Node JSONHelper::optJSONArray(const Node& node, const char* key) {
     const Node* member = findMember(node, key);
     if (member == nullptr) {

@@ -12,6 +12,9 @@ public:
     using Node = nlohmann::ordered_json;
 
     static Node opt(const Node& node, const char* key);
+    // The member itself, not a copy (replies carry the whole configuration); a null node when
+    // there is no such member.
+    static const Node& member(const Node& node, const char* key);
     static Node optJSONArray(const Node& node, const char* key);
     static bool optBool(const Node& node, const char* key, bool fallback);
     static int32_t optInt(const Node& node, const char* key, int32_t fallback);

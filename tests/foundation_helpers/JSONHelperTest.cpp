@@ -110,6 +110,15 @@ TEST(JSONHelperTest, ObjectsAndArrays) {
     EXPECT_TRUE(JSONHelper::opt(reply(), "missing").is_null());
 }
 
+TEST(JSONHelperTest, MemberIsTheStoredNodeItself) {
+    EXPECT_EQ(&JSONHelper::member(reply(), "obj"), &reply()["obj"]);
+    EXPECT_EQ(&JSONHelper::member(JSONHelper::member(reply(), "obj"), "b"), &reply()["obj"]["b"]);
+    for (const char* key : {"missing", "INT", static_cast<const char*>(nullptr)}) {
+        EXPECT_TRUE(JSONHelper::member(reply(), key).is_null()) << (key ? key : "null");
+    }
+    EXPECT_TRUE(JSONHelper::member(Node::parse("[1,2]"), "int").is_null());
+}
+
 TEST(JSONHelperTest, KeysMatchExactlyAndNonObjectsHaveNoMembers) {
     EXPECT_EQ(JSONHelper::optString(reply(), "Name"), "upper");
     EXPECT_EQ(JSONHelper::optString(reply(), "name"), "");
