@@ -50,7 +50,8 @@ void ServerHandResultBroadcast::read(int bodyLength, mina::IOBuffer* buffer) {
 int64_t ServerHandResultBroadcast::pairChips(int score, int stake, int fee) {
     int64_t chips = static_cast<int64_t>(score) * stake;
     if (chips >= 1) {
-        chips -= chips * fee / 100;
+        // chips * fee / 100 without forming chips * fee, which could leave 64 bits.
+        chips -= chips / 100 * fee + chips % 100 * fee / 100;
     }
     return chips;
 }
@@ -99,7 +100,7 @@ HandResultData* ServerHandResultBroadcast::getGameResult(int clientSeat) const {
 }
 
 std::string ServerHandResultBroadcast::describe(const Result& result) const {
-    int total = 0;
+    int64_t total = 0;
     for (const Compare& compare : result.compares) {
         total += compare.score();
     }

@@ -40,7 +40,11 @@ private:
         int middle = 0;
         int bottom = 0;
         int allWin = 0;
-        int score() const { return top + middle + bottom + allWin; }
+        // Wraps like the server's int32 sum instead of overflowing.
+        int score() const {
+            return static_cast<int32_t>(static_cast<uint32_t>(
+                static_cast<int64_t>(top) + middle + bottom + allWin));
+        }
     };
     struct Result {
         int seat = 0;
