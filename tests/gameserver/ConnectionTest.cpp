@@ -1,5 +1,8 @@
 #include "engine/Log.h"
 #include "gameserver/GameServerTestSupport.h"
+#include "model/ChatRecordModel.h"
+#include "model/GameDeskModel.h"
+#include "model/PlayerModel.h"
 #include "model/UserModel.h"
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
@@ -302,6 +305,31 @@ TEST_F(ConnectionTest, AHeartbeatAnswerIsTakenByTheKeepAliveAndOtherSyncTypesPas
     ASSERT_TRUE(connectTo(server));
     server.send(peer::ServerMessages::syncAnswer(3));
     ASSERT_TRUE(pumpUntil([&] { return log.count("Response Got: UserSyncResponse") == 1; }, 2000ms));
+}
+
+TEST_F(ConnectionTest, AHandArrivesThroughThePeerInTheOrderSent) {
+    GameDeskModel::getInstance()->clearAllDeskData();
+    ChatRecordModel::getInstance()->clearData();
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    calls.clear();
+    using peer::ServerMessages;
+    const std::vector<ServerMessages::Seated> seated = {{kUserId, 0, 500}, {2100, 1, 600}};
+    std::vector<uint8_t> script = ServerMessages::idleSnapshot(8, 11, 100, seated, {});
+    for (const std::vector<uint8_t>& frame :
+         {ServerMessages::deskStart(1, 100, 0, 0, seated),
+          ServerMessages::rawCards(0, kUserId, 1, {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {0, 14}}),
+          ServerMessages::chat(1, 2100, "gl")}) {
+        script.insert(script.end(), frame.begin(), frame.end());
+    }
+    server.send(script); // one write: the reader still hands them on one at a time, in order
+    ASSERT_TRUE(pumpUntil([&] { return ChatRecordModel::getInstance()->getChatRecords().size() == 1; }));
+    EXPECT_EQ((std::vector<std::string>{"snapshotResponsed()", "gameStart()", "rawCards(1000)"}), calls.all());
+    const Player* user = PlayerModel::getInstance()->getUser();
+    ASSERT_NE(nullptr, user);
+    EXPECT_EQ(5u, user->getPokerDealt().size());
+    EXPECT_EQ(1, GameDeskModel::getInstance()->getHand());
+    GameDeskModel::getInstance()->clearAllDeskData();
 }
 
 } // namespace

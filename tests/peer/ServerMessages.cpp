@@ -18,6 +18,30 @@ std::vector<uint8_t> ServerMessages::chat(int seat, int playerId, const std::str
     return WireBytes::frame(23002, WireBytes().int8(seat).int32(playerId).text(text).bytes());
 }
 
+std::vector<uint8_t> ServerMessages::rawCards(int seat, int playerId, int deskState, const std::vector<Card>& cards) {
+    WireBytes body;
+    body.int8(seat).int32(playerId).int32(deskState).int8(static_cast<int>(cards.size()));
+    for (const Card& card : cards) {
+        body.int8(card.suit).int8(card.rank);
+    }
+    return WireBytes::frame(14001, body.bytes());
+}
+
+std::vector<uint8_t> ServerMessages::deskStart(int hand, int stake, int dealerPos, int currentPos,
+                                               const std::vector<Seated>& players) {
+    WireBytes body;
+    body.int32(hand).int32(stake).int8(dealerPos).int8(currentPos).int8(static_cast<int>(players.size()));
+    for (const Seated& player : players) {
+        body.int32(player.uid).int8(player.seat).int64(player.coins).int32(5).int8(0);
+    }
+    return WireBytes::frame(20002, body.bytes());
+}
+
+std::vector<uint8_t> ServerMessages::idleSnapshot(int deskId, int deskConfigId, int stake,
+                                                  const std::vector<Seated>& players, const std::vector<int>& observers) {
+    return WireBytes::frame(12001, idleSnapshotBody(deskId, deskConfigId, stake, players, observers));
+}
+
 std::vector<uint8_t> ServerMessages::idleSnapshotBody(int deskId, int deskConfigId, int stake,
                                                       const std::vector<Seated>& players,
                                                       const std::vector<int>& observers) {
