@@ -11,6 +11,12 @@ public:
     void show() override;
     void hide() override;
 
+    void setStandupEnable(bool enabled) { standupEnable_ = enabled; }
+    bool getStandupEnable() const { return standupEnable_; }
+
 protected:
     GameBackDialog() = default;
+
+private:
+    bool standupEnable_ = true;
 };

@@ -6,12 +6,19 @@
 #include "engine/Geometry.h"
 #include "model/Poker.h"
 
+#include "utils/Random.h"
+
 namespace engine {
 class Sprite;
 class Touch;
 } // namespace engine
+class AbondonPokerNode;
+class DeskStakeNode;
+class MainGameBgNode;
+class MainGameBtnNode;
 class PokerNode;
 class PokerSlotsNode;
+class SendPokerBgNode;
 
 // The table screen: three boards by client seat (0 left, 1 right, 2 the user), the user's hand cards
 // dragged onto the user's board, submitting. The table actions are virtual so that the game-server
@@ -33,6 +40,7 @@ public:
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
+    void onKeyReleased(engine::KeyCode key) override;
 
     // Rebuilds the whole table from the table models.
     void showSnapShotResult();
@@ -62,6 +70,14 @@ public:
     void autoSubmitPoker();
     void showPokerSendUser(bool animate);
 
+    // The deck pile shows fewer sprites as the deck count falls.
+    void resetLeftSendPoker();
+    int getLeftSendPokerNum() const { return leftSendPokerNum_; }
+    int getLeftRealPokerNum() const { return leftRealPokerNum_; }
+    const std::vector<engine::Sprite*>& getPokerSends(int clientSeat) const { return pokerSends_[clientSeat]; }
+    engine::Sprite* getDealerSprite() const { return dealerSprite_; }
+    MainGameBtnNode* getBtnNode() const { return btnNode_; }
+
     engine::Vec2 getCellPoint(int cell) const;
     const std::vector<PokerNode*>& getUserPokers() const { return userPokers_; }
     const std::vector<PokerNode*>& getFrontMovePokers() const { return frontMovePokers_; }
@@ -71,10 +87,10 @@ public:
     bool getHasSubmit() const { return hasSubmit_; }
 
 protected:
-    MainGameLayer() = default;
+    MainGameLayer();
 
 private:
-    void initItems();
+    bool initItems();
     void layoutItems();
     void initAllEmptyPoint();
     void layoutPoker(PokerNode* node);
@@ -98,8 +114,25 @@ private:
     bool userHasMovePoker() const;
     std::vector<Poker> getPokerToSubmit() const;
     void cleanCopies();
+    void createSendPoker(int clientSeat, int count);
+    void hidePokerSend(int clientSeat);
+    void playSendPokerMoveAct(engine::Sprite* sprite, int clientSeat);
+    engine::Vec2 getSendPokerPoint(int clientSeat, int index);
+    float getSendPokerScale(int clientSeat) const;
+    bool userAtBottom() const;
+    void doShowSubmitResult(int clientSeat);
 
+    MainGameBgNode* bgNode_ = nullptr;
+    MainGameBtnNode* btnNode_ = nullptr;
+    engine::Sprite* dealerSprite_ = nullptr;
     std::vector<PokerSlotsNode*> pokerSlotsNodes_;
+    AbondonPokerNode* abondonPokerNode_ = nullptr;
+    DeskStakeNode* deskStakeNode_ = nullptr;
+    std::vector<SendPokerBgNode*> sendPokerBgNodes_;
+    std::vector<engine::Sprite*> leftSendPokers_;
+    std::vector<std::vector<engine::Sprite*>> pokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);
+    std::vector<std::vector<engine::Sprite*>> submitPokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);
+    std::vector<std::vector<Poker>> submitPokers_ = std::vector<std::vector<Poker>>(3);
     engine::Sprite* pokerFrameHigh_ = nullptr;
     std::vector<PokerNode*> userPokers_;
     std::vector<PokerNode*> frontMovePokers_;
@@ -112,4 +145,7 @@ private:
     int operatePokerPos_ = -1;
     engine::Vec2 touchOffset_;
     bool hasSubmit_ = false;
+    int leftSendPokerNum_ = 7;
+    int leftRealPokerNum_ = 52;
+    Random random_;
 };

@@ -18,11 +18,23 @@
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "common/NotificationDialog.h"
+#include "engine/FadeOut.h"
+#include "engine/Log.h"
+#include "engine/MoveBy.h"
+#include "engine/RotateTo.h"
+#include "gamedialog/GameBackDialog.h"
+#include "gamescene/AbondonPokerNode.h"
+#include "gamescene/DeskStakeNode.h"
+#include "gamescene/MainGameBgNode.h"
+#include "gamescene/MainGameBtnNode.h"
 #include "gamescene/PokerNode.h"
+#include "gamescene/SendPokerBgNode.h"
 #include "gamescene/PokerSlotsNode.h"
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
+#include "manager/MainGameManager.h"
 #include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
@@ -32,6 +44,7 @@
 #include "utils/AudioManager.h"
 #include "utils/LayoutUtil.h"
 #include "utils/PokerUtil.h"
+#include "utils/CurrentTimeMillis.h"
 #include "utils/StopAllActUtil.h"
 
 namespace {
@@ -47,9 +60,25 @@ constexpr float kCopySpaceTime = 0.05f;
 constexpr float kCopySlideTime = 0.2f;
 constexpr float kCopyAfterLastTime = 0.15f;
 
+constexpr int kPileSize = 7;
+constexpr int kDeckSize = 52;
+constexpr float kPileScale = 0.64f;
+constexpr float kFiveActScale = 0.9f;
+constexpr int kSpriteZOrder = 1;
+constexpr int kButtonsZOrder = 12;
+
 bool onBoard(int cell) { return cell >= 0 && cell <= 12; }
 
+// Where another seat's discarded sprite leaves the table.
+engine::Vec2 discardOffset(int clientSeat)
+{
+    static const engine::Vec2 kOffsets[3] = {{-500, -10}, {500, -10}, {-500, -250}};
+    return kOffsets[clientSeat];
+}
+
 } // namespace
+
+MainGameLayer::MainGameLayer() : random_(CurrentTimeMillis::get()) {}
 
 bool MainGameLayer::init()
 {
@@ -63,31 +92,72 @@ bool MainGameLayer::init()
     listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    initItems();
+    if (!initItems()) {
+        engine::Log::print("MainGameLayer: a table node could not be made");
+        return false;
+    }
     layoutItems();
     initAllEmptyPoint();
     return true;
 }
 
-void MainGameLayer::initItems()
+bool MainGameLayer::initItems()
 {
-    const int style = GameDeskModel::getInstance()->getDeskStyleId();
+    namespace scene = TextureConstants::image::en::gamescene;
+    GameDeskModel* desk = GameDeskModel::getInstance();
+    const int style = desk->getDeskStyleId();
+    bgNode_ = MainGameBgNode::create(style, desk->getGameType());
+    btnNode_ = MainGameBtnNode::create();
     pokerSlotsNodes_ = {PokerSlotsNode::create(2, 1), PokerSlotsNode::create(0, 1), PokerSlotsNode::create(0, 0)};
+    abondonPokerNode_ = AbondonPokerNode::create();
+    pokerFrameHigh_ = engine::Sprite::create(scene::POKER_FRAME_BIG_HIGH);
+    dealerSprite_ = engine::Sprite::create(scene::DEALER);
+    deskStakeNode_ = DeskStakeNode::create();
+    sendPokerBgNodes_ = {SendPokerBgNode::create(1), SendPokerBgNode::create(1), SendPokerBgNode::create(0)};
+    const std::vector<engine::Node*> made = {bgNode_,          btnNode_,           pokerSlotsNodes_[0],
+                                             pokerSlotsNodes_[1], pokerSlotsNodes_[2], abondonPokerNode_,
+                                             pokerFrameHigh_, dealerSprite_,       deskStakeNode_,
+                                             sendPokerBgNodes_[0], sendPokerBgNodes_[1], sendPokerBgNodes_[2]};
+    if (std::find(made.begin(), made.end(), nullptr) != made.end()) {
+        return false;
+    }
+    addChild(bgNode_);
+    addChild(btnNode_, kButtonsZOrder);
     for (PokerSlotsNode* board : pokerSlotsNodes_) {
         board->setPokerBack(style);
         addChild(board);
     }
     pokerSlotsNodes_[kUserSeat]->setFrameId(style);
-    pokerFrameHigh_ = engine::Sprite::create(TextureConstants::image::en::gamescene::POKER_FRAME_BIG_HIGH);
+    abondonPokerNode_->setPokerBack(style);
+    addChild(abondonPokerNode_);
     pokerFrameHigh_->setVisible(false);
     addChild(pokerFrameHigh_);
+    dealerSprite_->setVisible(false);
+    addChild(dealerSprite_);
+    addChild(deskStakeNode_);
+    for (SendPokerBgNode* tray : sendPokerBgNodes_) {
+        tray->setBgStype(style);
+        tray->setVisible(false);
+        addChild(tray);
+    }
+    for (int i = 0; i < kPileSize; ++i) {
+        engine::Sprite* sprite = PokerUtil::createPokerSend(style, this, kPileScale);
+        if (sprite == nullptr) {
+            return false;
+        }
+        addChild(sprite);
+        leftSendPokers_.push_back(sprite);
+    }
     PlayerManager::getInstance()->initPlayers(this);
     GameButtonManager::getInstance()->initButton(this);
     GameDialogManager::getInstance()->initDialog(this);
+    return true;
 }
 
 void MainGameLayer::layoutItems()
 {
+    LayoutUtil::layoutParentCenter(bgNode_);
+    LayoutUtil::layoutParentCenter(btnNode_);
     LayoutUtil::layoutParentLeftTop(pokerSlotsNodes_[0], 22, -107);
     LayoutUtil::layoutParentRightTop(pokerSlotsNodes_[1], -22, -107);
     LayoutUtil::layoutParentBottom(pokerSlotsNodes_[kUserSeat], 0, 27);
@@ -95,6 +165,14 @@ void MainGameLayer::layoutItems()
     seats->layoutPlayerNode(pokerSlotsNodes_[0], 0, -75, 84);
     seats->layoutPlayerNode(pokerSlotsNodes_[1], 1, 75, 84);
     seats->layoutPlayerNode(pokerSlotsNodes_[kUserSeat], kUserSeat, 125, 122);
+    LayoutUtil::layoutParentLeftBottom(abondonPokerNode_, 22, 26);
+    LayoutUtil::layout(deskStakeNode_, 0.5f, 0, this, 1, 0, true, -161, 138);
+    for (int i = 0; i < kPileSize; ++i) {
+        LayoutUtil::layoutParentLeftTop(leftSendPokers_[i], 355, static_cast<float>(i - 20));
+    }
+    LayoutUtil::layout(sendPokerBgNodes_[0], 0, 1, pokerSlotsNodes_[0], 1, 1, false, 5, -32);
+    LayoutUtil::layout(sendPokerBgNodes_[1], 1, 1, pokerSlotsNodes_[1], 0, 1, false, -5, -32);
+    LayoutUtil::layout(sendPokerBgNodes_[kUserSeat], 0.5f, 0, pokerSlotsNodes_[kUserSeat], 0.5f, 1, false, 0, 16);
 }
 
 void MainGameLayer::initAllEmptyPoint()
@@ -119,6 +197,10 @@ void MainGameLayer::onEnter()
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     centre->addObserver(this, [this](const auto&) { submitPoker(); }, Messages::SUBMIT_POKER);
     centre->addObserver(this, [this](const auto&) { autoSubmitPoker(); }, Messages::AUTO_SUBMIT_POKER);
+    centre->addObserver(this, [this](const auto&) { showNotification(NOTICE_RECONNECT_ERROR); },
+                        Messages::MINA_CONNECT_ERROR);
+    centre->addObserver(this, [this](const auto&) { showNotification(NOTICE_FORCE_QUIT_DESK); },
+                        Messages::CONFITRM_FORCE_QUIT_DESK);
     scheduleUpdate();
 }
 
@@ -126,6 +208,17 @@ void MainGameLayer::onExit()
 {
     unscheduleUpdate();
     MainLayer::onExit();
+}
+
+void MainGameLayer::onKeyReleased(engine::KeyCode key)
+{
+    if (key != engine::KeyCode::BACK || !isVisible()) {
+        return;
+    }
+    GameDialogManager* dialogs = GameDialogManager::getInstance();
+    if (!dialogs->haveDialogVisible() && !notificationIsVisible()) {
+        dialogs->showOrHide(GAME_DIALOG_BACK);
+    }
 }
 
 void MainGameLayer::update(float dt)
@@ -163,6 +256,8 @@ void MainGameLayer::resetAll()
     for (int seat = 0; seat < 3; ++seat) {
         resetPlayer(seat);
     }
+    leftRealPokerNum_ = kDeckSize;
+    resetLeftSendPoker();
 }
 
 void MainGameLayer::resetPlayer(int clientSeat)
@@ -172,9 +267,13 @@ void MainGameLayer::resetPlayer(int clientSeat)
         return;
     }
     board->hideALl();
+    sendPokerBgNodes_[clientSeat]->setVisible(false);
+    hidePokerSend(clientSeat);
+    PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
     if (clientSeat != kUserSeat) {
         return;
     }
+    abondonPokerNode_->restart();
     PokerUtil::cleanPokerNode(userPokers_);
     cleanCopies();
     operatePokerIndex_ = -1;
@@ -191,13 +290,226 @@ void MainGameLayer::cleanCopies()
     PokerUtil::cleanPokerNode(abondonPoker_);
 }
 
-void MainGameLayer::showDealer() {}
-void MainGameLayer::setStandUpEnable() {}
-void MainGameLayer::setChatGiftEnable() {}
-void MainGameLayer::sendPoker(int, int) {}
-void MainGameLayer::sendFantasyPoker(int, int, int, int) {}
+void MainGameLayer::showDealer()
+{
+    const int seat = PlayerModel::getInstance()->getClientSeat(GameDeskModel::getInstance()->getDealerPos());
+    if (seat < 0 || seat > 2) {
+        dealerSprite_->setVisible(false);
+        return;
+    }
+    static const engine::Vec2 kOffsets[3] = {{-38, 98}, {38, 98}, {60, 143}};
+    dealerSprite_->setScale(seat == kUserSeat ? 1.0f : 0.66f);
+    LayoutUtil::layoutCenter(dealerSprite_, pokerSlotsNodes_[seat], kOffsets[seat].x, kOffsets[seat].y);
+    dealerSprite_->setVisible(true);
+}
+
+void MainGameLayer::setChatGiftEnable()
+{
+    const Player* user = PlayerModel::getInstance()->getUser();
+    const bool enabled = user != nullptr && user->getState() != PLAYER_STATE_STANDING;
+    btnNode_->setChatEnable(enabled);
+    btnNode_->setSendGiftEnable(enabled);
+    if (!enabled) {
+        GameDialogManager::getInstance()->hideDialog(GAME_DIALOG_CHAT);
+        GameDialogManager::getInstance()->hideDialog(GAME_DIALOG_GIFT);
+    }
+}
+
+void MainGameLayer::setStandUpEnable()
+{
+    const Player* user = PlayerModel::getInstance()->getUser();
+    GameDialogManager::getInstance()->setStandUpEnable(GameDeskModel::getInstance()->enableLeave() && user != nullptr &&
+                                                       user->getState() != PLAYER_STATE_STANDING);
+}
+
+// Dealing
+
+void MainGameLayer::resetLeftSendPoker()
+{
+    int shown = static_cast<int>(static_cast<double>(leftRealPokerNum_) * kPileSize / kDeckSize);
+    if (shown <= kPileSize - 1) {
+        ++shown;
+    }
+    leftSendPokerNum_ = std::clamp(shown, 1, kPileSize);
+    for (int i = 0; i < kPileSize; ++i) {
+        leftSendPokers_[i]->setVisible(i < leftSendPokerNum_);
+    }
+}
+
+bool MainGameLayer::userAtBottom() const
+{
+    const Player* user = PlayerModel::getInstance()->getUser();
+    return user != nullptr && user->getClientSeat() == kUserSeat;
+}
+
+void MainGameLayer::sendPoker(int clientSeat, int count)
+{
+    if (clientSeat < 0 || clientSeat > 2) {
+        return;
+    }
+    if (count == 3 || count == 5) {
+        sendPokerBgNodes_[clientSeat]->setPokerNum(count);
+        if (!(count == 5 && clientSeat == kUserSeat && userAtBottom())) {
+            sendPokerBgNodes_[clientSeat]->setVisible(true);
+        }
+    }
+    createSendPoker(clientSeat, count);
+    const float start = getSendPokerLeftTime();
+    for (int i = 0; i < static_cast<int>(pokerSends_[clientSeat].size()); ++i) {
+        engine::Sprite* sprite = pokerSends_[clientSeat][i];
+        runAction(engine::Sequence::create(
+            engine::DelayTime::create(start + i * Constants::SEND_POKER_SPACE_TIME),
+            engine::CallFunc::create([this, sprite, clientSeat] { playSendPokerMoveAct(sprite, clientSeat); })));
+    }
+    sendPokerLeftTime_ += count * Constants::SEND_POKER_SPACE_TIME;
+}
+
+void MainGameLayer::createSendPoker(int clientSeat, int count)
+{
+    if (count < 1) {
+        return;
+    }
+    hidePokerSend(clientSeat);
+    const int style = GameDeskModel::getInstance()->getDeskStyleId();
+    for (int i = 0; i < count; ++i) {
+        engine::Sprite* sprite = PokerUtil::createPokerSend(style, this, kPileScale);
+        if (sprite == nullptr) {
+            return;
+        }
+        addChild(sprite, kSpriteZOrder);
+        sprite->setTag(i);
+        sprite->setVisible(false);
+        pokerSends_[clientSeat].push_back(sprite);
+    }
+}
+
+void MainGameLayer::hidePokerSend(int clientSeat)
+{
+    PokerUtil::cleanSprite(pokerSends_[clientSeat]);
+}
+
+void MainGameLayer::playSendPokerMoveAct(engine::Sprite* sprite, int clientSeat)
+{
+    if (!MainGameManager::isFantasyVisible()) {
+        AudioManager::getInstance()->playSound(TextureConstants::sound::SEND_POKER);
+    }
+    const int index = sprite->getTag();
+    const int count = static_cast<int>(pokerSends_[clientSeat].size());
+    const engine::Vec2 target = getSendPokerPoint(clientSeat, index);
+    const float rotation = count == 14 ? static_cast<float>(random_.nextInt(360)) : 0;
+    sprite->setRotation(0);
+    sprite->setPosition(leftSendPokers_[leftSendPokerNum_ - 1]->getPosition() + engine::Vec2(3, 3));
+    sprite->setVisible(true);
+    const float move = Constants::SEND_POKER_MOVE_TIME;
+    sprite->runAction(engine::MoveTo::create(move, target));
+    sprite->runAction(engine::ScaleTo::create(move, getSendPokerScale(clientSeat)));
+    if (rotation != 0) {
+        sprite->runAction(engine::RotateTo::create(move, rotation));
+    }
+    --leftRealPokerNum_;
+    resetLeftSendPoker();
+}
+
+engine::Vec2 MainGameLayer::getSendPokerPoint(int clientSeat, int index)
+{
+    if (clientSeat < 0 || clientSeat > 2) {
+        return {};
+    }
+    const int count = static_cast<int>(pokerSends_[clientSeat].size());
+    if (count == 14) {
+        const PokerSlotsNode* board = pokerSlotsNodes_[clientSeat];
+        const engine::Size size = board->getContentSize() * board->getScale();
+        const float rx = static_cast<float>(random_.nextInt(30));
+        const float ry = static_cast<float>(random_.nextInt(30));
+        return board->getPosition() + engine::Vec2(size.width / 2 - 15 + rx, size.height / 3 - 15 + ry);
+    }
+    if (clientSeat == kUserSeat && userAtBottom()) {
+        if (count == 5) {
+            return allEmptyPoints_[18] + engine::Vec2((index - 2) * 100.0f, 0);
+        }
+        return count == 3 ? allEmptyPoints_[kFirstHandCell + index] : engine::Vec2();
+    }
+    return count == 3 || count == 5 ? sendPokerBgNodes_[clientSeat]->getPoint(index) : engine::Vec2();
+}
+
+float MainGameLayer::getSendPokerScale(int clientSeat) const
+{
+    if (clientSeat != kUserSeat) {
+        return PokerNode::POKER_SCALE_S;
+    }
+    return userAtBottom() && pokerSends_[clientSeat].size() == 5 ? kFiveActScale : PokerNode::POKER_SCALE_B;
+}
+
+void MainGameLayer::sendFantasyPoker(int count0, int count1, int count2, int firstSeat)
+{
+    const int counts[3] = {count0, count1, count2};
+    for (int seat = 0; seat < 3; ++seat) {
+        createSendPoker(seat, counts[seat]);
+    }
+    float t = 0;
+    const int most = std::max({count0, count1, count2});
+    for (int i = 0; i < most; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            const int seat = (firstSeat + k) % 3;
+            if (i >= static_cast<int>(pokerSends_[seat].size())) {
+                continue;
+            }
+            engine::Sprite* sprite = pokerSends_[seat][i];
+            runAction(engine::Sequence::create(
+                engine::DelayTime::create(t),
+                engine::CallFunc::create([this, sprite, seat] { playSendPokerMoveAct(sprite, seat); })));
+            t += Constants::SEND_POKER_FANTASY_SPACE_TIME;
+        }
+    }
+}
+
 void MainGameLayer::showUserSubmitFantasyResult() {}
-void MainGameLayer::showSubmitResult(int) {}
+
+// Other seats' submits
+
+void MainGameLayer::showSubmitResult(int clientSeat)
+{
+    if (clientSeat < 0 || clientSeat > 2) {
+        return;
+    }
+    sendPokerBgNodes_[clientSeat]->setVisible(false);
+    const Player* player = PlayerModel::getInstance()->getPlayerByClientSeat(clientSeat);
+    submitPokers_[clientSeat] = player != nullptr ? player->getPokerSubmitted() : std::vector<Poker>();
+    PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
+    submitPokerSends_[clientSeat] = pokerSends_[clientSeat];
+    pokerSends_[clientSeat].clear();
+    const std::vector<engine::Sprite*>& sprites = submitPokerSends_[clientSeat];
+    const std::vector<Poker>& cards = submitPokers_[clientSeat];
+    const int spriteCount = static_cast<int>(sprites.size());
+    const bool discard = static_cast<int>(cards.size()) < spriteCount;
+    const int discarded = spriteCount > 0 ? random_.nextInt(spriteCount) : 0;
+    if (!MainGameManager::isFantasyVisible()) {
+        AudioManager::getInstance()->playSound(TextureConstants::sound::SEND_POKER);
+    }
+    const float flight = Constants::MOVE_POKER_TO_POS_TIME;
+    size_t k = 0;
+    for (int j = 0; j < spriteCount; ++j) {
+        engine::Sprite* sprite = sprites[j];
+        if (discard && j == discarded) {
+            sprite->runAction(engine::MoveBy::create(flight, discardOffset(clientSeat)));
+            sprite->runAction(engine::FadeOut::create(flight));
+        } else if (k < cards.size()) {
+            const PokerSlotsNode* board = pokerSlotsNodes_[clientSeat];
+            const engine::Vec2 cell = board->getPosition() + board->getRelativePos(cards[k].getPos());
+            sprite->runAction(engine::EaseExponentialInOut::create(engine::MoveTo::create(flight, cell)));
+            ++k;
+        }
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(flight), engine::CallFunc::create([this, clientSeat] {
+                                           doShowSubmitResult(clientSeat);
+                                       })));
+}
+
+void MainGameLayer::doShowSubmitResult(int clientSeat)
+{
+    PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
+    pokerSlotsNodes_[clientSeat]->showPoker(submitPokers_[clientSeat], true, true, false);
+}
 void MainGameLayer::showSubmitFantasy(int) {}
 void MainGameLayer::showSubmitFantasyResult(int) {}
 
@@ -224,8 +536,7 @@ void MainGameLayer::sendPokerToUser(const std::vector<Poker>& cards)
     setSendPokerDataToUser(cards);
     const int count = static_cast<int>(cards.size());
     sendPoker(kUserSeat, count);
-    const float wait = getSendPokerLeftTime() + count * Constants::SEND_POKER_SPACE_TIME + USER_OPEN_DELAY;
-    sendPokerLeftTime_ += count * Constants::SEND_POKER_SPACE_TIME;
+    const float wait = getSendPokerLeftTime() + USER_OPEN_DELAY;
     if (count == 14) {
         return;
     }
@@ -240,6 +551,14 @@ void MainGameLayer::showPokerSendUser(bool animate)
         return;
     }
     const int firstCell = count == 3 ? kFirstHandCell : kFirstFiveHandCell;
+    if (count == 3) {
+        hidePokerSend(kUserSeat);
+    }
+    sendPokerBgNodes_[kUserSeat]->setPokerNum(count);
+    sendPokerBgNodes_[kUserSeat]->setVisible(true);
+    if (count == 5) {
+        hidePokerSend(kUserSeat);
+    }
     for (int i = 0; i < count; ++i) {
         PokerNode* node = userPokers_[i];
         node->setPos(firstCell + i);

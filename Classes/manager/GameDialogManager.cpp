@@ -228,6 +228,13 @@ void GameDialogManager::changeUserCoinNum()
     }
 }
 
+void GameDialogManager::setStandUpEnable(bool enabled)
+{
+    if (auto* dialog = dialogAs<GameBackDialog>(dialogs_, GAME_DIALOG_BACK)) {
+        dialog->setStandupEnable(enabled);
+    }
+}
+
 void GameDialogManager::quit()
 {
     dialogs_.clear();

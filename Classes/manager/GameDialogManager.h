@@ -48,6 +48,8 @@ public:
     void refreshPlayerDialogInfo(int playerId);
     void playerChange();
     void changeUserCoinNum();
+    // The stand-up entry of the back menu.
+    void setStandUpEnable(bool enabled);
 
     BaseDialog* getDialog(int id) const;
     void quit();

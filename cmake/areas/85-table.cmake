@@ -33,4 +33,5 @@ quintara_test(table
     tests/table/ControllerTest.cpp
     tests/table/ButtonManagerTest.cpp
     tests/table/ArrangeTest.cpp
+    tests/table/DealTest.cpp
   LIBS q_table q_test_assets)

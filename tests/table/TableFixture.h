@@ -6,6 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "model/TableFixture.h"
+#include "utils/Screen.h"
 
 namespace tabletest {
 
@@ -23,6 +24,7 @@ protected:
         view->setFrameSize(1024, 614);
         view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
         director->setView(view);
+        Screen::init(1024, 614);
         scene = engine::Scene::create();
         layer = engine::Layer::create();
         scene->addChild(layer);
