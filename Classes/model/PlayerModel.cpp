@@ -283,19 +283,7 @@ void PlayerModel::requestFailed(const Command*)
 
 std::vector<Poker> PlayerModel::readBestHand(const ordered_json& info)
 {
-    const ordered_json cards = JSONHelper::optJSONArray(info, "besthand");
-    std::vector<Poker> hand;
-    for (std::size_t i = 0; i + 1 < cards.size(); i += 2) {
-        const ordered_json& suit = cards[i];
-        const ordered_json& rank = cards[i + 1];
-        const bool valid = suit.is_number_integer() && rank.is_number_integer() && suit.get<int64_t>() >= 0 &&
-                           suit.get<int64_t>() <= 3 && rank.get<int64_t>() >= 2 && rank.get<int64_t>() <= 14;
-        if (!valid) {
-            return {};
-        }
-        hand.emplace_back(static_cast<int>(suit.get<int64_t>()), static_cast<int>(rank.get<int64_t>()), -1);
-    }
-    return hand;
+    return UserModel::readBestHand(JSONHelper::optJSONArray(info, "besthand"));
 }
 
 void PlayerModel::responseLoadPlayerInfo(const ordered_json& result)

@@ -86,13 +86,15 @@ std::vector<Poker> UserModel::readBestHand(const ordered_json& cards)
         return hand;
     }
     for (std::size_t i = 0; i + 1 < cards.size(); i += 2) {
-        const int suit = cards[i].is_number_integer() ? cards[i].get<int>() : -1;
-        const int rank = cards[i + 1].is_number_integer() ? cards[i + 1].get<int>() : -1;
-        if (suit < 0 || suit > 3 || rank < 2 || rank > 14) {
-            hand.clear();
-            return hand;
+        const ordered_json& suit = cards[i];
+        const ordered_json& rank = cards[i + 1];
+        // Compared at full width: a value past the 32-bit range must not wrap into a card.
+        const bool valid = suit.is_number_integer() && rank.is_number_integer() && suit.get<int64_t>() >= 0 &&
+                           suit.get<int64_t>() <= 3 && rank.get<int64_t>() >= 2 && rank.get<int64_t>() <= 14;
+        if (!valid) {
+            return {};
         }
-        hand.emplace_back(suit, rank, -1);
+        hand.emplace_back(static_cast<int>(suit.get<int64_t>()), static_cast<int>(rank.get<int64_t>()), -1);
     }
     return hand;
 }

@@ -44,6 +44,10 @@ public:
                        const Command* command) override;
     void requestFailed(const Command* command) override;
 
+    // A best hand sent as [suit, rank, suit, rank, ...]; a lone last number is ignored and any pair
+    // that is no card gives no hand at all.
+    static std::vector<Poker> readBestHand(const nlohmann::ordered_json& cards);
+
     // The table side's chip display for the user's own seat; empty while no table code is linked.
     void setTableCoinHandler(CoinHandler handler);
 
@@ -54,7 +58,6 @@ private:
     void responseChangeIcon(const nlohmann::ordered_json& result, const Command* command);
     void responseLoadUserCoin(const nlohmann::ordered_json& result);
     void responseUpdateChannel(const nlohmann::ordered_json& result);
-    static std::vector<Poker> readBestHand(const nlohmann::ordered_json& cards);
     static int64_t readBiggestWin(const nlohmann::ordered_json& info);
     int checkLesson(int guide, int lesson);
 

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BestHandCase{"Five", {3, 14, 3, 13, 0, 12, 1, 10, 2, 9},
                                    {{3, 14}, {3, 13}, {0, 12}, {1, 10}, {2, 9}}},
                       BestHandCase{"BadSuit", {3, 14, 4, 2}, {}}, BestHandCase{"BadRank", {3, 14, 2, 1}, {}},
-                      BestHandCase{"TrailingOdd", {3, 14, 2}, {{3, 14}}}, BestHandCase{"Missing", Json(), {}}),
+                      BestHandCase{"TrailingOdd", {3, 14, 2}, {{3, 14}}}, BestHandCase{"Missing", Json(), {}},
+                      BestHandCase{"SuitPastInt32", {3, 14, 4294967298LL, 9}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserModelTest, LobbyInfoFillsTheRecordWithDefaultsAndExactBigNumbers)
