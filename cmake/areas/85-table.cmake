@@ -34,4 +34,9 @@ quintara_test(table
     tests/table/ButtonManagerTest.cpp
     tests/table/ArrangeTest.cpp
     tests/table/DealTest.cpp
-  LIBS q_table q_test_assets)
+    tests/peer/GameServerPeer.cpp
+    tests/peer/WireBytes.cpp
+    tests/peer/ServerMessages.cpp
+    tests/table/HandTest.cpp
+  LIBS q_table q_test_assets
+  LABELS threads)
