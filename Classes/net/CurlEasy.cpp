@@ -16,3 +16,12 @@ CurlEasy::~CurlEasy()
         curl_easy_cleanup(handle_);
     }
 }
+
+void CurlEasy::setLimits(const TransferSettings& settings) const
+{
+    curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedLimitBytes);
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, settings.lowSpeedTimeSeconds);
+    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, settings.transferTimeoutMs);
+    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+}

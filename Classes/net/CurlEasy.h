@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "net/TransferSettings.h"
+
 // One libcurl easy handle, owned; never shared between threads. The library's global state is
 // set up before the first handle of the process (call initLibrary on the main thread before any
 // worker starts).
@@ -16,6 +18,9 @@ public:
 
     CURL* get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
+
+    // The connect, low-speed and overall limits, with signals off (the transfer runs on a worker).
+    void setLimits(const TransferSettings& settings) const;
 
 private:
     CURL* handle_;
