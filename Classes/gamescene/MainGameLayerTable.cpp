@@ -510,8 +510,31 @@ void MainGameLayer::doShowSubmitResult(int clientSeat)
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
     pokerSlotsNodes_[clientSeat]->showPoker(submitPokers_[clientSeat], true, true, false);
 }
-void MainGameLayer::showSubmitFantasy(int) {}
-void MainGameLayer::showSubmitFantasyResult(int) {}
+void MainGameLayer::showSubmitFantasy(int playerId)
+{
+    const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    const int seat = player != nullptr ? player->getClientSeat() : -1;
+    if (seat < 0 || seat > 2) {
+        return;
+    }
+    hidePokerSend(seat);
+    std::vector<Poker> hidden;
+    for (int cell = 0; cell < PokerSlotsNode::CELL_COUNT; ++cell) {
+        hidden.emplace_back(0, 2, cell);
+    }
+    pokerSlotsNodes_[seat]->showPoker(hidden, false, false, false);
+}
+
+void MainGameLayer::showSubmitFantasyResult(int playerId)
+{
+    const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    const int seat = player != nullptr ? player->getClientSeat() : -1;
+    if (seat < 0 || seat > 2) {
+        return;
+    }
+    std::vector<Poker> cards = player->getPokerSubmitted();
+    pokerSlotsNodes_[seat]->showPoker(cards, true, true, false);
+}
 
 void MainGameLayer::stopAllAct()
 {

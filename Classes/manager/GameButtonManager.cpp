@@ -116,6 +116,23 @@ void GameButtonManager::setOkBtnVisibel(bool visible)
     }
 }
 
+void GameButtonManager::setOkAndReadyBtn()
+{
+    if (okBtn_ == nullptr) {
+        return;
+    }
+    const Player* user = PlayerModel::getInstance()->getUser();
+    if (user == nullptr) {
+        autoReadyBtn_->setVisible(false);
+        okBtn_->setVisible(false);
+        return;
+    }
+    const GameDeskModel* desk = GameDeskModel::getInstance();
+    setAutoReadyBtnVisible(desk->getDeskState() == DESK_STATE_IDLE && user->getState() == PLAYER_STATE_SEATED);
+    okBtn_->setVisible(desk->getGameType() == GAME_TYPE_PINEAPPLE);
+    okBtn_->setEnabled(false);
+}
+
 void GameButtonManager::quit()
 {
     okBtn_ = nullptr;

@@ -31,6 +31,8 @@ public:
     bool autoReadyBtnIsVisible() const;
     void setOkBtnEnable(bool enabled);
     void setOkBtnVisibel(bool visible);
+    // The buttons as the models leave them when the table is rebuilt.
+    void setOkAndReadyBtn();
 
     BaseButton* getOkBtn() const { return okBtn_; }
     BaseButton* getReadyBtn() const { return readyBtn_; }

@@ -100,6 +100,7 @@ void MainGameManager::playerSitDown(int playerId)
     if (gameLayer_ == nullptr) {
         return;
     }
+    GameDialogManager::getInstance()->playerChange();
     if (accounting()) {
         playerChange_ = true;
         return;
@@ -309,6 +310,7 @@ void MainGameManager::rawCards(int playerId)
     }
     Player* player = PlayerModel::getInstance()->getPlayer(playerId);
     if (player == nullptr) {
+        engine::Log::print("MainGameManager: cards dealt to player %d, who is not at the desk", playerId);
         return;
     }
     const int gameType = GameDeskModel::getInstance()->getGameType();
@@ -336,6 +338,7 @@ void MainGameManager::doRawVespraCards(int playerId)
     }
     const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
     if (player == nullptr) {
+        engine::Log::print("MainGameManager: player %d left before the deal was shown", playerId);
         return;
     }
     if (PlayerModel::getInstance()->isUser(player)) {
@@ -411,6 +414,7 @@ void MainGameManager::playerSubmitted(int playerId)
     hasSubmitPoker_ = 2;
     const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
     if (player == nullptr) {
+        engine::Log::print("MainGameManager: submit of player %d, who is not at the desk", playerId);
         return;
     }
     PlayerManager::getInstance()->stopCountDown(playerId);

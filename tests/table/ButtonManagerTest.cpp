@@ -64,6 +64,23 @@ TEST_F(ButtonManagerTest, OkPostsTheSubmitAndCanBeDisabled)
     EXPECT_FALSE(buttons->getOkBtn()->isEnabled());
 }
 
+TEST_F(ButtonManagerTest, RebuiltTableSetsTheButtonsFromTheModels)
+{
+    GameDeskModel* desk = GameDeskModel::getInstance();
+    desk->setDeskState(DESK_STATE_IDLE);
+    desk->setGameType(GAME_TYPE_PINEAPPLE);
+    buttons->setOkAndReadyBtn();
+    EXPECT_TRUE(buttons->autoReadyBtnIsVisible());
+    EXPECT_TRUE(buttons->getOkBtn()->isVisible());
+    EXPECT_FALSE(buttons->getOkBtn()->isEnabled());
+
+    desk->setDeskState(2);
+    desk->setGameType(GAME_TYPE_FOURTEEN);
+    buttons->setOkAndReadyBtn();
+    EXPECT_FALSE(buttons->autoReadyBtnIsVisible());
+    EXPECT_FALSE(buttons->getOkBtn()->isVisible());
+}
+
 TEST_F(ButtonManagerTest, AfterQuitNothingIsTouched)
 {
     buttons->quit();

@@ -125,3 +125,20 @@ TEST_F(DealTest, DealerFollowsTheDealerSeat)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DealTest, FantasylandBoardsShowBacksThenTheCards)
+{
+    screen->showSubmitFantasy(4040); // nobody: nothing
+    EXPECT_FALSE(screen->getPokerSlotsNode(0)->pokerIsVisible(0));
+    screen->showSubmitFantasy(kLeft);
+    for (int cell = 0; cell < 13; ++cell) {
+        EXPECT_TRUE(screen->getPokerSlotsNode(0)->pokerIsVisible(cell)) << cell;
+    }
+    PlayerModel::getInstance()->getPlayer(kLeft)->setPokerSubmitted({Poker(3, 14, 0), Poker(3, 13, 12)});
+    screen->showSubmitFantasyResult(kLeft);
+    EXPECT_TRUE(screen->getPokerSlotsNode(0)->pokerIsVisible(12));
+}
+
+} // namespace
