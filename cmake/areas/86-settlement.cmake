@@ -23,3 +23,4 @@ quintara_test(settlement
     tests/settlement/PokerTypeActTest.cpp
     tests/settlement/AccountTimelineTest.cpp
   LIBS q_settlement q_table q_test_assets)
+
