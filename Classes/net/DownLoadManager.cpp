@@ -53,21 +53,16 @@ DownLoadManager* DownLoadManager::getInstance()
 
 DownLoadManager::DownLoadManager()
 {
-    settings_.transferTimeoutMs = kDownloadTimeoutMs;
-    CurlEasy::initLibrary();
-    worker_ = std::thread(runDownloadThread);
+    TransferSettings settings;
+    settings.transferTimeoutMs = kDownloadTimeoutMs;
+    setTransferSettings(settings);
+    startWorker(runDownloadThread);
 }
 
 DownLoadManager::~DownLoadManager()
 {
     stopWorker();
-    DownLoadTask* task = nullptr;
-    while (pendingQueue_.tryPop(task)) {
-        delete task;
-    }
-    while (finishedQueue_.tryPop(task)) {
-        delete task;
-    }
+    deleteAll(finishedQueue_);
 }
 
 void DownLoadManager::runDownloadThread()
@@ -76,31 +71,9 @@ void DownLoadManager::runDownloadThread()
     getInstance()->run();
 }
 
-void DownLoadManager::stopWorker()
-{
-    std::lock_guard<std::mutex> lock(workerMutex_);
-    if (!worker_.joinable()) {
-        return;
-    }
-    pendingQueue_.push(nullptr);
-    worker_.join();
-}
-
-void DownLoadManager::setTransferSettings(const TransferSettings& settings)
-{
-    std::lock_guard<std::mutex> lock(settingsMutex_);
-    settings_ = settings;
-}
-
-TransferSettings DownLoadManager::getTransferSettings() const
-{
-    std::lock_guard<std::mutex> lock(settingsMutex_);
-    return settings_;
-}
-
 void DownLoadManager::addDownloadTask(DownLoadTask* task)
 {
-    pendingQueue_.push(task);
+    queueJob(task);
 }
 
 void DownLoadManager::addPreDownloadTask(const std::string& url)
@@ -115,7 +88,7 @@ void DownLoadManager::addPreDownloadTask(const std::string& url)
 void DownLoadManager::run()
 {
     for (;;) {
-        DownLoadTask* task = pendingQueue_.pop();
+        DownLoadTask* task = nextJob();
         if (task == nullptr) {
             return;
         }

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <cstdio>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "net/BlockingQueue.h"
 #include "net/DownLoadTask.h"
-#include "net/TransferSettings.h"
+#include "net/TransferWorker.h"
 
 // Downloads pictures to files on one worker thread, one transfer at a time, and announces each
 // finished file on the main thread ("icon_download_success", the job as the object).
-class DownLoadManager {
+class DownLoadManager : public TransferWorker<DownLoadTask> {
 public:
     static DownLoadManager* getInstance();
 
@@ -28,12 +26,6 @@ public:
     bool processDownload(DownLoadTask* task);
     void run();
 
-    void setTransferSettings(const TransferSettings& settings);
-    TransferSettings getTransferSettings() const;
-
-    // Ends the worker after its current job; the process never needs it, tests and exit do.
-    void stopWorker();
-
     ~DownLoadManager();
     DownLoadManager(const DownLoadManager&) = delete;
     DownLoadManager& operator=(const DownLoadManager&) = delete;
@@ -44,12 +36,5 @@ private:
     static void runDownloadThread();
     bool transfer(const DownLoadTask& task, std::FILE* file, long& status);
 
-    BlockingQueue<DownLoadTask*> pendingQueue_;
     BlockingQueue<DownLoadTask*> finishedQueue_;
-
-    mutable std::mutex settingsMutex_;
-    TransferSettings settings_;
-
-    std::mutex workerMutex_;
-    std::thread worker_;
 };

@@ -31,21 +31,16 @@ RedirectManager* RedirectManager::getInstance()
 
 RedirectManager::RedirectManager()
 {
-    settings_.transferTimeoutMs = kRedirectTimeoutMs;
-    CurlEasy::initLibrary();
-    worker_ = std::thread(runRedirectThread);
+    TransferSettings settings;
+    settings.transferTimeoutMs = kRedirectTimeoutMs;
+    setTransferSettings(settings);
+    startWorker(runRedirectThread);
 }
 
 RedirectManager::~RedirectManager()
 {
     stopWorker();
-    RedirectTask* task = nullptr;
-    while (pendingQueue_.tryPop(task)) {
-        delete task;
-    }
-    while (finishedQueue_.tryPop(task)) {
-        delete task;
-    }
+    deleteAll(finishedQueue_);
 }
 
 void RedirectManager::runRedirectThread()
@@ -54,37 +49,15 @@ void RedirectManager::runRedirectThread()
     getInstance()->run();
 }
 
-void RedirectManager::stopWorker()
-{
-    std::lock_guard<std::mutex> lock(workerMutex_);
-    if (!worker_.joinable()) {
-        return;
-    }
-    pendingQueue_.push(nullptr);
-    worker_.join();
-}
-
-void RedirectManager::setTransferSettings(const TransferSettings& settings)
-{
-    std::lock_guard<std::mutex> lock(settingsMutex_);
-    settings_ = settings;
-}
-
-TransferSettings RedirectManager::getTransferSettings() const
-{
-    std::lock_guard<std::mutex> lock(settingsMutex_);
-    return settings_;
-}
-
 void RedirectManager::addRedirectTask(RedirectTask* task)
 {
-    pendingQueue_.push(task);
+    queueJob(task);
 }
 
 void RedirectManager::run()
 {
     for (;;) {
-        RedirectTask* task = pendingQueue_.pop();
+        RedirectTask* task = nextJob();
         if (task == nullptr) {
             return;
         }

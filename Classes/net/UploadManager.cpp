@@ -58,20 +58,17 @@ UploadManager* UploadManager::getInstance()
 
 UploadManager::UploadManager()
 {
-    settings_.connectTimeoutSeconds = kUploadConnectTimeoutSeconds;
-    settings_.transferTimeoutMs = kUploadTimeoutMs;
-    settings_.maxBytes = kMaxReplyBytes;
-    CurlEasy::initLibrary();
-    worker_ = std::thread(runUploadThread);
+    TransferSettings settings;
+    settings.connectTimeoutSeconds = kUploadConnectTimeoutSeconds;
+    settings.transferTimeoutMs = kUploadTimeoutMs;
+    settings.maxBytes = kMaxReplyBytes;
+    setTransferSettings(settings);
+    startWorker(runUploadThread);
 }
 
 UploadManager::~UploadManager()
 {
     stopWorker();
-    UploadTask* task = nullptr;
-    while (pendingQueue_.tryPop(task)) {
-        delete task;
-    }
 }
 
 void UploadManager::runUploadThread()
@@ -80,37 +77,15 @@ void UploadManager::runUploadThread()
     getInstance()->run();
 }
 
-void UploadManager::stopWorker()
-{
-    std::lock_guard<std::mutex> lock(workerMutex_);
-    if (!worker_.joinable()) {
-        return;
-    }
-    pendingQueue_.push(nullptr);
-    worker_.join();
-}
-
-void UploadManager::setTransferSettings(const TransferSettings& settings)
-{
-    std::lock_guard<std::mutex> lock(settingsMutex_);
-    settings_ = settings;
-}
-
-TransferSettings UploadManager::getTransferSettings() const
-{
-    std::lock_guard<std::mutex> lock(settingsMutex_);
-    return settings_;
-}
-
 void UploadManager::addUploadTask(UploadTask* task)
 {
-    pendingQueue_.push(task);
+    queueJob(task);
 }
 
 void UploadManager::run()
 {
     for (;;) {
-        std::unique_ptr<UploadTask> task(pendingQueue_.pop());
+        std::unique_ptr<UploadTask> task(nextJob());
         if (!task) {
             return;
         }

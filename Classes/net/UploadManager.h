@@ -1,17 +1,15 @@
 #pragma once
 
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "net/BlockingQueue.h"
-#include "net/TransferSettings.h"
+#include "net/TransferWorker.h"
 #include "net/UploadTask.h"
 
 // Uploads the avatar photo as a multipart form on one worker thread and announces the outcome on
 // the main thread: "icon_upload_success" after the new icon id is stored in the user record, or
 // "icon_upload_failed".
-class UploadManager {
+class UploadManager : public TransferWorker<UploadTask> {
 public:
     static UploadManager* getInstance();
 
@@ -26,12 +24,6 @@ public:
     std::string processUpload(UploadTask* task);
     void run();
 
-    void setTransferSettings(const TransferSettings& settings);
-    TransferSettings getTransferSettings() const;
-
-    // Ends the worker after its current job; the process never needs it, tests and exit do.
-    void stopWorker();
-
     ~UploadManager();
     UploadManager(const UploadManager&) = delete;
     UploadManager& operator=(const UploadManager&) = delete;
@@ -42,15 +34,8 @@ private:
     static void runUploadThread();
     static std::string readIconId(const std::string& reply);
 
-    BlockingQueue<UploadTask*> pendingQueue_;
     BlockingQueue<std::string> resultQueue_;
-
-    mutable std::mutex settingsMutex_;
-    TransferSettings settings_;
 
     // Touched by the worker only.
     std::string replyBuffer_;
-
-    std::mutex workerMutex_;
-    std::thread worker_;
 };
