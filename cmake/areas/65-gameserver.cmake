@@ -60,6 +60,7 @@ quintara_area(gameserver
 
 quintara_test(gameserver
   SOURCES
+    tests/gameserver/GameServerTestEnvironment.cpp
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
     tests/model/TableFixture.cpp
@@ -70,7 +71,7 @@ quintara_test(gameserver
     tests/gameserver/MessageReadTest.cpp
     tests/gameserver/MessageApplyTest.cpp
     tests/gameserver/ConnectionTest.cpp
-  LIBS q_gameserver
+  LIBS q_gameserver q_test_assets
   LABELS threads)
 
 quintara_fuzz(gameserver_messages

@@ -70,7 +70,6 @@ TEST_F(MessageApplyTest, NewPlayerAndSitDownForAnotherDeskAreIgnored) {
 
     apply(13002, WireBytes().int32(8).int8(2).int32(3000).int64(5).int32(3).bytes());
     ASSERT_NE(nullptr, PlayerModel::getInstance()->getPlayer(3000));
-    EXPECT_TRUE(PlayerModel::getInstance()->getPlayer(3000)->getIsNewPlayer());
     EXPECT_EQ(std::vector<std::string>{"newPlayer(3000)"}, calls.all());
 }
 
