@@ -105,6 +105,8 @@ private:
     void doSubmitPoker(bool isTimeOut);
     void doMovePokerToFront();
     void doMovePokerToFrontFinish();
+    void playAbondonAct();
+    void playAbondonActFinish();
 
     bool getPokerOnlyFinish(int cell) const;
     PokerNode* getPokerByPos(int cell) const;

@@ -8,6 +8,7 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseExponentialInOut.h"
+#include "engine/EaseExponentialOut.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -918,6 +919,26 @@ void MainGameLayer::showUserSubmitResult()
     pokerFrameHigh_->setVisible(false);
     PokerUtil::cleanPokerNode(userPokers_);
     doMovePokerToFront();
+    playAbondonAct();
+}
+
+void MainGameLayer::playAbondonAct()
+{
+    if (abondonPoker_ == nullptr) {
+        playAbondonActFinish();
+        return;
+    }
+    const float flight = Constants::ABONDON_POKER_MOVE_TIME;
+    abondonPoker_->runAction(engine::Sequence::create(
+        engine::EaseExponentialOut::create(engine::Spawn::create(
+            engine::MoveTo::create(flight, abondonPokerNode_->getNextPoint()), engine::ScaleTo::create(flight, kPileScale))),
+        engine::CallFunc::create([this] { playAbondonActFinish(); })));
+}
+
+void MainGameLayer::playAbondonActFinish()
+{
+    PokerUtil::cleanPokerNode(abondonPoker_);
+    abondonPokerNode_->showAbondonPoker();
 }
 
 void MainGameLayer::doMovePokerToFront()
@@ -936,7 +957,8 @@ void MainGameLayer::doMovePokerToFront()
 
 void MainGameLayer::doMovePokerToFrontFinish()
 {
-    cleanCopies();
+    PokerUtil::cleanPokerNode(frontMovePokers_);
+    PokerUtil::cleanPokerNode(frontStayPokers_);
     const Player* user = PlayerModel::getInstance()->getUser();
     if (user == nullptr) {
         return;

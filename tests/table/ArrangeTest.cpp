@@ -155,6 +155,15 @@ TEST_F(ArrangeTest, SubmitCompactsRowsAndKeepsTheDiscard)
     // A second OK sends nothing more and changes nothing.
     GameButtonManager::getInstance()->okCallback(nullptr);
     EXPECT_EQ(cells(), (std::vector<int>{3, 8, 15}));
+
+    // Accepted: the copy slides (0.05 s + 0.15 s) while the discard flies to the fold zone (0.5 s).
+    screen->showUserSubmitResult();
+    EXPECT_TRUE(screen->getUserPokers().empty());
+    step(0.3f);
+    EXPECT_TRUE(screen->getFrontMovePokers().empty());
+    EXPECT_NE(screen->getAbondonPoker(), nullptr);
+    step(0.3f);
+    EXPECT_EQ(screen->getAbondonPoker(), nullptr);
 }
 
 struct TimeoutCase {
