@@ -105,6 +105,15 @@ int64_t UserModel::readBiggestWin(const ordered_json& info)
     return JSONHelper::optInt64(info, "biggestwin", -1);
 }
 
+void UserModel::setUserDetail(User& user, const ordered_json& info)
+{
+    user.setUserInfoDetail(JSONHelper::optInt64(info, "coin", -1), JSONHelper::optInt(info, "win", -1),
+                           JSONHelper::optInt(info, "hand", -1), JSONHelper::optInt(info, "fantasy", -1),
+                           readBiggestWin(info), readBestHand(JSONHelper::opt(info, "besthand")));
+    user.setUserLevelInfo(JSONHelper::optInt(info, "level", -1), JSONHelper::optInt(info, "exp", -1),
+                          JSONHelper::optInt(info, "exp2next", -1));
+}
+
 int UserModel::checkLesson(int guide, int lesson)
 {
     if (guide != 0) {
@@ -125,15 +134,6 @@ void UserModel::responseLoadUserInfo(const ordered_json& info)
     const std::string name = JSONHelper::optString(info, "name");
     const int icon = JSONHelper::optInt(info, "icon", -1);
     const int gender = JSONHelper::optInt(info, "gender", -1);
-    const int64_t coin = JSONHelper::optInt64(info, "coin", -1);
-    const int level = JSONHelper::optInt(info, "level", -1);
-    const int exp = JSONHelper::optInt(info, "exp", -1);
-    const int expToNext = JSONHelper::optInt(info, "exp2next", -1);
-    const int win = JSONHelper::optInt(info, "win", -1);
-    const int hand = JSONHelper::optInt(info, "hand", -1);
-    const int fantasy = JSONHelper::optInt(info, "fantasy", -1);
-    const int64_t biggestWin = readBiggestWin(info);
-    std::vector<Poker> bestHand = readBestHand(JSONHelper::opt(info, "besthand"));
     const int friendCapacity = JSONHelper::optInt(info, "friendcapacity", -1);
     const std::string idCode = JSONHelper::optString(info, "idcode");
     const int bankruptcyLeft = JSONHelper::optInt(info, "bankruptcyleft", -1);
@@ -151,8 +151,7 @@ void UserModel::responseLoadUserInfo(const ordered_json& info)
     User* user = getUser();
     if (user != nullptr) {
         user->setUserInfoBase(name, std::to_string(icon), gender, idCode);
-        user->setUserInfoDetail(coin, win, hand, fantasy, biggestWin, std::move(bestHand));
-        user->setUserLevelInfo(level, exp, expToNext);
+        setUserDetail(*user, info);
         user->setFriendCapacity(friendCapacity);
         user->setBankruptcyInfo(bankruptcyLeft, bankruptcyReward);
     }
@@ -170,19 +169,9 @@ void UserModel::responseLoadUserInfo(const ordered_json& info)
 
 void UserModel::responseAfterDeskUserInfo(const ordered_json& info)
 {
-    const int64_t coin = JSONHelper::optInt64(info, "coin", -1);
-    const int level = JSONHelper::optInt(info, "level", -1);
-    const int exp = JSONHelper::optInt(info, "exp", -1);
-    const int expToNext = JSONHelper::optInt(info, "exp2next", -1);
-    const int win = JSONHelper::optInt(info, "win", -1);
-    const int hand = JSONHelper::optInt(info, "hand", -1);
-    const int fantasy = JSONHelper::optInt(info, "fantasy", -1);
-    const int64_t biggestWin = readBiggestWin(info);
-    std::vector<Poker> bestHand = readBestHand(JSONHelper::opt(info, "besthand"));
     User* user = getUser();
     if (user != nullptr) {
-        user->setUserInfoDetail(coin, win, hand, fantasy, biggestWin, std::move(bestHand));
-        user->setUserLevelInfo(level, exp, expToNext);
+        setUserDetail(*user, info);
     }
 }
 

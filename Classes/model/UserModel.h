@@ -59,6 +59,8 @@ private:
     void responseLoadUserCoin(const nlohmann::ordered_json& result);
     void responseUpdateChannel(const nlohmann::ordered_json& result);
     static int64_t readBiggestWin(const nlohmann::ordered_json& info);
+    // The coin, record and level fields both user-info replies carry.
+    static void setUserDetail(User& user, const nlohmann::ordered_json& info);
     int checkLesson(int guide, int lesson);
 
     mutable std::mutex mutex_;
