@@ -1,9 +1,5 @@
 #include "manager/HallManager.h"
 
-// Only inline operations of the lobby screen are used here, so the web-service road links without
-// the screens.
-#include "hall/HallLayer.h"
-
 #include "utils/LocalDataManager.h"
 #include "utils/OSUtil.h"
 
@@ -22,7 +18,7 @@ void HallManager::changeUserCoinNum() {}
 
 // Without a lobby layer there is no lobby message box to be visible.
 bool HallManager::notificationIsVisible() const {
-    return hallLayer_ != nullptr && hallLayer_->notificationIsVisible();
+    return lobbyNotificationVisible_ && lobbyNotificationVisible_();
 }
 
 // The Facebook bridge has no session-closed listener to register yet.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class HallLayer;
 
 // The lobby's controller, as far as the web-service road needs it: the lobby screen redraws the
@@ -27,4 +29,6 @@ private:
     HallManager() = default;
 
     HallLayer* hallLayer_ = nullptr;
+    // Asks the lobby layer; set with the layer by the screen side, so this file needs no screen type.
+    std::function<bool()> lobbyNotificationVisible_;
 };

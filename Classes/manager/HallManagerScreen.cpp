@@ -10,6 +10,8 @@ HallLayer* HallManager::getHallLayer()
         hallLayer_ = HallLayer::create();
         if (hallLayer_ != nullptr) {
             hallLayer_->retain();
+            HallLayer* layer = hallLayer_;
+            lobbyNotificationVisible_ = [layer] { return layer->notificationIsVisible(); };
         }
     }
     return hallLayer_;
@@ -20,6 +22,7 @@ void HallManager::quit()
     if (hallLayer_ == nullptr) {
         return;
     }
+    lobbyNotificationVisible_ = nullptr;
     hallLayer_->stopAllActions();
     hallLayer_->release();
     hallLayer_ = nullptr;
