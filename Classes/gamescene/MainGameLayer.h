@@ -9,6 +9,7 @@
 #include "utils/Random.h"
 
 namespace engine {
+class Label;
 class Sprite;
 class Touch;
 } // namespace engine
@@ -77,6 +78,7 @@ public:
     const std::vector<engine::Sprite*>& getPokerSends(int clientSeat) const { return pokerSends_[clientSeat]; }
     engine::Sprite* getDealerSprite() const { return dealerSprite_; }
     MainGameBtnNode* getBtnNode() const { return btnNode_; }
+    engine::Label* getTipLabel() const { return tipLabel_; }
 
     engine::Vec2 getCellPoint(int cell) const;
     const std::vector<PokerNode*>& getUserPokers() const { return userPokers_; }
@@ -130,6 +132,7 @@ private:
     std::vector<PokerSlotsNode*> pokerSlotsNodes_;
     AbondonPokerNode* abondonPokerNode_ = nullptr;
     DeskStakeNode* deskStakeNode_ = nullptr;
+    engine::Label* tipLabel_ = nullptr;
     std::vector<SendPokerBgNode*> sendPokerBgNodes_;
     std::vector<engine::Sprite*> leftSendPokers_;
     std::vector<std::vector<engine::Sprite*>> pokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);

@@ -21,6 +21,7 @@
 #include "engine/Touch.h"
 #include "common/NotificationDialog.h"
 #include "engine/FadeOut.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/MoveBy.h"
 #include "engine/RotateTo.h"
@@ -45,7 +46,11 @@
 #include "utils/AudioManager.h"
 #include "utils/LayoutUtil.h"
 #include "utils/PokerUtil.h"
+#include "resources/R.h"
+#include "resources/RUtils.h"
 #include "utils/CurrentTimeMillis.h"
+#include "utils/LabelData.h"
+#include "utils/VespraUtil.h"
 #include "utils/StopAllActUtil.h"
 
 namespace {
@@ -114,10 +119,13 @@ bool MainGameLayer::initItems()
     pokerFrameHigh_ = engine::Sprite::create(scene::POKER_FRAME_BIG_HIGH);
     dealerSprite_ = engine::Sprite::create(scene::DEALER);
     deskStakeNode_ = DeskStakeNode::create();
+    tipLabel_ = VespraUtil::createLabel(LabelData("", TextureConstants::fonts::SWISSB, 18, engine::Size(0, -1), 0,
+                                                  0xFFFFFF, engine::Size(), engine::TextHAlignment::CENTER,
+                                                  engine::TextVAlignment::CENTER));
     sendPokerBgNodes_ = {SendPokerBgNode::create(1), SendPokerBgNode::create(1), SendPokerBgNode::create(0)};
     const std::vector<engine::Node*> made = {bgNode_,          btnNode_,           pokerSlotsNodes_[0],
                                              pokerSlotsNodes_[1], pokerSlotsNodes_[2], abondonPokerNode_,
-                                             pokerFrameHigh_, dealerSprite_,       deskStakeNode_,
+                                             pokerFrameHigh_, dealerSprite_,       deskStakeNode_, tipLabel_,
                                              sendPokerBgNodes_[0], sendPokerBgNodes_[1], sendPokerBgNodes_[2]};
     if (std::find(made.begin(), made.end(), nullptr) != made.end()) {
         return false;
@@ -136,6 +144,8 @@ bool MainGameLayer::initItems()
     dealerSprite_->setVisible(false);
     addChild(dealerSprite_);
     addChild(deskStakeNode_);
+    tipLabel_->setVisible(false);
+    addChild(tipLabel_);
     for (SendPokerBgNode* tray : sendPokerBgNodes_) {
         tray->setBgStype(style);
         tray->setVisible(false);
@@ -174,6 +184,7 @@ void MainGameLayer::layoutItems()
     LayoutUtil::layout(sendPokerBgNodes_[0], 0, 1, pokerSlotsNodes_[0], 1, 1, false, 5, -32);
     LayoutUtil::layout(sendPokerBgNodes_[1], 1, 1, pokerSlotsNodes_[1], 0, 1, false, -5, -32);
     LayoutUtil::layout(sendPokerBgNodes_[kUserSeat], 0.5f, 0, pokerSlotsNodes_[kUserSeat], 0.5f, 1, false, 0, 16);
+    LayoutUtil::layout(tipLabel_, 0.5f, 0, sendPokerBgNodes_[kUserSeat], 0.5f, 1, false, 0, 15);
 }
 
 void MainGameLayer::initAllEmptyPoint()
@@ -275,6 +286,7 @@ void MainGameLayer::resetPlayer(int clientSeat)
         return;
     }
     abondonPokerNode_->restart();
+    tipLabel_->setVisible(false);
     PokerUtil::cleanPokerNode(userPokers_);
     cleanCopies();
     operatePokerIndex_ = -1;
@@ -596,6 +608,9 @@ void MainGameLayer::showPokerSendUser(bool animate)
             node->showPokerHand();
         }
     }
+    tipLabel_->setString(RUtils::getInstance()->getString(count == 3 ? R::string::place_two_fold_one
+                                                                      : R::string::place_five_cards));
+    tipLabel_->setVisible(true);
     canOperate_ = true;
 }
 
@@ -914,6 +929,8 @@ void MainGameLayer::showUserSubmitResult()
         PokerUtil::cleanPokerNode(abondonPoker_);
     }
     hasSubmit_ = true;
+    sendPokerBgNodes_[kUserSeat]->setVisible(false);
+    tipLabel_->setVisible(false);
     operatePokerIndex_ = -1;
     canOperate_ = false;
     pokerFrameHigh_->setVisible(false);

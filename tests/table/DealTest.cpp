@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "gamescene/PokerSlotsNode.h"
 #include "manager/GameButtonManager.h"
@@ -85,6 +86,8 @@ TEST_F(DealTest, UsersCardsOpenAfterThePendingTime)
     step(0.1f);
     EXPECT_TRUE(screen->getCanOperate());
     EXPECT_TRUE(screen->getPokerSends(2).empty());
+    EXPECT_TRUE(screen->getTipLabel()->isVisible());
+    EXPECT_EQ(screen->getTipLabel()->getString(), "Place 2 cards and fold 1");
 }
 
 TEST_F(DealTest, AnotherSeatsSubmitFliesItsCardsAndDropsTheDiscard)

@@ -6,6 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "model/TableFixture.h"
+#include "resources/RUtils.h"
 #include "utils/Screen.h"
 
 namespace tabletest {
@@ -25,6 +26,7 @@ protected:
         view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
         director->setView(view);
         Screen::init(1024, 614);
+        RUtils::getInstance()->init();
         scene = engine::Scene::create();
         layer = engine::Layer::create();
         scene->addChild(layer);
