@@ -1,6 +1,7 @@
 #include "app/VespraManager.h"
 
 #include "app/LayerSwitchManager.h"
+#include "engine/Log.h"
 #include "gamescene/MainGameLayer.h"
 #include "hall/HallLayer.h"
 #include "login/LoginLayer.h"
@@ -44,8 +45,12 @@ void VespraManager::enterHall(int switchType)
 
 void VespraManager::startGame()
 {
-    setCurLayerId(LAYER_ID_GAME);
     MainGameLayer* game = MainGameManager::getInstance()->getGameLayer();
+    if (game == nullptr) {
+        engine::Log::print("startGame: the table screen could not be made");
+        return;
+    }
+    setCurLayerId(LAYER_ID_GAME);
     game->showSnapShotResult();
     switchTo(game, SWITCH_TYPE_FROM_RIGHT);
 }

@@ -1,5 +1,7 @@
 #include "common/NotificationDialog.h"
 
+#include <array>
+
 #include "app/VespraManager.h"
 #include "common/BaseButton.h"
 #include "engine/Application.h"
@@ -327,7 +329,7 @@ void NotificationDialog::begin(bool closable, int type)
 void NotificationDialog::setStypeByType(int type)
 {
     using Setter = void (NotificationDialog::*)();
-    static const Setter setters[] = {
+    static const std::array<Setter, 19> setters = {
         &NotificationDialog::setNetworkError,      &NotificationDialog::setReconnectError,
         &NotificationDialog::setForceUpdate,       &NotificationDialog::setSuggestUpdate,
         &NotificationDialog::setServerInvalid,     &NotificationDialog::setSessionInvalid,
@@ -339,8 +341,8 @@ void NotificationDialog::setStypeByType(int type)
         &NotificationDialog::setDeskFull,          &NotificationDialog::setQuitDeskLooser,
         &NotificationDialog::setQuitDeskOffLine,
     };
-    if (type >= 0 && type < static_cast<int>(std::size(setters))) {
-        (this->*setters[type])();
+    if (type >= 0 && type < static_cast<int>(setters.size())) {
+        (this->*setters[static_cast<size_t>(type)])();
     }
 }
 

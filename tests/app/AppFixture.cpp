@@ -10,6 +10,7 @@
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "resources/RUtils.h"
+#include "utils/Screen.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +87,8 @@ void AppFixture::SetUp()
     view->setFrameSize(1024, 614);
     view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
     director->setView(view);
+    // As the launch does: the table screen lays itself out on the measured screen.
+    Screen::init(1024, 614);
     director->runWithScene(engine::Scene::create());
     director->mainLoop(0);
     // Every run starts at the logo; screens kept by earlier tests are forgotten the system's way.
