@@ -24,3 +24,14 @@ quintara_test(settlement
     tests/settlement/AccountTimelineTest.cpp
   LIBS q_settlement q_table q_test_assets)
 
+# The hand-result steps from the decoded message to the players' chips and the stored record.
+quintara_test(settlement_hand_result
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/peer/WireBytes.cpp
+    tests/gameserver/GameServerTestSupport.cpp
+    tests/settlement/HandResultSettlementTest.cpp
+  LIBS q_settlement q_table)
+# Off until the message's settlement steps (transfer decision, chips, categories, desk, players,
+# record) run in its main-thread step; ctest lists it as disabled meanwhile.
+set_tests_properties(settlement_hand_result PROPERTIES DISABLED TRUE)
