@@ -13,6 +13,7 @@
 #include "model/UserModel.h"
 #include "net/GeneralRequestTask.h"
 #include "net/LoginRequestTask.h"
+#include "net/ReplySink.h"
 #include "net/RequestControllerObserver.h"
 #include "net/WebErrorCode.h"
 #include "resources/Constants.h"
@@ -44,22 +45,6 @@ struct CurlEasyDeleter {
 struct CurlListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
-
-struct ReplySink {
-    std::string* buffer;
-    std::size_t limit;
-};
-
-size_t appendReply(char* data, size_t size, size_t count, void* userData)
-{
-    auto* sink = static_cast<ReplySink*>(userData);
-    const size_t bytes = size * count;
-    if (sink->buffer->size() + bytes > sink->limit) {
-        return 0; // libcurl turns a short count into a failed transfer
-    }
-    sink->buffer->append(data, bytes);
-    return bytes;
-}
 
 void postNotification(const char* name)
 {
@@ -240,7 +225,7 @@ int RequestController::postRequest(const std::string& body)
     curl_easy_setopt(curl, CURLOPT_URL, settings.url.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendReply);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, ReplySink::append);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);

@@ -10,6 +10,7 @@
 #include "model/User.h"
 #include "model/UserModel.h"
 #include "net/CurlEasy.h"
+#include "net/ReplySink.h"
 #include "platform/AndroidLog.h"
 #include "resources/Messages.h"
 
@@ -24,22 +25,6 @@ constexpr std::size_t kMaxReplyBytes = 64u << 10;
 struct MimeDeleter {
     void operator()(curl_mime* mime) const { curl_mime_free(mime); }
 };
-
-struct ReplySink {
-    std::string* buffer;
-    std::size_t limit;
-};
-
-size_t upload_curl_write(char* data, size_t size, size_t count, void* userData)
-{
-    auto* sink = static_cast<ReplySink*>(userData);
-    const size_t bytes = size * count;
-    if (sink->buffer->size() + bytes > sink->limit) {
-        return 0;
-    }
-    sink->buffer->append(data, bytes);
-    return bytes;
-}
 
 void addField(curl_mime* form, const char* name, const std::string& value)
 {
@@ -117,7 +102,7 @@ std::string UploadManager::processUpload(UploadTask* task)
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, form.get());
     easy.setLimits(settings);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, upload_curl_write);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, ReplySink::append);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
