@@ -10,9 +10,13 @@ struct Entry {
     int height;
 };
 
-// Character maps get sixteen cells of their glyph size, enough for digits and the sign glyphs.
+// Nine-slice pictures are given the smallest picture that holds their cap insets with equal borders
+// (left + centre + left by bottom + centre + bottom); where a layout states the size the picture is
+// made at, that size is used instead. Character maps get sixteen cells of their glyph size, enough
+// for the digits and the sign and unit glyphs that follow them.
 const std::vector<Entry>& table() {
     static const std::vector<Entry> entries = {
+        // Cards: the face, its corner marks and the backs share one card size.
         {"image/en/poker/poker_bg.png", 94, 138},
         {"image/en/poker/back_", 94, 138},
         {"image/en/poker/shadow.png", 100, 144},
@@ -20,18 +24,85 @@ const std::vector<Entry>& table() {
         {"image/en/poker/black_", 28, 36},
         {"image/en/poker/type_", 40, 40},
         {"image/en/poker/character_", 60, 84},
+
+        // Board cells and frames: big boards use 70 x 104 cells, small ones 46 x 70.
         {"image/en/gamescene/operable.png", 94, 138},
         {"image/en/gamescene/poker_frame_big/big_frame_", 70, 104},
+        {"image/en/gamescene/poker_frame_fantasy_big.png", 70, 104},
+        {"image/en/gamescene/poker_frame_small.png", 46, 70},
+        {"image/en/gamescene/poker_frame_fantasy_small.png", 46, 70},
+
+        // Hand trays, at the size they are made at.
         {"image/en/gamescene/send_poker_bg/big_", 256, 126},
         {"image/en/gamescene/send_poker_bg/small_", 156, 78},
+
+        // Table seats: chip box, chip badge and the avatar's mask and frame.
+        {"image/en/gamescene/player/coin_bg_big.png", 90, 22},
+        {"image/en/gamescene/account/coin_bg.png", 104, 28},
+        {"image/en/head/head_", 112, 112},
+        {"image/en/head/hand_clipping.png", 44, 44},
+        {"image/en/head/hand_shadow.png", 50, 50},
+
+        // Table dialogs and panels (nine-slice backgrounds and frames).
+        {"image/en/gamescene/playerinfo/bg.png", 50, 50},
+        {"image/en/gamescene/dialog/bg.png", 36, 70},
+        {"image/en/gamescene/dialog/chat_input.png", 40, 46},
+        {"image/en/gamescene/dialog/chat_bg.png", 72, 36},
+        {"image/en/gamescene/dialog/chat_selected.png", 16, 48},
+        {"image/en/gamescene/dialog/card_type_bg.png", 100, 440},
+        {"image/en/gamescene/account/detail_bg.png", 100, 100},
+        {"image/en/gamescene/account/detail_bg_s.png", 34, 34},
+        {"image/en/loginscene/black.png", 3, 3},
+        // Stretched 18.8 to 41.2 times to span dialogs 200 to 435 wide; drawn as a 2-px rule.
+        {"image/en/gamescene/dialog/dividing_line.png", 10, 2},
+
+        // Fantasyland hand-type bar: background and the end and inner buttons.
+        {"image/en/gamescene/fantasy/type_btn_bg.png", 1000, 80},
+        {"image/en/gamescene/fantasy/type_btn_1_", 42, 70},
+        {"image/en/gamescene/fantasy/type_btn_2_", 20, 54},
+
+        // Buttons: nine-slice families, and plain buttons at their touch area.
+        {"image/en/btn/blue_a.png", 138, 56},
+        {"image/en/btn/blue_b.png", 138, 56},
+        {"image/en/btn/blue_c.png", 138, 56},
+        {"image/en/btn/green_a.png", 138, 56},
+        {"image/en/btn/green_b.png", 138, 56},
+        {"image/en/btn/green_c.png", 138, 56},
+        {"image/en/btn/blue_1_", 218, 70},
+        {"image/en/hallscene/loginReward/btn_ok_", 218, 70},
+        {"image/en/btn/back_", 65, 65},
+        {"image/en/btn/close_write_a.png", 60, 60},
+        {"image/en/btn/close_yellow_b.png", 60, 60},
+        {"image/en/btn/close_red_", 60, 60},
+        {"image/en/hallscene/user/edit_btn_", 50, 50},
+        {"image/en/hallscene/tutorial/btn_yellow_", 122, 48},
+
+        // Lobby panels, lines and the scroll indicator.
+        {"image/en/hallscene/user/user_bg.png", 502, 20},
+        {"image/en/hallscene/user/edit_box.png", 38, 38},
+        {"image/en/hallscene/privateroom/private_table_title.png", 50, 56},
+        {"image/en/hallscene/privateroom/private_create_line.png", 4, 3},
+        {"image/en/hallscene/friends/line.png", 4, 3},
+        {"image/en/hallscene/slider.png", 8, 40},
+
+        // Tutorial bubble and the frames around a compared row.
+        {"image/en/hallscene/tutorial/guidance_bg.png", 502, 200},
+        {"image/en/hallscene/tutorial/guidance_compare_bg_center.png", 30, 114},
+        {"image/en/hallscene/tutorial/guidance_compare_bg_right.png", 30, 88},
+
+        // Character maps: glyph width x sixteen cells.
         {"image/en/gamescene/account/chips_num.png", 16 * 18, 22},
         {"image/en/gamescene/account/detail_num.png", 16 * 24, 30},
         {"image/en/gamescene/player/head_score_num.png", 16 * 18, 22},
+        {"image/en/gamescene/ready_num.png", 16 * 22, 30},
+        {"image/en/gamescene/dialog/card_type_num.png", 16 * 18, 24},
         {"image/en/hallscene/coin_num.png", 16 * 20, 30},
         {"image/en/hallscene/loginReward/num.png", 16 * 20, 32},
         {"image/en/hallscene/level_up/level_num.png", 16 * 36, 46},
         {"image/en/store/chip_num.png", 16 * 34, 40},
-        {"image/en/head/head_", 112, 112},
+        {"image/en/store/special_price_num.png", 16 * 16, 24},
+
+        // Full-screen backgrounds at the design size.
         {"image/en/gamescene/gamebg/bg_", 1024, 614},
         {"image/en/hallscene/hall_bg.jpg", 1024, 614},
         {"image/en/hallscene/stake/bg.jpg", 1024, 614},
