@@ -112,6 +112,7 @@ void MainGameManager::showNewPlayer(int playerId)
 {
     PlayerManager* seats = PlayerManager::getInstance();
     seats->showPlayer(playerId);
+    seats->refreshInviteBtns();
     PlayerModel* players = PlayerModel::getInstance();
     if (GameDeskModel::getInstance()->getDeskState() == DESK_STATE_IDLE) {
         const int seated = players->getPlayerNumInDesk();
@@ -160,6 +161,7 @@ void MainGameManager::playerStandUp(int clientSeat)
     }
     PlayerManager::getInstance()->hidePlayer(clientSeat);
     gameLayer_->resetPlayer(clientSeat);
+    PlayerManager::getInstance()->refreshInviteBtns();
 }
 
 void MainGameManager::userStandUp(int reason)
@@ -206,6 +208,7 @@ void MainGameManager::playerQuitResponsed(int seat)
     const int clientSeat = PlayerModel::getInstance()->getClientSeat(seat);
     if (clientSeat >= 0 && clientSeat <= 2) {
         PlayerManager::getInstance()->hidePlayer(clientSeat);
+        PlayerManager::getInstance()->refreshInviteBtns();
         gameLayer_->resetPlayer(clientSeat);
     }
 }
@@ -284,6 +287,7 @@ void MainGameManager::gameStart()
     if (playerChange_) {
         seats->refreshPlayers();
         playerChange_ = false;
+        seats->refreshInviteBtns();
         dealUserStandByReason();
         for (Player* player : PlayerModel::getInstance()->getPlayers()) {
             player->setIsNewPlayer(false);
@@ -461,6 +465,7 @@ void MainGameManager::accountFinish()
     if (playerChange_) {
         seats->refreshPlayers();
         playerChange_ = false;
+        seats->refreshInviteBtns();
         for (int seat = 0; seat < 3; ++seat) {
             const Player* player = players->getPlayerByClientSeat(seat);
             if (player == nullptr || player->getIsNewPlayer()) {

@@ -1,5 +1,7 @@
 #include "manager/PlayerManager.h"
 
+#include "common/BaseButton.h"
+#include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "gamescene/PlayerNode.h"
@@ -58,6 +60,17 @@ void PlayerManager::initPlayers(engine::Node* layer)
         layer->addChild(mark, kPendantZOrder);
         readyMarks_.push_back(mark);
     }
+    btnMenu_ = engine::Menu::create();
+    layer->addChild(btnMenu_);
+    LayoutUtil::layoutParentCenter(btnMenu_);
+    for (int seat = 0; seat < 2; ++seat) {
+        BaseButton* invite = BaseButton::create(scene::INVITE_A, scene::INVITE_B,
+                                                [this](engine::Ref* sender) { inviteCallback(sender); }, engine::Size());
+        invite->setTag(seat);
+        invite->setVisible(false);
+        btnMenu_->addChild(invite);
+        inviteBtns_.push_back(invite);
+    }
     for (int seat = 0; seat < 3; ++seat) {
         engine::Sprite* mark = engine::Sprite::create(scene::TAKE_OVER);
         mark->setVisible(false);
@@ -73,6 +86,9 @@ void PlayerManager::layoutPlayerNode(engine::Node* reference, int clientSeat, fl
         return;
     }
     LayoutUtil::layoutCenter(node, reference, dx, dy);
+    if (clientSeat < 2) {
+        LayoutUtil::layout(inviteBtns_[clientSeat], 0.5f, 0.5f, node, 0.5f, 0.5f, false);
+    }
     layoutPlayerPendant(clientSeat);
 }
 
@@ -257,6 +273,33 @@ bool PlayerManager::nextCountdownIsVisible(int clientSeat) const
     return getSeatNode(clientSeat) != nullptr && readyCountdowns_[clientSeat]->isVisible();
 }
 
+void PlayerManager::refreshInviteBtns()
+{
+    if (!inGame() || inviteBtns_.size() != 2) {
+        return;
+    }
+    const int deskType = GameDeskModel::getInstance()->getDeskType();
+    const Player* user = PlayerModel::getInstance()->getUser();
+    const bool canInvite = (deskType == 3 || deskType == 4) && user != nullptr &&
+                           user->getState() != PLAYER_STATE_STANDING;
+    for (int seat = 0; seat < 2; ++seat) {
+        inviteBtns_[seat]->setVisible(canInvite && PlayerModel::getInstance()->getPlayerByClientSeat(seat) == nullptr);
+    }
+}
+
+void PlayerManager::inviteCallback(engine::Ref* sender)
+{
+    const auto* button = dynamic_cast<const engine::Node*>(sender);
+    if (button != nullptr) {
+        GameDialogManager::getInstance()->showInviteDialog(button->getTag() == 0);
+    }
+}
+
+BaseButton* PlayerManager::getInviteBtn(int clientSeat) const
+{
+    return clientSeat >= 0 && clientSeat < static_cast<int>(inviteBtns_.size()) ? inviteBtns_[clientSeat] : nullptr;
+}
+
 void PlayerManager::setTakeOver(int playerId)
 {
     if (const Player* player = seatedPlayer(playerId)) {
@@ -363,6 +406,8 @@ void PlayerManager::quit()
     readyCountdowns_.clear();
     readyMarks_.clear();
     takeOverMarks_.clear();
+    inviteBtns_.clear();
+    btnMenu_ = nullptr;
     turnTimeTotal_ = 0;
     turnTimeLeft_ = 0;
 }

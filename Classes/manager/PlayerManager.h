@@ -6,8 +6,11 @@
 #include "engine/Node.h"
 
 namespace engine {
+class Menu;
+class Ref;
 class Sprite;
-}
+} // namespace engine
+class BaseButton;
 class Player;
 class PlayerNode;
 class ReadyCountdownNode;
@@ -45,6 +48,11 @@ public:
     bool readyMarkIsVisible(int clientSeat) const;
     bool nextCountdownIsVisible(int clientSeat) const;
 
+    // The invite buttons on the two empty opponent seats of a private table.
+    void refreshInviteBtns();
+    void inviteCallback(engine::Ref* sender);
+    BaseButton* getInviteBtn(int clientSeat) const;
+
     void setTakeOver(int playerId);
     void cancelTakeOver(int playerId);
     bool takeOverIsVisible(int clientSeat) const;
@@ -78,6 +86,8 @@ private:
     std::vector<ReadyCountdownNode*> readyCountdowns_;
     std::vector<engine::Sprite*> readyMarks_;
     std::vector<engine::Sprite*> takeOverMarks_;
+    std::vector<BaseButton*> inviteBtns_;
+    engine::Menu* btnMenu_ = nullptr;
     float turnTimeTotal_ = 0;
     float turnTimeLeft_ = 0;
 };

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "common/BaseButton.h"
 #include "engine/NotificationCenter.h"
+#include "gamedialog/PrivateInviteDialog.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PlayerNode.h"
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
+#include "manager/GameDialogManager.h"
 #include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
@@ -128,6 +131,26 @@ TEST_F(ControllerTest, SeatsFollowJoinsReadiesTakeOversAndDepartures)
     controller->playerStandUp(0);
     EXPECT_FALSE(seats->getSeatNode(0)->isVisible());
     EXPECT_FALSE(seats->readyMarkIsVisible(0));
+}
+
+TEST_F(ControllerTest, InviteButtonsOnEmptySeatsOfAPrivateTable)
+{
+    desk->setDeskType(3);
+    enterTable();
+    PlayerManager* seats = PlayerManager::getInstance();
+    controller->newPlayer(kOther); // client seat 0
+    EXPECT_FALSE(seats->getInviteBtn(0)->isVisible());
+    EXPECT_TRUE(seats->getInviteBtn(1)->isVisible());
+
+    seats->inviteCallback(seats->getInviteBtn(1));
+    auto* invite = static_cast<PrivateInviteDialog*>(GameDialogManager::getInstance()->getDialog(GAME_DIALOG_PRIVATE_INVITE));
+    EXPECT_TRUE(invite->isVisible());
+    EXPECT_FALSE(invite->getShowLeft());
+
+    user->setState(PLAYER_STATE_STANDING);
+    controller->playerQuitResponsed(1); // the other player's server seat
+    EXPECT_FALSE(seats->getInviteBtn(0)->isVisible());
+    EXPECT_FALSE(seats->getInviteBtn(1)->isVisible());
 }
 
 TEST_F(ControllerTest, AReadyDuringTheSettlementShowsWhenItEnds)
