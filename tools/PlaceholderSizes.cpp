@@ -83,6 +83,7 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/privateroom/private_table_title.png", 50, 56},
         {"image/en/hallscene/privateroom/private_create_line.png", 4, 3},
         {"image/en/hallscene/friends/line.png", 4, 3},
+        {"image/en/hallscene/friends/message_reply_line.png", 4, 3},
         {"image/en/hallscene/slider.png", 8, 40},
 
         // Tutorial bubble and the frames around a compared row.
