@@ -22,8 +22,11 @@ namespace btn = TextureConstants::image::en::btn;
 using engine::Size;
 using engine::Vec2;
 
-// The placeholder pictures are 128 x 128.
-constexpr float kPicture = 128;
+// The natural size of the button picture these tests use, whatever art is installed.
+Size pictureSize() {
+    engine::Sprite* sprite = engine::Sprite::create(btn::BLUE_A);
+    return sprite != nullptr ? sprite->getContentSize() : Size();
+}
 
 class ButtonTest : public toolkit::ToolkitFixture {
 protected:
@@ -57,9 +60,9 @@ protected:
 
 TEST_F(ButtonTest, SizeCountsOnlyWhenBothSidesAreAboveZero) {
     const std::vector<std::pair<Size, Size>> cases = {
-        {Size(0, 0), Size(kPicture, kPicture)},
-        {Size(100, 0), Size(kPicture, kPicture)},
-        {Size(0, 50), Size(kPicture, kPicture)},
+        {Size(0, 0), pictureSize()},
+        {Size(100, 0), pictureSize()},
+        {Size(0, 50), pictureSize()},
         {Size(200, 50), Size(200, 50)},
     };
     for (const auto& [size, expected] : cases) {
@@ -88,7 +91,7 @@ TEST_F(ButtonTest, CallbackRunsBeforeTheClickSound) {
     EXPECT_EQ(playsOf(TextureConstants::sound::SYSTEM_BTN), 1u);
 
     // A tap beside the picture is not the button's.
-    tap(Vec2(512 + kPicture, 307));
+    tap(Vec2(512 + pictureSize().width, 307));
     EXPECT_EQ(calls, 1);
 }
 
@@ -151,7 +154,7 @@ TEST_F(ButtonTest, TabShowsItsButtonUntilSelected) {
     BaseTab* tab = BaseTab::create(btn::BLUE_A, btn::BLUE_B, btn::GREEN_A,
                                    [&](engine::Ref* sender) { senders.push_back(sender); }, style, selectedStyle);
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(tab->getContentSize(), Size(kPicture, kPicture));
+    EXPECT_EQ(tab->getContentSize(), pictureSize());
     EXPECT_TRUE(tab->getMenuItem()->isVisible());
     EXPECT_FALSE(tab->getSelectedSprite()->isVisible());
     tab->setAnchorPoint(Vec2(0.5f, 0.5f));
