@@ -11,6 +11,7 @@
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/PlayerManager.h"
+#include "manager/PokerTypeActManager.h"
 #include "app/VespraManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
@@ -407,6 +408,7 @@ void MainGameManager::userSubmitted()
         GameButtonManager::getInstance()->setOkBtnEnable(false);
         gameLayer_->showUserSubmitResult();
     }
+    PokerTypeActManager::getInstance()->checkSpacialType(user->getClientSeat());
 }
 
 void MainGameManager::playerSubmitted(int playerId)
@@ -423,6 +425,7 @@ void MainGameManager::playerSubmitted(int playerId)
     }
     PlayerManager::getInstance()->stopCountDown(playerId);
     gameLayer_->showSubmitResult(player->getClientSeat());
+    PokerTypeActManager::getInstance()->checkSpacialType(player->getClientSeat());
 }
 
 void MainGameManager::playerFantasySubmitted(int playerId)
@@ -442,6 +445,9 @@ void MainGameManager::playerFantasyCard(int playerId)
         return;
     }
     gameLayer_->showSubmitFantasyResult(playerId);
+    if (const Player* player = PlayerModel::getInstance()->getPlayer(playerId)) {
+        PokerTypeActManager::getInstance()->checkSpacialType(player->getClientSeat());
+    }
 }
 
 void MainGameManager::resultReceived()

@@ -8,6 +8,7 @@
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/PlayerManager.h"
+#include "manager/PokerTypeActManager.h"
 #include "gamescene/MainGameLayer.h"
 #include "model/GameDeskModel.h"
 #include "socket/RequestResponseManager.h"
@@ -33,6 +34,7 @@ void MainGameManager::quit()
         gameLayer_->release();
         gameLayer_ = nullptr;
     }
+    PokerTypeActManager::getInstance()->quit();
     GameAccountManager::getInstance()->quit();
     PlayerManager::getInstance()->quit();
     GameButtonManager::getInstance()->quit();
