@@ -94,6 +94,7 @@ protected:
 private:
     bool initItems();
     void layoutItems();
+    void setPokerBottomFrame();
     void initAllEmptyPoint();
     void layoutPoker(PokerNode* node);
 

@@ -38,6 +38,7 @@
 #include "manager/GameDialogManager.h"
 #include "manager/MainGameManager.h"
 #include "manager/PlayerManager.h"
+#include "manager/PokerTypeActManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "resources/Constants.h"
@@ -162,6 +163,8 @@ bool MainGameLayer::initItems()
     PlayerManager::getInstance()->initPlayers(this);
     GameButtonManager::getInstance()->initButton(this);
     GameDialogManager::getInstance()->initDialog(this);
+    PokerTypeActManager::getInstance()->setPokerSlotsNode(pokerSlotsNodes_);
+    GameAccountManager::getInstance()->initAccount(this, pokerSlotsNodes_);
     return true;
 }
 

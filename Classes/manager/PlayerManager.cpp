@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "gamescene/PlayerNode.h"
 #include "gamescene/ReadyCountdownNode.h"
+#include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/MainGameManager.h"
@@ -77,6 +78,7 @@ void PlayerManager::initPlayers(engine::Node* layer)
         layer->addChild(mark);
         takeOverMarks_.push_back(mark);
     }
+    GameAccountManager::getInstance()->initAccountPlayerNodes(seatNodes_);
 }
 
 void PlayerManager::layoutPlayerNode(engine::Node* reference, int clientSeat, float dx, float dy)
