@@ -14,6 +14,7 @@
 #include "gamescene/PokerSlotsNode.h"
 #include "gamescene/PokerTypeBtnBar.h"
 #include "manager/GameDialogManager.h"
+#include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
@@ -71,7 +72,11 @@ bool FantasyLayer::init() {
     }
     setIgnoreAnchorPointForPosition(false);
     registerTouch();
-    if (!initItems() || !initBtn() || !initDialog()) {
+    if (!initItems()) {
+        return false;
+    }
+    PlayerManager::getInstance()->initFantasyPlayer(this);
+    if (!initBtn() || !initDialog()) {
         return false;
     }
     layout();
@@ -219,6 +224,7 @@ void FantasyLayer::layout() {
     LayoutUtil::layout(sortBtn_, 0.5f, 0.5f, this, 0.5f, 0, true, -448, 291.8f + r);
     LayoutUtil::layout(switchBtn_, 0.5f, 0.5f, menu_, 0.5f, 0, true, -448, 491.6f + r);
     LayoutUtil::layoutCenter(foulTip_, board_);
+    PlayerManager::getInstance()->layoutFantasyPlayer(305, static_cast<int>(449 + r));
 }
 
 void FantasyLayer::setFantasyData() {

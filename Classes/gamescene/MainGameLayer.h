@@ -15,6 +15,7 @@ class Touch;
 } // namespace engine
 class AbondonPokerNode;
 class DeskStakeNode;
+class FantasyLayer;
 class MainGameBgNode;
 class MainGameBtnNode;
 class PokerNode;
@@ -61,6 +62,8 @@ public:
     virtual void showSubmitFantasy(int playerId);
     virtual void showSubmitFantasyResult(int playerId);
     virtual void stopAllAct();
+    // The Fantasyland arrangement screen exists and is shown.
+    virtual bool isFantasyVisible() const;
 
     virtual float getSendPokerLeftTime() const { return sendPokerLeftTime_; }
     virtual void setSendPokerLeftTime(float seconds) { sendPokerLeftTime_ = seconds; }
@@ -134,6 +137,7 @@ private:
     AbondonPokerNode* abondonPokerNode_ = nullptr;
     DeskStakeNode* deskStakeNode_ = nullptr;
     engine::Label* tipLabel_ = nullptr;
+    FantasyLayer* fantasyLayer_ = nullptr;
     std::vector<SendPokerBgNode*> sendPokerBgNodes_;
     std::vector<engine::Sprite*> leftSendPokers_;
     std::vector<std::vector<engine::Sprite*>> pokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);

@@ -28,6 +28,7 @@
 #include "gamedialog/GameBackDialog.h"
 #include "gamescene/AbondonPokerNode.h"
 #include "gamescene/DeskStakeNode.h"
+#include "gamescene/FantasyLayer.h"
 #include "gamescene/MainGameBgNode.h"
 #include "gamescene/MainGameBtnNode.h"
 #include "gamescene/PokerNode.h"
@@ -58,6 +59,7 @@ namespace {
 
 constexpr int kUserSeat = 2;
 constexpr int kHeldZOrder = 3;
+constexpr int kFantasyZOrder = 11;
 constexpr float kHeldScale = 1.0f;
 constexpr int kFirstHandCell = 13;
 constexpr int kFirstFiveHandCell = 16;
@@ -123,11 +125,13 @@ bool MainGameLayer::initItems()
     tipLabel_ = VespraUtil::createLabel(LabelData("", TextureConstants::fonts::SWISSB, 18, engine::Size(0, -1), 0,
                                                   0xFFFFFF, engine::Size(), engine::TextHAlignment::CENTER,
                                                   engine::TextVAlignment::CENTER));
+    fantasyLayer_ = FantasyLayer::create();
     sendPokerBgNodes_ = {SendPokerBgNode::create(1), SendPokerBgNode::create(1), SendPokerBgNode::create(0)};
     const std::vector<engine::Node*> made = {bgNode_,          btnNode_,           pokerSlotsNodes_[0],
                                              pokerSlotsNodes_[1], pokerSlotsNodes_[2], abondonPokerNode_,
                                              pokerFrameHigh_, dealerSprite_,       deskStakeNode_, tipLabel_,
-                                             sendPokerBgNodes_[0], sendPokerBgNodes_[1], sendPokerBgNodes_[2]};
+                                             fantasyLayer_,   sendPokerBgNodes_[0], sendPokerBgNodes_[1],
+                                             sendPokerBgNodes_[2]};
     if (std::find(made.begin(), made.end(), nullptr) != made.end()) {
         return false;
     }
@@ -147,6 +151,8 @@ bool MainGameLayer::initItems()
     addChild(deskStakeNode_);
     tipLabel_->setVisible(false);
     addChild(tipLabel_);
+    fantasyLayer_->setVisible(false);
+    addChild(fantasyLayer_, kFantasyZOrder);
     for (SendPokerBgNode* tray : sendPokerBgNodes_) {
         tray->setBgStype(style);
         tray->setVisible(false);
@@ -175,6 +181,7 @@ void MainGameLayer::layoutItems()
     LayoutUtil::layoutParentLeftTop(pokerSlotsNodes_[0], 22, -107);
     LayoutUtil::layoutParentRightTop(pokerSlotsNodes_[1], -22, -107);
     LayoutUtil::layoutParentBottom(pokerSlotsNodes_[kUserSeat], 0, 27);
+    LayoutUtil::layoutParentCenter(fantasyLayer_);
     PlayerManager* seats = PlayerManager::getInstance();
     seats->layoutPlayerNode(pokerSlotsNodes_[0], 0, -75, 84);
     seats->layoutPlayerNode(pokerSlotsNodes_[1], 1, 75, 84);
@@ -260,6 +267,11 @@ void MainGameLayer::layoutPoker(PokerNode* node)
     if (cell >= 0 && cell < CELL_POINT_COUNT) {
         node->setPosition(allEmptyPoints_[cell]);
     }
+}
+
+bool MainGameLayer::isFantasyVisible() const
+{
+    return fantasyLayer_ != nullptr && fantasyLayer_->isVisible();
 }
 
 // Resets

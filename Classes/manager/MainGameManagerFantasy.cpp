@@ -2,8 +2,11 @@
 // sounds while the Fantasyland arrangement screen is up.
 #include "manager/MainGameManager.h"
 
+#include "gamescene/MainGameLayer.h"
+
 bool MainGameManager::isFantasyVisible()
 {
-    // The Fantasyland arrangement screen is not built yet, so it is never shown.
-    return false;
+    // Asked through the screen's virtual, so the nodes link without the screens.
+    const MainGameLayer* layer = getInstance()->gameLayer_;
+    return layer != nullptr && layer->isFantasyVisible();
 }

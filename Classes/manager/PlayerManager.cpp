@@ -41,7 +41,7 @@ bool inGame() { return MainGameManager::getInstance()->getInGame(); }
 
 void PlayerManager::initPlayers(engine::Node* layer)
 {
-    quit();
+    clearTablePieces();
     for (int seat = 0; seat < 3; ++seat) {
         PlayerNode* node = PlayerNode::create(seat == 2 ? 0 : 1);
         node->setDetailEnable(true);
@@ -79,6 +79,21 @@ void PlayerManager::initPlayers(engine::Node* layer)
         takeOverMarks_.push_back(mark);
     }
     GameAccountManager::getInstance()->initAccountPlayerNodes(seatNodes_);
+}
+
+void PlayerManager::initFantasyPlayer(engine::Node* layer)
+{
+    fantasyPlayerNode_ = PlayerNode::create(0);
+    layer->addChild(fantasyPlayerNode_);
+}
+
+void PlayerManager::layoutFantasyPlayer(int x, int y)
+{
+    if (fantasyPlayerNode_ == nullptr) {
+        return;
+    }
+    LayoutUtil::layout(fantasyPlayerNode_, 0.5f, 1, fantasyPlayerNode_->getParent(), 0.5f, 0, true,
+                       static_cast<float>(x), static_cast<float>(y));
 }
 
 void PlayerManager::layoutPlayerNode(engine::Node* reference, int clientSeat, float dx, float dy)
@@ -402,6 +417,12 @@ void PlayerManager::update(float dt)
 }
 
 void PlayerManager::quit()
+{
+    clearTablePieces();
+    fantasyPlayerNode_ = nullptr;
+}
+
+void PlayerManager::clearTablePieces()
 {
     unscheduleUpdate();
     seatNodes_.clear();

@@ -31,6 +31,9 @@ public:
     void initPlayers(engine::Node* layer);
     void layoutPlayerNode(engine::Node* reference, int clientSeat, float dx, float dy);
     void layoutPlayerPendant(int clientSeat);
+    // The user's seat on the Fantasyland arrangement layer, which owns it.
+    void initFantasyPlayer(engine::Node* layer);
+    void layoutFantasyPlayer(int x, int y);
 
     PlayerNode* getPlayerNode(int playerId) const;
     PlayerNode* getSeatNode(int clientSeat) const;
@@ -80,9 +83,12 @@ private:
     // The seat of a player id at the table, or nullptr when off the table or outside 0..2.
     const Player* seatedPlayer(int playerId) const;
     bool ready() const { return seatNodes_.size() == 3; }
+    // Forgets the table layer's pieces; the Fantasyland seat node belongs to another layer.
+    void clearTablePieces();
 
     unsigned int countDownSoundId_ = 0;
     std::vector<PlayerNode*> seatNodes_;
+    PlayerNode* fantasyPlayerNode_ = nullptr;
     std::vector<ReadyCountdownNode*> readyCountdowns_;
     std::vector<engine::Sprite*> readyMarks_;
     std::vector<engine::Sprite*> takeOverMarks_;

@@ -22,6 +22,8 @@ target_link_libraries(q_model PUBLIC q_table)
 if(TARGET q_app)
   target_sources(q_app PRIVATE Classes/gamescene/MainGameLayerTable.cpp)
   target_link_libraries(q_table PUBLIC q_app)
+  # The table screen holds the Fantasyland arrangement screen.
+  target_link_libraries(q_app PUBLIC q_fantasy)
 endif()
 
 quintara_test(table
