@@ -1,4 +1,10 @@
+#include "engine/Application.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "utils/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +14,8 @@
 
 namespace {
 
-// The table controller builds the table screen when a snapshot arrives: the build's placeholder
-// pictures serve as its assets, and the binary gets a writable folder of its own.
+// The table controller builds the table screen when a snapshot arrives: a 1024 x 614 window with a
+// running scene, the build's placeholder pictures as assets, and a writable folder of its own.
 class GameServerTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -17,8 +23,22 @@ public:
         folder_ = std::string(::mkdtemp(pattern)) + "/";
         engine::FileUtils::getInstance()->setWritablePath(folder_);
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
+        engine::Application::setCurrentLanguageCode("en");
+        engine::Director* director = engine::Director::getInstance();
+        engine::GLView* view = engine::GLView::create("test");
+        view->setFrameSize(1024, 614);
+        view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
+        director->setView(view);
+        Screen::init(1024, 614);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::Layer::create());
+        director->runWithScene(scene);
+        director->mainLoop(0);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override {
+        engine::Director::getInstance()->purge();
+        std::filesystem::remove_all(folder_);
+    }
 
 private:
     std::string folder_;
