@@ -5,9 +5,11 @@
 
 #include "common/BaseButton.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Sprite.h"
 #include "gamedialog/PrivateInviteDialog.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PlayerNode.h"
+#include "gamescene/PokerSlotsNode.h"
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
@@ -68,6 +70,23 @@ TEST_F(ControllerTest, SnapshotEntersTheTableOnceAndKeepsTheEntryChips)
     controller->snapshotResponsed(); // a reconnect only rebuilds
     EXPECT_EQ(controller->getGameLayer(), layer);
     EXPECT_EQ(calls, (std::vector<std::string>{"snapshotResponsed()", "snapshotResponsed()"}));
+}
+
+TEST_F(ControllerTest, SnapshotFramesTheBoardsOfFantasylandPlayersOnlyAtThePineappleTable)
+{
+    other->setInFantasy(true);
+    enterTable();
+    MainGameLayer* layer = controller->getGameLayer();
+    auto framed = [layer](const Player* player) {
+        return layer->getPokerSlotsNode(player->getClientSeat())->getFantasyFrameSprite(0)->isVisible();
+    };
+    EXPECT_TRUE(framed(other));
+    EXPECT_FALSE(framed(user));
+    EXPECT_FALSE(controller->isFantasyVisible());
+
+    desk->setGameType(GAME_TYPE_FOURTEEN);
+    layer->showSnapShotResult();
+    EXPECT_FALSE(framed(other));
 }
 
 TEST_F(ControllerTest, WithoutAScreenTableEventsDoNothing)
