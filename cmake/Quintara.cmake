@@ -15,6 +15,9 @@ function(quintara_area name)
   add_library(q_${name} STATIC ${A_SOURCES})
   target_include_directories(q_${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
   target_link_libraries(q_${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
+  # Areas call each other both ways (the road and its screens); let the linker pass the cycle often
+  # enough to resolve it whichever area a binary names first.
+  set_property(TARGET q_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   set_property(GLOBAL APPEND PROPERTY QUINTARA_AREAS q_${name})
 endfunction()
 
