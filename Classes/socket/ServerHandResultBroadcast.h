@@ -32,7 +32,22 @@ public:
     // The main-thread derivation alone (the step runs it after the desk guard).
     void deriveRecords();
 
+    // The settlement steps, in the order the main-thread step runs them after deriveRecords.
+    bool needAccordServerToAccount() const;
+    void setAccountCoinData();
+    void setPokerTypeData();
+    void setDeskData();
+    void setPlayerData();
+    void setResultRecordData();
+
 private:
+    // The winner's share of chips >= 1 after the fee (percent); losses pass unchanged.
+    static int64_t afterFee(int64_t chips, int fee);
+    static int64_t compareCoin(const HandResultData* result, int opponentSeat);
+    void applyServerList();
+    void buildClientList();
+    void addClientTransfer(int firstSeat, int secondSeat);
+
     struct Compare {
         int seat = 0;
         int uid = 0;

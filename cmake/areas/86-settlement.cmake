@@ -32,6 +32,3 @@ quintara_test(settlement_hand_result
     tests/gameserver/GameServerTestSupport.cpp
     tests/settlement/HandResultSettlementTest.cpp
   LIBS q_settlement q_table)
-# Off until the message's settlement steps (transfer decision, chips, categories, desk, players,
-# record) run in its main-thread step; ctest lists it as disabled meanwhile.
-set_tests_properties(settlement_hand_result PROPERTIES DISABLED TRUE)

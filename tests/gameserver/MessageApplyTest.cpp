@@ -203,13 +203,16 @@ TEST_F(MessageApplyTest, HandResultDerivesSeatsChipsAndTransfersOnTheMainThread)
     body.int8(2).int32(2000).int32(kUserId).int32(67).int32(2000).int32(4242).int32(5);
     std::unique_ptr<BaseResponse> message = gstest::decode(17002, body.bytes());
     ASSERT_NE(nullptr, message);
-    message->dealInGLThread();
     auto& result = static_cast<ServerHandResultBroadcast&>(*message);
-    EXPECT_FALSE(result.getNeedAccordServerToAccount());
+    result.deriveRecords();
     EXPECT_EQ(2, result.getAccountCount());
     ASSERT_EQ(1u, result.getAccountOrder().size());
     EXPECT_EQ(0, result.getAccountOrder()[0].getFromSeat());
     EXPECT_EQ(2, result.getAccountOrder()[0].getToSeat());
+    message->dealInGLThread();
+    EXPECT_FALSE(result.getNeedAccordServerToAccount());
+    // The client settles two players itself, and no result sits at seat 0 to pair with the user.
+    EXPECT_TRUE(result.getAccountOrder().empty());
     HandResultData* user = result.getGameResult(2);
     ASSERT_NE(nullptr, user);
     EXPECT_TRUE(user->getGameResult()->getIsFantasy());
