@@ -7,36 +7,30 @@
 
 void ServerUserSitDownBroadcast::read(int bodyLength, mina::IOBuffer* buffer) {
     BodyReader body(buffer, bodyLength);
-    deskId_ = body.int32();
-    seat_ = body.seat();
-    playerId_ = body.int32();
-    coin_ = body.int64();
-    state_ = body.int32();
+    event_.read(body);
     finishRead(body);
 }
 
 std::string ServerUserSitDownBroadcast::toString() {
-    return "ServerUserSitDownBroadcast : [deskId = " + std::to_string(deskId_) + ", seat = " + std::to_string(seat_) +
-           ", playerId = " + std::to_string(playerId_) + ", coin = " + std::to_string(coin_) +
-           ", state = " + std::to_string(state_) + "]";
+    return event_.toString("ServerUserSitDownBroadcast");
 }
 
 void ServerUserSitDownBroadcast::dealInGLThread() {
     GameDeskModel* desk = GameDeskModel::getInstance();
-    if (!atTable() || deskId_ != desk->getDeskID()) {
+    if (!atTable() || event_.deskId != desk->getDeskID()) {
         return;
     }
     PlayerModel* players = PlayerModel::getInstance();
-    if (Player* watcher = players->getPlayer(playerId_)) {
-        watcher->setSitDownData(seat_, coin_, state_);
+    if (Player* watcher = players->getPlayer(event_.playerId)) {
+        watcher->setSitDownData(event_.seat, event_.coin, event_.state);
         players->refreshClientSeats();
         desk->checkNeedStartNextCountdown();
-        MainGameManager::getInstance()->playerSitDown(playerId_);
+        MainGameManager::getInstance()->playerSitDown(event_.playerId);
         return;
     }
-    players->addPlayer(std::make_unique<Player>(playerId_, seat_, coin_, state_));
+    players->addPlayer(std::make_unique<Player>(event_.playerId, event_.seat, event_.coin, event_.state));
     players->refreshClientSeats();
     desk->checkNeedStartNextCountdown();
-    MainGameManager::getInstance()->newPlayer(playerId_);
-    players->loadPlayerInfo(playerId_);
+    MainGameManager::getInstance()->newPlayer(event_.playerId);
+    players->loadPlayerInfo(event_.playerId);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "socket/BaseResponse.h"
-
-#include <cstdint>
+#include "socket/SeatEventBody.h"
 
 // Message 18006: a player took a seat at this desk.
 class ServerUserSitDownBroadcast : public BaseResponse {
@@ -12,9 +11,5 @@ public:
     void dealInGLThread() override;
 
 private:
-    int deskId_ = 0;
-    int seat_ = 0;
-    int playerId_ = 0;
-    int64_t coin_ = 0;
-    int state_ = 0;
+    SeatEventBody event_;
 };

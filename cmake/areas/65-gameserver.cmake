@@ -32,6 +32,7 @@ quintara_area(gameserver
     Classes/socket/ServerDeskStartBroadcast.cpp
     Classes/socket/ServerErrorResponse.cpp
     Classes/socket/ServerHandResultBroadcast.cpp
+    Classes/socket/SeatEventBody.cpp
     Classes/socket/ServerNewPlayerBroadcast.cpp
     Classes/socket/ServerRawCardsResponse.cpp
     Classes/socket/ServerSnapshotResponse.cpp
