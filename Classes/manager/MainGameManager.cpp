@@ -84,20 +84,18 @@ void MainGameManager::enterMainGame()
 void MainGameManager::newPlayer(int playerId)
 {
     report(call("newPlayer", {playerId}));
-    if (gameLayer_ == nullptr) {
-        return;
-    }
-    GameDialogManager::getInstance()->playerChange();
-    if (accounting()) {
-        playerChange_ = true;
-        return;
-    }
-    showNewPlayer(playerId);
+    seatTaken(playerId);
 }
 
 void MainGameManager::playerSitDown(int playerId)
 {
     report(call("playerSitDown", {playerId}));
+    seatTaken(playerId);
+}
+
+// A newcomer and a watcher sitting down look the same at the table; a running settlement holds both.
+void MainGameManager::seatTaken(int playerId)
+{
     if (gameLayer_ == nullptr) {
         return;
     }

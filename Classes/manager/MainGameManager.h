@@ -84,6 +84,7 @@ private:
     void rawFantasyCards();
     void dealUserStandByReason();
     // The seat steps shared by a join and a sit-down.
+    void seatTaken(int playerId);
     void showNewPlayer(int playerId);
 
     HandlerListener listener_;
