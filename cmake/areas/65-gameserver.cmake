@@ -55,7 +55,6 @@ quintara_area(gameserver
     Classes/socket/UserSyncRequest.cpp
     Classes/socket/UserSyncResponse.cpp
     Classes/manager/MainGameManager.cpp
-    Classes/manager/PokerTypeActManager.cpp
     Classes/manager/PrivateRoomManager.cpp
   PUBLIC_DEPS q_socket q_model q_net q_engine q_platform Threads::Threads)
 

@@ -15,7 +15,6 @@ quintara_area(table
     Classes/gamedialog/MonthlyOfferDialog.cpp
     Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
-    Classes/manager/GameAccountManager.cpp
   PUBLIC_DEPS q_common q_gamescene q_model q_engine)
 target_link_libraries(q_model PUBLIC q_table)
 # The table controller drives the table screen and the screen flow, which are built with the screens.

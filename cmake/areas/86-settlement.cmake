@@ -1,14 +1,9 @@
-# The settlement's table managers: the hand-type effects and the settlement timeline. They were first
-# built with the server road and the table controller, which call them; those areas take them from
-# here now, and the libraries refer to each other.
+# The settlement's table managers: the hand-type effects and the settlement timeline. The server road
+# and the table controller call them, and they drive the table's nodes, so the libraries refer to each
+# other.
 set(_settlement_sources
   Classes/manager/PokerTypeActManager.cpp
   Classes/manager/GameAccountManager.cpp)
-foreach(_owner q_gameserver q_table)
-  get_target_property(_owner_sources ${_owner} SOURCES)
-  list(REMOVE_ITEM _owner_sources ${_settlement_sources})
-  set_target_properties(${_owner} PROPERTIES SOURCES "${_owner_sources}")
-endforeach()
 
 quintara_area(settlement
   SOURCES ${_settlement_sources}
