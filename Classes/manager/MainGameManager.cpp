@@ -84,27 +84,31 @@ void MainGameManager::enterMainGame()
 void MainGameManager::newPlayer(int playerId)
 {
     report(call("newPlayer", {playerId}));
-    seatTaken(playerId);
+    if (takeSeatChange()) {
+        showNewPlayer(playerId);
+    }
 }
 
 void MainGameManager::playerSitDown(int playerId)
 {
     report(call("playerSitDown", {playerId}));
-    seatTaken(playerId);
+    if (takeSeatChange()) {
+        showNewPlayer(playerId);
+    }
 }
 
-// A newcomer and a watcher sitting down look the same at the table; a running settlement holds both.
-void MainGameManager::seatTaken(int playerId)
+// The open dialogs hear of every seat change at once; the seats wait while a settlement plays.
+bool MainGameManager::takeSeatChange()
 {
     if (gameLayer_ == nullptr) {
-        return;
+        return false;
     }
     GameDialogManager::getInstance()->playerChange();
     if (accounting()) {
         playerChange_ = true;
-        return;
+        return false;
     }
-    showNewPlayer(playerId);
+    return true;
 }
 
 void MainGameManager::showNewPlayer(int playerId)
@@ -150,12 +154,7 @@ void MainGameManager::playerReady(int playerId)
 void MainGameManager::playerStandUp(int clientSeat)
 {
     report(call("playerStandUp", {clientSeat}));
-    if (gameLayer_ == nullptr) {
-        return;
-    }
-    GameDialogManager::getInstance()->playerChange();
-    if (accounting()) {
-        playerChange_ = true;
+    if (!takeSeatChange()) {
         return;
     }
     PlayerManager::getInstance()->hidePlayer(clientSeat);
@@ -196,12 +195,7 @@ void MainGameManager::dealUserStandByReason()
 void MainGameManager::playerQuitResponsed(int seat)
 {
     report(call("playerQuitResponsed", {seat}));
-    if (gameLayer_ == nullptr) {
-        return;
-    }
-    GameDialogManager::getInstance()->playerChange();
-    if (accounting()) {
-        playerChange_ = true;
+    if (!takeSeatChange()) {
         return;
     }
     const int clientSeat = PlayerModel::getInstance()->getClientSeat(seat);

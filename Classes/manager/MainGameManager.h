@@ -83,8 +83,8 @@ private:
     void doRawVespraCards(int playerId);
     void rawFantasyCards();
     void dealUserStandByReason();
+    bool takeSeatChange();
     // The seat steps shared by a join and a sit-down.
-    void seatTaken(int playerId);
     void showNewPlayer(int playerId);
 
     HandlerListener listener_;
