@@ -1,29 +1,8 @@
-#include "engine/FileUtils.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include "support/AssetFolderEnvironment.h"
 
 namespace {
 
-// One writable folder for the binary (the app folder falls back to it without a Java side) and the
-// build's placeholder pictures as assets.
-class CommonEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        char pattern[] = "/tmp/common-XXXXXX";
-        folder_ = std::string(::mkdtemp(pattern)) + "/";
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
-        engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-private:
-    std::string folder_;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CommonEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new testsupport::AssetFolderEnvironment("common", testsupport::AssetFolderEnvironment::Screens::No));
 
 } // namespace

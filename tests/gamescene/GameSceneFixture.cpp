@@ -1,5 +1,7 @@
 #include "gamescene/GameSceneFixture.h"
 
+#include "support/AssetFolderEnvironment.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,25 +26,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The build's placeholder pictures as assets, and one writable folder for the binary.
-class GameSceneEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        char pattern[] = "/tmp/gamescene-XXXXXX";
-        folder_ = std::string(::mkdtemp(pattern)) + "/";
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
-        engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
-        engine::Application::setCurrentLanguageCode("en");
-        RUtils::getInstance()->init();
-        Screen::init(1024, 614);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-private:
-    std::string folder_;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GameSceneEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new testsupport::AssetFolderEnvironment("gamescene", testsupport::AssetFolderEnvironment::Screens::Yes));
 
 Json configuration() {
     Json desks = Json::array();
