@@ -10,8 +10,10 @@
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/MainGameManager.h"
+#include "model/ConfigModel.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
+#include "model/UserModel.h"
 #include "resources/Messages.h"
 #include "resources/TextureConstants.h"
 #include "utils/AudioManager.h"
@@ -34,6 +36,7 @@ namespace scene = TextureConstants::image::en::gamescene;
 
 constexpr int kPendantZOrder = 5;
 constexpr float kOpponentMarkScale = 0.8f;
+constexpr float kOpponentSitDownScale = 26.0f / 43.0f;
 
 bool inGame() { return MainGameManager::getInstance()->getInGame(); }
 
@@ -61,9 +64,36 @@ void PlayerManager::initPlayers(engine::Node* layer)
         layer->addChild(mark, kPendantZOrder);
         readyMarks_.push_back(mark);
     }
+    initSitDownBtns(layer);
+    initInviteBtns();
+    for (int seat = 0; seat < 3; ++seat) {
+        engine::Sprite* mark = engine::Sprite::create(scene::TAKE_OVER);
+        mark->setVisible(false);
+        layer->addChild(mark);
+        takeOverMarks_.push_back(mark);
+    }
+    GameAccountManager::getInstance()->initAccountPlayerNodes(seatNodes_);
+}
+
+void PlayerManager::initSitDownBtns(engine::Node* layer)
+{
     btnMenu_ = engine::Menu::create();
     layer->addChild(btnMenu_);
     LayoutUtil::layoutParentCenter(btnMenu_);
+    for (int seat = 0; seat < 3; ++seat) {
+        BaseButton* sitDown = BaseButton::create(scene::SIT_DOWN_A, scene::SIT_DOWN_B,
+                                                 [this](engine::Ref* sender) { sitDownCallback(sender); },
+                                                 engine::Size());
+        sitDown->setScale(seat == 2 ? 1.0f : kOpponentSitDownScale);
+        sitDown->setVisible(false);
+        sitDown->setEnabled(false);
+        btnMenu_->addChild(sitDown);
+        sitDownBtns_.push_back(sitDown);
+    }
+}
+
+void PlayerManager::initInviteBtns()
+{
     for (int seat = 0; seat < 2; ++seat) {
         BaseButton* invite = BaseButton::create(scene::INVITE_A, scene::INVITE_B,
                                                 [this](engine::Ref* sender) { inviteCallback(sender); }, engine::Size());
@@ -72,13 +102,6 @@ void PlayerManager::initPlayers(engine::Node* layer)
         btnMenu_->addChild(invite);
         inviteBtns_.push_back(invite);
     }
-    for (int seat = 0; seat < 3; ++seat) {
-        engine::Sprite* mark = engine::Sprite::create(scene::TAKE_OVER);
-        mark->setVisible(false);
-        layer->addChild(mark);
-        takeOverMarks_.push_back(mark);
-    }
-    GameAccountManager::getInstance()->initAccountPlayerNodes(seatNodes_);
 }
 
 void PlayerManager::initFantasyPlayer(engine::Node* layer)
@@ -103,6 +126,7 @@ void PlayerManager::layoutPlayerNode(engine::Node* reference, int clientSeat, fl
         return;
     }
     LayoutUtil::layoutCenter(node, reference, dx, dy);
+    LayoutUtil::layout(sitDownBtns_[clientSeat], 0.5f, 0.5f, node, 0.5f, 0.5f, false);
     if (clientSeat < 2) {
         LayoutUtil::layout(inviteBtns_[clientSeat], 0.5f, 0.5f, node, 0.5f, 0.5f, false);
     }
@@ -195,6 +219,7 @@ void PlayerManager::showPlayer(int playerId)
     const int seat = player->getClientSeat();
     seatNodes_[seat]->setPlayerInfo(playerId);
     seatNodes_[seat]->show();
+    sitDownBtns_[seat]->setVisible(false);
     readyMarks_[seat]->setVisible(player->getState() == PLAYER_STATE_READY);
     takeOverMarks_[seat]->setVisible(player->getInTakeOver());
 }
@@ -290,6 +315,65 @@ bool PlayerManager::nextCountdownIsVisible(int clientSeat) const
     return getSeatNode(clientSeat) != nullptr && readyCountdowns_[clientSeat]->isVisible();
 }
 
+bool PlayerManager::userMayBuyIn()
+{
+    const User* user = UserModel::getInstance()->getUser();
+    const int stake = GameDeskModel::getInstance()->getStake();
+    if (user == nullptr || stake < 1) {
+        return false;
+    }
+    const int deskType = GameDeskModel::getInstance()->getDeskType();
+    const int64_t minCoin = ConfigModel::getInstance()->getMinCoin(deskType, stake);
+    const int64_t maxCoin = ConfigModel::getInstance()->getMaxCoin(deskType, stake);
+    if (minCoin < 0 || maxCoin < 0) {
+        return false;
+    }
+    return user->getCoin() >= minCoin && (maxCoin == 0 || user->getCoin() <= maxCoin);
+}
+
+void PlayerManager::refreshSitDownBtns()
+{
+    if (!inGame() || !ready()) {
+        return;
+    }
+    const Player* user = PlayerModel::getInstance()->getUser();
+    const bool maySit = user != nullptr && user->getState() == PLAYER_STATE_STANDING &&
+                        PlayerModel::getInstance()->getPlayerNumInDesk() < GameDeskModel::getInstance()->getSeat() &&
+                        userMayBuyIn();
+    if (!maySit) {
+        hideSitDownBtns();
+        return;
+    }
+    for (int seat = 0; seat < 3; ++seat) {
+        if (PlayerModel::getInstance()->getPlayerByClientSeat(seat) == nullptr) {
+            sitDownBtns_[seat]->setVisible(true);
+            sitDownBtns_[seat]->setEnabled(true);
+        }
+    }
+}
+
+void PlayerManager::hideSitDownBtns()
+{
+    if (!inGame()) {
+        return;
+    }
+    for (BaseButton* button : sitDownBtns_) {
+        button->setVisible(false);
+        button->setEnabled(false);
+    }
+}
+
+void PlayerManager::sitDownCallback(engine::Ref*)
+{
+    hideSitDownBtns();
+    GameDeskModel::getInstance()->addSitDownRequest();
+}
+
+BaseButton* PlayerManager::getSitDownBtn(int clientSeat) const
+{
+    return clientSeat >= 0 && clientSeat < static_cast<int>(sitDownBtns_.size()) ? sitDownBtns_[clientSeat] : nullptr;
+}
+
 void PlayerManager::refreshInviteBtns()
 {
     if (!inGame() || inviteBtns_.size() != 2) {
@@ -346,6 +430,11 @@ void PlayerManager::refreshPlayerInfo(int playerId)
 void PlayerManager::showChatNode(int, const std::string&)
 {
     // The bubble belongs to a seat of the table screen, which joins this controller later.
+}
+
+void PlayerManager::hideAllChatNode()
+{
+    // The bubbles join the seats with the chat bubble itself.
 }
 
 void PlayerManager::startCountDown(int playerId)
@@ -429,6 +518,7 @@ void PlayerManager::clearTablePieces()
     readyCountdowns_.clear();
     readyMarks_.clear();
     takeOverMarks_.clear();
+    sitDownBtns_.clear();
     inviteBtns_.clear();
     btnMenu_ = nullptr;
     turnTimeTotal_ = 0;

@@ -51,6 +51,12 @@ public:
     bool readyMarkIsVisible(int clientSeat) const;
     bool nextCountdownIsVisible(int clientSeat) const;
 
+    // The sit-down buttons on empty seats while the user stands and may buy in here.
+    void refreshSitDownBtns();
+    void hideSitDownBtns();
+    void sitDownCallback(engine::Ref* sender);
+    BaseButton* getSitDownBtn(int clientSeat) const;
+
     // The invite buttons on the two empty opponent seats of a private table.
     void refreshInviteBtns();
     void inviteCallback(engine::Ref* sender);
@@ -63,6 +69,7 @@ public:
     void refreshPlayerInfo(int playerId);
     // The chat bubble over a client seat, when chat bubbles are on.
     void showChatNode(int clientSeat, const std::string& text);
+    void hideAllChatNode();
 
     // The user's turn timer: warns once at a third of the total, posts the automatic submit at zero.
     void startCountDown(int playerId);
@@ -85,6 +92,10 @@ private:
     bool ready() const { return seatNodes_.size() == 3; }
     // Forgets the table layer's pieces; the Fantasyland seat node belongs to another layer.
     void clearTablePieces();
+    void initSitDownBtns(engine::Node* layer);
+    void initInviteBtns();
+    // The user's chips reach this desk's buy-in range.
+    static bool userMayBuyIn();
 
     unsigned int countDownSoundId_ = 0;
     std::vector<PlayerNode*> seatNodes_;
@@ -92,6 +103,7 @@ private:
     std::vector<ReadyCountdownNode*> readyCountdowns_;
     std::vector<engine::Sprite*> readyMarks_;
     std::vector<engine::Sprite*> takeOverMarks_;
+    std::vector<BaseButton*> sitDownBtns_;
     std::vector<BaseButton*> inviteBtns_;
     engine::Menu* btnMenu_ = nullptr;
     float turnTimeTotal_ = 0;
