@@ -64,6 +64,10 @@ public:
     virtual void stopAllAct();
     // The Fantasyland arrangement screen exists and is shown.
     virtual bool isFantasyVisible() const;
+    // Opens the Fantasyland arrangement screen over the table.
+    void enterFantasy();
+    // The fold zone draws the user's discards of this hand.
+    void showAbondonPoker();
 
     virtual float getSendPokerLeftTime() const { return sendPokerLeftTime_; }
     virtual void setSendPokerLeftTime(float seconds) { sendPokerLeftTime_ = seconds; }
@@ -88,6 +92,12 @@ public:
     const std::vector<PokerNode*>& getFrontMovePokers() const { return frontMovePokers_; }
     PokerNode* getAbondonPoker() const { return abondonPoker_; }
     PokerSlotsNode* getPokerSlotsNode(int clientSeat) const;
+    SendPokerBgNode* getSendPokerBgNode(int clientSeat) const
+    {
+        return clientSeat >= 0 && clientSeat < static_cast<int>(sendPokerBgNodes_.size()) ? sendPokerBgNodes_[clientSeat]
+                                                                                         : nullptr;
+    }
+    FantasyLayer* getFantasyLayer() const { return fantasyLayer_; }
     bool getCanOperate() const { return canOperate_; }
     bool getHasSubmit() const { return hasSubmit_; }
 
@@ -97,7 +107,16 @@ protected:
 private:
     bool initItems();
     void layoutItems();
+    // The snapshot's steps, without animation.
+    void setStake();
     void setPokerBottomFrame();
+    void showCurrentPoker();
+    void showPokerSend();
+    void showPokerSendPlayer(int clientSeat, int count);
+    void showHiddenBoard(int clientSeat);
+    void setLeftRealPokerNum();
+    void showCountDown();
+    void showWelcomeBack();
     void initAllEmptyPoint();
     void layoutPoker(PokerNode* node);
 

@@ -1,0 +1,11 @@
+# The table screen rebuilt from the table models after a join or a reconnect, on a headless table
+# with a stepped clock.
+quintara_test(table_snapshot
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/table/TableTestEnvironment.cpp
+    tests/table/SnapshotTest.cpp
+    tests/peer/GameServerPeer.cpp
+    tests/peer/WireBytes.cpp
+  LIBS q_table q_test_assets
+  LABELS threads)
