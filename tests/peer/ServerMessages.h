@@ -39,6 +39,91 @@ public:
     static std::vector<uint8_t> idleSnapshotBody(int deskId, int deskConfigId, int stake,
                                                  const std::vector<Seated>& players,
                                                  const std::vector<int>& observers);
+    // A card placed on a board, as the messages that place cards carry it.
+    struct PlacedCard {
+        int suit;
+        int rank;
+        int cell;
+    };
+    // One player of a hand start (20002), with its state and Fantasyland flag.
+    struct HandPlayer {
+        int uid;
+        int seat;
+        int64_t coins;
+        int state;
+        bool inFantasy;
+    };
+    static std::vector<uint8_t> handStart(int hand, int stake, int dealerPos, int currentPos,
+                                          const std::vector<HandPlayer>& players);
+    // 15001 (the user's submit accepted) and 15002 (a player's submit told to the table); the discard
+    // is written only when there is one.
+    static std::vector<uint8_t> submitAccepted(const std::vector<PlacedCard>& cards, const Card* discard);
+    static std::vector<uint8_t> submitBroadcast(int seat, int playerId, const std::vector<PlacedCard>& cards,
+                                                const Card* discard);
+    // 21002: a Fantasyland player finished arranging; 22002: its thirteen cards (cells 0-12 in order)
+    // and its discard revealed.
+    static std::vector<uint8_t> fantasySubmitted(int seat, int playerId);
+    static std::vector<uint8_t> fantasyCards(int seat, int playerId, const std::vector<Card>& thirteen, Card discard);
+
+    // 17002: the hand result, scores from each player's side against each opponent.
+    struct Compare {
+        int seat;
+        int uid;
+        int top;
+        int middle;
+        int bottom;
+        int scoop;
+    };
+    struct Result {
+        int seat;
+        int uid;
+        bool foul;
+        bool fantasy;
+        std::vector<Compare> compares;
+    };
+    struct Transfer {
+        int fromUid;
+        int toUid;
+        int chips;
+    };
+    static std::vector<uint8_t> handResult(const std::vector<Result>& results, bool serverList,
+                                           const std::vector<Transfer>& transfers);
+
+    // 12001 at any stage: the desk fields (times in milliseconds) and the player entries, whose
+    // in-hand fields are written only for players in the hand (state 5) and, for the user's entry,
+    // the pending submit or the dealt cards and the discards.
+    struct SnapshotDesk {
+        int deskId;
+        int deskConfigId;
+        int hand;
+        int deskStage;
+        int stake;
+        int dealerPos;
+        int currentPos;
+        int shortPrepareMillis;
+        int prepareMillis;
+        int turnMillis;
+        int fantasyTurnMillis;
+        int startNextLeftMillis;
+    };
+    struct SnapshotPlayer {
+        int uid;
+        int seat;
+        int64_t coins;
+        int deskHands;
+        int deskWin;
+        int state;
+        bool inTakeOver;
+        bool inFantasy;
+        int submitLeftMillis;
+        bool hasSubmitted;
+        std::vector<PlacedCard> current;
+        std::vector<PlacedCard> submitted;
+        std::vector<Card> dealt;
+        std::vector<Card> discarded;
+    };
+    static std::vector<uint8_t> snapshot(const SnapshotDesk& desk, const std::vector<SnapshotPlayer>& players,
+                                         const std::vector<int>& observers, int userId);
 };
 
 } // namespace peer

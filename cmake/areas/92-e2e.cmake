@@ -1,0 +1,19 @@
+# The loopback dealer: a small game server for tests that deals, checks and scores whole hands over the
+# protocol. Other suites and benchmarks link it.
+add_library(q_dealer_peer STATIC
+  tests/peer/DealerPeer.cpp
+  tests/peer/GameServerPeer.cpp
+  tests/peer/ServerMessages.cpp
+  tests/peer/WireBytes.cpp)
+target_include_directories(q_dealer_peer PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/Classes)
+target_link_libraries(q_dealer_peer PUBLIC q_rules Threads::Threads)
+
+# Whole hands at the table against the dealer, headless on the stepped clock.
+quintara_test(e2e_hands
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/table/TableTestEnvironment.cpp
+    tests/e2e/HandDriver.cpp
+    tests/e2e/WholeHandTest.cpp
+  LIBS q_dealer_peer q_table q_test_assets
+  LABELS threads)

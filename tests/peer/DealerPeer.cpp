@@ -1,0 +1,703 @@
+#include "peer/DealerPeer.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <sstream>
+
+#include "model/Poker.h"
+#include "utils/PokerUtil.h"
+
+namespace peer {
+
+namespace {
+
+using Placed = ServerMessages::PlacedCard;
+using Card = ServerMessages::Card;
+
+constexpr int kCells = 13;
+constexpr int kFirstDeal = 5;
+constexpr int kLaterDeal = 3;
+constexpr int kRounds = 5;
+constexpr int kFourteen = 14;
+constexpr int kSeventeen = kFirstDeal + (kRounds - 1) * kLaterDeal;
+constexpr int kQueen = 12;
+
+bool sameCard(const Placed& a, const Placed& b) { return a.suit == b.suit && a.rank == b.rank; }
+
+std::vector<Poker> toPokers(const std::vector<Placed>& cards) {
+    std::vector<Poker> pokers;
+    for (const Placed& card : cards) {
+        pokers.emplace_back(card.suit, card.rank, card.cell);
+    }
+    return pokers;
+}
+
+std::array<std::vector<Poker>, 3> rowsOf(const std::vector<Placed>& board) {
+    const std::vector<Poker> pokers = toPokers(board);
+    return {PokerUtil::getPokerByRow(ROW_TOP, pokers), PokerUtil::getPokerByRow(ROW_MIDDLE, pokers),
+            PokerUtil::getPokerByRow(ROW_BOTTOM, pokers)};
+}
+
+bool fouled(const std::vector<Placed>& board) {
+    const auto rows = rowsOf(board);
+    return PokerUtil::comparePoker(rows[0], rows[1]) > 0 || PokerUtil::comparePoker(rows[1], rows[2]) > 0;
+}
+
+std::vector<int> royalties(const std::vector<Placed>& board) {
+    return fouled(board) ? std::vector<int>{0, 0, 0} : PokerUtil::getPokerTypeScore(toPokers(board));
+}
+
+// Queens or better on top of a board that is not fouled.
+bool earnsFantasy(const std::vector<Placed>& board) {
+    if (fouled(board)) {
+        return false;
+    }
+    const std::vector<Poker> top = rowsOf(board)[0];
+    const int category = PokerUtil::getPokerGroupType(top);
+    return category == POKER_TYPE_THREE_OF_A_KIND ||
+           (category == POKER_TYPE_PAIR && PokerUtil::getPairNum(top) >= kQueen);
+}
+
+int sign(int value) { return (value > 0) - (value < 0); }
+
+// This board's scores against the other's, from this board's side.
+ServerMessages::Compare compareBoards(const std::vector<Placed>& mine, const std::vector<Placed>& theirs) {
+    ServerMessages::Compare scores{};
+    const bool myFoul = fouled(mine);
+    const bool theirFoul = fouled(theirs);
+    if (myFoul && theirFoul) {
+        return scores;
+    }
+    const auto myRows = rowsOf(mine);
+    const auto theirRows = rowsOf(theirs);
+    const std::vector<int> myRoyalties = royalties(mine);
+    const std::vector<int> theirRoyalties = royalties(theirs);
+    int rowScores[3];
+    int won = 0;
+    for (int row = 0; row < 3; ++row) {
+        const int result = myFoul ? -1 : theirFoul ? 1 : sign(PokerUtil::comparePoker(myRows[row], theirRows[row]));
+        won += result;
+        rowScores[row] = result + myRoyalties[row] - theirRoyalties[row];
+    }
+    scores.top = rowScores[0];
+    scores.middle = rowScores[1];
+    scores.bottom = rowScores[2];
+    scores.scoop = won == 3 ? 3 : won == -3 ? -3 : 0;
+    return scores;
+}
+
+// The table's chip rule for one comparison: the loser pays score x stake, the winner receives it less
+// the fee, computed as the client computes it.
+int64_t chipsFor(int score, int stake, int fee, int64_t& cut) {
+    const int64_t chips = static_cast<int64_t>(score) * stake;
+    cut = 0;
+    if (chips >= 1) {
+        const float rate = static_cast<float>(fee / 100.0);
+        cut = static_cast<int32_t>(static_cast<float>(chips) * rate);
+    }
+    return chips - cut;
+}
+
+// Kept cards split into rows by a list of card indexes: top three, middle five, bottom five.
+std::vector<Placed> layOut(const std::vector<Placed>& kept, const std::vector<int>& order) {
+    std::vector<Placed> board;
+    for (size_t i = 0; i < order.size(); ++i) {
+        Placed card = kept[order[i]];
+        card.cell = static_cast<int>(i);
+        board.push_back(card);
+    }
+    return board;
+}
+
+// Indexes with the largest rank groups first, then by rank: pairs and better fill the bottom first.
+std::vector<int> groupedOrder(const std::vector<Placed>& kept, const std::vector<int>& indexes) {
+    std::map<int, int> counts;
+    for (int index : indexes) {
+        ++counts[kept[index].rank];
+    }
+    std::vector<int> order = indexes;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int ca = counts[kept[a].rank];
+        const int cb = counts[kept[b].rank];
+        return ca != cb ? ca > cb : kept[a].rank > kept[b].rank;
+    });
+    return order;
+}
+
+// Candidate boards for thirteen kept cards: a grouped one, queens-or-better pairs on top when seeking
+// Fantasyland, and a few seeded shuffles.
+std::vector<std::vector<Placed>> candidateBoards(const std::vector<Placed>& kept, bool seeksFantasy,
+                                                 std::mt19937& random) {
+    std::vector<int> all(kept.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        all[i] = static_cast<int>(i);
+    }
+    std::vector<std::vector<Placed>> boards;
+    const std::vector<int> grouped = groupedOrder(kept, all);
+    // grouped: bottom first; the board lists top, middle, bottom.
+    std::vector<int> order(grouped.rbegin(), grouped.rbegin() + 3);
+    order.insert(order.end(), grouped.begin() + 5, grouped.begin() + 10);
+    order.insert(order.end(), grouped.begin(), grouped.begin() + 5);
+    boards.push_back(layOut(kept, order));
+    if (seeksFantasy) {
+        for (size_t a = 0; a < kept.size(); ++a) {
+            for (size_t b = a + 1; b < kept.size(); ++b) {
+                if (kept[a].rank != kept[b].rank || kept[a].rank < kQueen) {
+                    continue;
+                }
+                std::vector<int> rest;
+                for (int index : all) {
+                    if (index != static_cast<int>(a) && index != static_cast<int>(b)) {
+                        rest.push_back(index);
+                    }
+                }
+                const std::vector<int> restGrouped = groupedOrder(kept, rest);
+                std::vector<int> top = {static_cast<int>(a), static_cast<int>(b), restGrouped.back()};
+                top.insert(top.end(), restGrouped.begin() + 5, restGrouped.begin() + 10);
+                top.insert(top.end(), restGrouped.begin(), restGrouped.begin() + 5);
+                boards.push_back(layOut(kept, top));
+            }
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        std::shuffle(all.begin(), all.end(), random);
+        boards.push_back(layOut(kept, all));
+    }
+    return boards;
+}
+
+int boardValue(const std::vector<Placed>& board, bool seeksFantasy) {
+    if (fouled(board)) {
+        return -1000;
+    }
+    const std::vector<int> rows = royalties(board);
+    return rows[0] + rows[1] + rows[2] + (seeksFantasy && earnsFantasy(board) ? 1000 : 0);
+}
+
+std::vector<Card> bareCards(const std::vector<Placed>& cards) {
+    std::vector<Card> bare;
+    for (const Placed& card : cards) {
+        bare.push_back({card.suit, card.rank});
+    }
+    return bare;
+}
+
+void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+// Reads a submit body: the user id, the session text, the time-out flag and the placed cards.
+struct SubmitBody {
+    int userId = 0;
+    int timeOutFlag = 0;
+    std::vector<Placed> cards;
+};
+
+bool readSubmit(const std::vector<uint8_t>& body, SubmitBody& submit) {
+    size_t at = 0;
+    auto byte = [&](int& value) {
+        if (at >= body.size()) {
+            return false;
+        }
+        value = static_cast<int8_t>(body[at++]);
+        return true;
+    };
+    if (body.size() < 4) {
+        return false;
+    }
+    submit.userId = WireBytes::readInt32(body.data());
+    at = 4;
+    while (at < body.size() && body[at] != 0) {
+        ++at;
+    }
+    ++at; // the session text's zero byte
+    int count = 0;
+    if (!byte(submit.timeOutFlag) || !byte(count) || count < 0) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        Placed card{};
+        if (!byte(card.suit) || !byte(card.rank) || !byte(card.cell)) {
+            return false;
+        }
+        submit.cards.push_back(card);
+    }
+    return at == body.size();
+}
+
+std::string cardText(const Placed& card) {
+    return std::to_string(card.suit) + "/" + std::to_string(card.rank) + "@" + std::to_string(card.cell);
+}
+
+} // namespace
+
+DealerPeer::DealerPeer(const Options& options) : options_(options), random_(options.seed) {
+    Seat user;
+    user.uid = options.userId;
+    user.seat = options.userSeat;
+    user.user = true;
+    seats_.push_back(user);
+    for (size_t i = 0; i < options.botIds.size(); ++i) {
+        Seat bot;
+        bot.uid = options.botIds[i];
+        bot.seat = (options.userSeat + 1 + static_cast<int>(i)) % 3;
+        bot.seeksFantasy = static_cast<int>(i) == options.fantasySeeker;
+        seats_.push_back(bot);
+    }
+    std::sort(seats_.begin(), seats_.end(), [](const Seat& a, const Seat& b) { return a.seat < b.seat; });
+    for (Seat& seat : seats_) {
+        seat.chips = options.chips;
+    }
+    wire_.setReply(10000, [this](const PeerFrame& frame) { return onPing(frame); });
+    wire_.answerSync();
+    wire_.setReply(12000, [this](const PeerFrame& frame) { return onJoin(frame); });
+    wire_.setReply(15000, [this](const PeerFrame& frame) { return onSubmit(frame); });
+}
+
+void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
+
+void DealerPeer::rotateDealer() {
+    if (dealerPos_ < 0) {
+        dealerPos_ = seats_.front().seat;
+        return;
+    }
+    for (size_t i = 0; i < seats_.size(); ++i) {
+        if (seats_[i].seat == dealerPos_) {
+            dealerPos_ = seats_[(i + 1) % seats_.size()].seat;
+            return;
+        }
+    }
+}
+
+DealerPeer::Seat* DealerPeer::userSeat() {
+    for (Seat& seat : seats_) {
+        if (seat.user) {
+            return &seat;
+        }
+    }
+    return nullptr;
+}
+
+const DealerPeer::Seat* DealerPeer::findSeat(int uid) const {
+    for (const Seat& seat : seats_) {
+        if (seat.uid == uid) {
+            return &seat;
+        }
+    }
+    return nullptr;
+}
+
+// The handshake: a user already at the table is told so and gets the table at once.
+DealerPeer::Bytes DealerPeer::onPing(const PeerFrame& frame) {
+    int64_t requestTime = 0;
+    for (size_t i = frame.body.size() >= 8 ? frame.body.size() - 8 : 0; i < frame.body.size(); ++i) {
+        requestTime = (requestTime << 8) | frame.body[i];
+    }
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    std::lock_guard<std::mutex> lock(mutex_);
+    Bytes out = ServerMessages::pingAnswer(requestTime, now, joined_ ? 1 : 0);
+    if (joined_) {
+        append(out, snapshotBytes());
+    }
+    return out;
+}
+
+DealerPeer::Bytes DealerPeer::onJoin(const PeerFrame&) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    joined_ = true;
+    return snapshotBytes();
+}
+
+void DealerPeer::sendSnapshot() {
+    Bytes out;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        joined_ = true;
+        out = snapshotBytes();
+    }
+    wire_.send(out);
+}
+
+DealerPeer::Bytes DealerPeer::snapshotBytes() const {
+    ServerMessages::SnapshotDesk desk{};
+    desk.deskId = options_.deskId;
+    desk.deskConfigId = options_.deskConfigId;
+    desk.hand = hand_;
+    desk.deskStage = round_ > 0 ? round_ : -1;
+    desk.stake = options_.stake;
+    desk.dealerPos = std::max(dealerPos_, 0);
+    desk.currentPos = round_ > 0 ? (desk.dealerPos + 1) % 3 : 0;
+    desk.shortPrepareMillis = options_.prepareMillis / 2;
+    desk.prepareMillis = options_.prepareMillis;
+    desk.turnMillis = options_.turnMillis;
+    desk.fantasyTurnMillis = options_.fantasyTurnMillis;
+    desk.startNextLeftMillis = round_ > 0 ? 0 : options_.prepareMillis;
+    std::vector<ServerMessages::SnapshotPlayer> players;
+    for (const Seat& seat : seats_) {
+        ServerMessages::SnapshotPlayer entry{};
+        entry.uid = seat.uid;
+        entry.seat = seat.seat;
+        entry.coins = seat.chips;
+        entry.deskHands = seat.deskHands;
+        entry.deskWin = seat.deskWin;
+        entry.state = seat.playing ? 5 : 3;
+        entry.inFantasy = seat.inFantasy;
+        entry.submitLeftMillis = seat.fantasyLike ? options_.fantasyTurnMillis : options_.turnMillis;
+        entry.hasSubmitted = seat.submitted;
+        // A Fantasyland arrangement stays hidden until it is revealed at the hand's end.
+        if (seat.user || !seat.fantasyLike) {
+            entry.current = seat.board;
+        }
+        if (seat.user) {
+            entry.submitted = seat.lastSubmit;
+            entry.dealt = bareCards(seat.dealt);
+            entry.discarded = bareCards(seat.discards);
+        }
+        players.push_back(entry);
+    }
+    return ServerMessages::snapshot(desk, players, {}, options_.userId);
+}
+
+void DealerPeer::startHand() {
+    Bytes out;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (round_ != 0) {
+            problem("a hand was started while hand " + std::to_string(hand_) + " runs");
+            return;
+        }
+        ++hand_;
+        rotateDealer();
+        std::vector<Placed> deck;
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int rank = 2; rank <= 14; ++rank) {
+                deck.push_back({suit, rank, -1});
+            }
+        }
+        std::shuffle(deck.begin(), deck.end(), random_);
+        size_t next = 0;
+        std::vector<ServerMessages::HandPlayer> players;
+        for (Seat& seat : seats_) {
+            seat.playing = true;
+            seat.fantasyLike = options_.fourteen || seat.inFantasy;
+            seat.board.clear();
+            seat.dealt.clear();
+            seat.discards.clear();
+            seat.lastSubmit.clear();
+            seat.submitted = false;
+            const size_t count = seat.fantasyLike ? kFourteen : kSeventeen;
+            seat.cards.assign(deck.begin() + next, deck.begin() + next + count);
+            next += count;
+            if (!seat.user) {
+                planBot(seat);
+            }
+            players.push_back({seat.uid, seat.seat, seat.chips, 5, seat.inFantasy && !options_.fourteen});
+        }
+        round_ = 1;
+        out = ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players);
+        append(out, dealRound());
+        append(out, advance());
+    }
+    wire_.send(out);
+}
+
+// A scripted seat looks at everything it will get this hand and picks the discards and the board with
+// the best value: not fouled first, then Fantasyland for the seat that seeks it, then royalties.
+void DealerPeer::planBot(Seat& bot) {
+    std::vector<std::vector<int>> discardChoices;
+    if (bot.fantasyLike) {
+        for (int i = 0; i < kFourteen; ++i) {
+            discardChoices.push_back({i});
+        }
+    } else {
+        for (int choice = 0; choice < 81; ++choice) {
+            std::vector<int> discards;
+            for (int round = 0, rest = choice; round < kRounds - 1; ++round, rest /= 3) {
+                discards.push_back(kFirstDeal + round * kLaterDeal + rest % 3);
+            }
+            discardChoices.push_back(discards);
+        }
+    }
+    int best = -1000000;
+    for (const std::vector<int>& discards : discardChoices) {
+        std::vector<Placed> kept;
+        std::vector<int> keptIndexes;
+        for (size_t i = 0; i < bot.cards.size(); ++i) {
+            if (std::find(discards.begin(), discards.end(), static_cast<int>(i)) == discards.end()) {
+                kept.push_back(bot.cards[i]);
+                keptIndexes.push_back(static_cast<int>(i));
+            }
+        }
+        for (const std::vector<Placed>& board : candidateBoards(kept, bot.seeksFantasy, random_)) {
+            const int value = boardValue(board, bot.seeksFantasy);
+            if (value <= best) {
+                continue;
+            }
+            best = value;
+            bot.plan = bot.cards;
+            for (Placed& card : bot.plan) {
+                card.cell = -1;
+            }
+            for (const Placed& placed : board) {
+                for (Placed& card : bot.plan) {
+                    if (sameCard(card, placed)) {
+                        card.cell = placed.cell;
+                    }
+                }
+            }
+        }
+    }
+}
+
+DealerPeer::Bytes DealerPeer::dealRound() {
+    Bytes out;
+    for (Seat& seat : seats_) {
+        if (!seat.playing || (round_ > 1 && seat.fantasyLike)) {
+            continue;
+        }
+        const size_t from = round_ == 1 ? 0 : kFirstDeal + (round_ - 2) * kLaterDeal;
+        const size_t count = seat.fantasyLike ? kFourteen : round_ == 1 ? kFirstDeal : kLaterDeal;
+        seat.dealt.assign(seat.cards.begin() + from, seat.cards.begin() + from + count);
+        seat.submitted = false;
+        const std::vector<Card> shown = seat.user ? bareCards(seat.dealt) : std::vector<Card>{};
+        append(out, ServerMessages::rawCards(seat.seat, seat.uid, round_, shown));
+    }
+    return out;
+}
+
+// Moves the hand on as far as it can go without the user: the scripted seats act once the user has
+// submitted this round (or has nothing to submit in it), then the next round is dealt.
+DealerPeer::Bytes DealerPeer::advance() {
+    Bytes out;
+    while (round_ > 0) {
+        Seat* user = userSeat();
+        if (user != nullptr && user->playing && !user->fantasyLike && !user->submitted) {
+            return out;
+        }
+        for (Seat& seat : seats_) {
+            if (!seat.user && seat.playing && !seat.submitted) {
+                append(out, botActs(seat));
+            }
+        }
+        if (round_ < kRounds) {
+            ++round_;
+            append(out, dealRound());
+            continue;
+        }
+        if (user != nullptr && user->playing && !user->submitted) {
+            return out; // the user still arranges fourteen cards
+        }
+        append(out, finishHand());
+    }
+    return out;
+}
+
+DealerPeer::Bytes DealerPeer::botActs(Seat& bot) {
+    bot.submitted = true;
+    std::vector<Placed> placed;
+    const Card* discard = nullptr;
+    Card dropped{};
+    for (const Placed& card : bot.plan) {
+        const bool dealtNow = std::any_of(bot.dealt.begin(), bot.dealt.end(),
+                                          [&](const Placed& dealt) { return sameCard(dealt, card); });
+        if (!dealtNow) {
+            continue;
+        }
+        if (card.cell >= 0) {
+            placed.push_back(card);
+        } else {
+            dropped = {card.suit, card.rank};
+            discard = &dropped;
+            bot.discards.push_back(card);
+        }
+    }
+    bot.board.insert(bot.board.end(), placed.begin(), placed.end());
+    bot.dealt.clear();
+    if (bot.fantasyLike) {
+        return ServerMessages::fantasySubmitted(bot.seat, bot.uid);
+    }
+    return ServerMessages::submitBroadcast(bot.seat, bot.uid, placed, discard);
+}
+
+DealerPeer::Bytes DealerPeer::onSubmit(const PeerFrame& frame) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    SubmitBody submit;
+    Seat* user = userSeat();
+    if (!readSubmit(frame.body, submit)) {
+        problem("hand " + std::to_string(hand_) + ": a submit body that does not read");
+        return {};
+    }
+    if (submit.userId != options_.userId) {
+        problem("a submit from user " + std::to_string(submit.userId));
+        return {};
+    }
+    if (submit.timeOutFlag != 0 && submit.timeOutFlag != 1) {
+        problem("a submit with time-out flag " + std::to_string(submit.timeOutFlag));
+    }
+    if (round_ == 0 || user == nullptr || !user->playing || user->submitted) {
+        problem("hand " + std::to_string(hand_) + ": a submit out of turn in round " + std::to_string(round_));
+        return {};
+    }
+    Bytes out;
+    if (!acceptSubmit(*user, submit.cards, out)) {
+        return {};
+    }
+    append(out, advance());
+    return out;
+}
+
+// Checks the user's submit against the round's rules and takes it: the cards are the ones dealt this
+// round, each on a free cell of the board, as many as the round asks for; what is left is discarded.
+bool DealerPeer::acceptSubmit(Seat& user, const std::vector<Placed>& cards, Bytes& out) {
+    const std::string where = "hand " + std::to_string(hand_) + " round " + std::to_string(round_) + ": ";
+    const size_t wanted = user.fantasyLike ? kCells : round_ == 1 ? kFirstDeal : kLaterDeal - 1;
+    bool legal = true;
+    if (cards.size() != wanted) {
+        problem(where + "submit of " + std::to_string(cards.size()) + " cards, " + std::to_string(wanted) +
+                " wanted");
+        legal = false;
+    }
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const Placed& card = cards[i];
+        const bool dealt = std::any_of(user.dealt.begin(), user.dealt.end(),
+                                       [&](const Placed& held) { return sameCard(held, card); });
+        const bool cellTaken =
+            std::any_of(user.board.begin(), user.board.end(), [&](const Placed& on) { return on.cell == card.cell; }) ||
+            std::any_of(cards.begin(), cards.begin() + i, [&](const Placed& other) {
+                return other.cell == card.cell || sameCard(other, card);
+            });
+        if (!dealt || card.cell < 0 || card.cell >= kCells || cellTaken) {
+            problem(where + "illegal card " + cardText(card) + (dealt ? "" : " (not dealt)") +
+                    (cellTaken ? " (cell taken or card repeated)" : ""));
+            legal = false;
+        }
+    }
+    if (!legal) {
+        return false;
+    }
+    std::vector<Placed> discards;
+    for (const Placed& held : user.dealt) {
+        if (std::none_of(cards.begin(), cards.end(), [&](const Placed& card) { return sameCard(card, held); })) {
+            discards.push_back(held);
+        }
+    }
+    user.board.insert(user.board.end(), cards.begin(), cards.end());
+    user.discards.insert(user.discards.end(), discards.begin(), discards.end());
+    user.dealt.clear();
+    user.lastSubmit = cards;
+    user.submitted = true;
+    const Card discard = discards.empty() ? Card{} : Card{discards.front().suit, discards.front().rank};
+    append(out, ServerMessages::submitAccepted(cards, discards.empty() ? nullptr : &discard));
+    return true;
+}
+
+// Reveals the Fantasyland boards of the other seats, scores every pair, settles the chips and tells
+// the table the result.
+DealerPeer::Bytes DealerPeer::finishHand() {
+    Bytes out;
+    for (Seat& seat : seats_) {
+        if (seat.playing && seat.board.size() != kCells) {
+            problem("hand " + std::to_string(hand_) + ": seat " + std::to_string(seat.seat) + " ends with " +
+                    std::to_string(seat.board.size()) + " cards");
+        }
+        if (seat.user || !seat.playing || !seat.fantasyLike) {
+            continue;
+        }
+        std::vector<Placed> board = seat.board;
+        std::sort(board.begin(), board.end(), [](const Placed& a, const Placed& b) { return a.cell < b.cell; });
+        const Placed discard = seat.discards.empty() ? Placed{0, 2, -1} : seat.discards.front();
+        append(out, ServerMessages::fantasyCards(seat.seat, seat.uid, bareCards(board), {discard.suit, discard.rank}));
+    }
+    HandRecord record;
+    record.hand = hand_;
+    std::vector<ServerMessages::Transfer> transfers;
+    for (size_t i = 0; i < seats_.size(); ++i) {
+        ServerMessages::Result result{seats_[i].seat, seats_[i].uid, fouled(seats_[i].board), false, {}};
+        result.fantasy = !options_.fourteen && earnsFantasy(seats_[i].board);
+        int64_t change = 0;
+        int total = 0;
+        for (size_t j = 0; j < seats_.size(); ++j) {
+            if (j == i) {
+                continue;
+            }
+            ServerMessages::Compare compare = compareBoards(seats_[i].board, seats_[j].board);
+            compare.seat = seats_[j].seat;
+            compare.uid = seats_[j].uid;
+            const int score = compare.top + compare.middle + compare.bottom + compare.scoop;
+            int64_t cut = 0;
+            change += chipsFor(score, options_.stake, options_.fee, cut);
+            record.feeTaken += cut;
+            total += score;
+            result.compares.push_back(compare);
+            if (j > i) {
+                const int chips = score * options_.stake;
+                transfers.push_back(chips < 0 ? ServerMessages::Transfer{seats_[i].uid, seats_[j].uid, -chips}
+                                              : ServerMessages::Transfer{seats_[j].uid, seats_[i].uid, chips});
+            }
+        }
+        record.results.push_back(result);
+        record.chipChanges.push_back(change);
+        seats_[i].chips += change;
+        ++seats_[i].deskHands;
+        seats_[i].deskWin += total > 0 ? 1 : 0;
+    }
+    for (size_t i = 0; i < seats_.size(); ++i) {
+        seats_[i].inFantasy = record.results[i].fantasy;
+        seats_[i].playing = false;
+        seats_[i].fantasyLike = false;
+        seats_[i].submitted = false;
+    }
+    record.seats.assign(seats_.begin(), seats_.end());
+    hands_.push_back(record);
+    append(out, ServerMessages::handResult(record.results, false, transfers));
+    round_ = 0;
+    handDone_.notify_all();
+    return out;
+}
+
+bool DealerPeer::waitForHands(int count, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return handDone_.wait_for(lock, timeout, [&] { return static_cast<int>(hands_.size()) >= count; });
+}
+
+bool DealerPeer::handRunning() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return round_ > 0;
+}
+
+int DealerPeer::round() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return round_;
+}
+
+DealerPeer::SeatState DealerPeer::seat(int uid) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Seat* found = findSeat(uid);
+    return found != nullptr ? SeatState(*found) : SeatState{};
+}
+
+std::vector<DealerPeer::HandRecord> DealerPeer::hands() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return hands_;
+}
+
+std::vector<std::string> DealerPeer::problems() const {
+    std::vector<std::string> found;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        found = problems_;
+    }
+    // Outside the dealer's lock: the peer's thread takes the two locks the other way round.
+    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 19000};
+    for (const PeerFrame& frame : wire_.frames()) {
+        if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
+            found.push_back("a request with id " + std::to_string(frame.id));
+        }
+    }
+    return found;
+}
+
+} // namespace peer

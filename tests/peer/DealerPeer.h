@@ -1,0 +1,140 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "peer/GameServerPeer.h"
+#include "peer/ServerMessages.h"
+
+namespace peer {
+
+// A small game server for tests, on top of GameServerPeer, that speaks only the protocol. It seats the
+// one client (the user) and one or two scripted seats, shuffles with a seed, deals the five-card first
+// deal and four rounds of three (fourteen cards at once to a Fantasyland player and to everybody at a
+// fourteen-card desk), tells the client of the scripted seats' deals and submits, checks every request
+// the client sends, and ends each hand with the hand result: row scores with royalties, scoops, fouls,
+// next-hand Fantasyland and the chip transfers.
+//
+// Use: construct with Options, point the client at port(), let it connect (the handshake and the
+// keep-alive are answered), then sendSnapshot() (or let the client's join be answered) and
+// startHand(); the hand runs as the client submits. waitForHands(n) waits for the n-th hand result.
+// Scoring (the dealer's own rules): one point per row won, three more for winning all three rows, a
+// fouled board loses every row and the scoop to a board that is not fouled, and each row's score also
+// carries the difference of the two rows' royalties (none for a fouled board). Chips follow the table's
+// rule: score x stake, the winner of a pair paying the fee on its gain.
+// Threads: the replies run on the peer's thread; every public call is safe from the test's thread.
+class DealerPeer {
+public:
+    struct Options {
+        int deskId = 77;
+        int deskConfigId = 11;
+        int stake = 100;
+        int fee = 0; // percent, as the desk configuration the client holds
+        bool fourteen = false; // a desk of type 2 or 4
+        int userId = 1000;
+        int userSeat = 0;
+        std::vector<int> botIds = {2001}; // scripted seats, on the server seats after the user's
+        int64_t chips = 100000;
+        uint32_t seed = 1;
+        int turnMillis = 3000;
+        int fantasyTurnMillis = 6000;
+        int prepareMillis = 3000;
+        // Index into botIds of the scripted seat that aims for Fantasyland (-1: none does).
+        int fantasySeeker = 0;
+    };
+
+    // What the dealer holds for one seat, all cards with their cells (-1 off the board).
+    struct SeatState {
+        int uid = 0;
+        int seat = 0;
+        int64_t chips = 0;
+        bool playing = false;
+        bool inFantasy = false; // in this hand (or the next one, between hands)
+        std::vector<ServerMessages::PlacedCard> board;
+        std::vector<ServerMessages::PlacedCard> dealt; // dealt this round, not yet placed
+        std::vector<ServerMessages::PlacedCard> discards;
+        int deskHands = 0;
+        int deskWin = 0;
+    };
+
+    // One finished hand as the dealer scored it.
+    struct HandRecord {
+        int hand = 0;
+        std::vector<SeatState> seats; // at the end of the hand, chips after the settlement
+        std::vector<ServerMessages::Result> results;
+        std::vector<int64_t> chipChanges; // per entry of seats
+        int64_t feeTaken = 0;
+    };
+
+    explicit DealerPeer(const Options& options);
+    DealerPeer(const DealerPeer&) = delete;
+    DealerPeer& operator=(const DealerPeer&) = delete;
+
+    unsigned short port() const { return wire_.port(); }
+    // The raw peer: waits, received frames, closing the connection.
+    GameServerPeer& wire() { return wire_; }
+
+    // The table as the dealer holds it now, at any stage of a hand.
+    void sendSnapshot();
+    // A new hand: the hand start and the first deal. Ignored (and noted) while a hand runs.
+    void startHand();
+    bool waitForHands(int count, std::chrono::milliseconds timeout);
+
+    bool handRunning() const;
+    int round() const; // 1-5 during a hand, 0 between hands
+    SeatState seat(int uid) const;
+    std::vector<HandRecord> hands() const;
+    // Every request that broke the rules, as a line of text; empty while the client behaved.
+    std::vector<std::string> problems() const;
+
+private:
+    using Bytes = std::vector<uint8_t>;
+    using Placed = ServerMessages::PlacedCard;
+
+    struct Seat : SeatState {
+        bool user = false;
+        bool fantasyLike = false; // gets fourteen cards this hand
+        bool submitted = false; // this round (a fantasyLike seat: its arrangement)
+        bool seeksFantasy = false;
+        std::vector<Placed> cards; // everything it gets this hand, in deal order
+        std::vector<Placed> plan; // a scripted seat's cards with their final cells (-1: discard)
+        std::vector<Placed> lastSubmit;
+    };
+
+    Bytes onPing(const PeerFrame& frame);
+    Bytes onJoin(const PeerFrame& frame);
+    Bytes onSubmit(const PeerFrame& frame);
+    void problem(const std::string& text);
+    void rotateDealer();
+
+    Bytes snapshotBytes() const;
+    Bytes dealRound();
+    Bytes advance();
+    Bytes botActs(Seat& bot);
+    Bytes finishHand();
+    bool acceptSubmit(Seat& user, const std::vector<Placed>& cards, Bytes& out);
+    Seat* userSeat();
+    const Seat* findSeat(int uid) const;
+    void planBot(Seat& bot);
+
+    Options options_;
+    mutable std::mutex mutex_;
+    std::condition_variable handDone_;
+    std::vector<Seat> seats_;
+    std::mt19937 random_;
+    int hand_ = 0;
+    int round_ = 0;
+    int dealerPos_ = -1;
+    std::vector<HandRecord> hands_;
+    std::vector<std::string> problems_;
+    bool joined_ = false;
+    // Last, so that its thread stops before the state its replies use goes away.
+    GameServerPeer wire_;
+};
+
+} // namespace peer
