@@ -1,23 +1,32 @@
 #include "manager/PlayerManager.h"
 
 #include "common/BaseButton.h"
+#include "engine/CallFunc.h"
 #include "engine/Menu.h"
+#include "engine/MoveTo.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "gamedialog/ChatNode.h"
 #include "gamescene/PlayerNode.h"
 #include "gamescene/ReadyCountdownNode.h"
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/MainGameManager.h"
+#include "model/BlacklistModel.h"
 #include "model/ConfigModel.h"
 #include "model/GameDeskModel.h"
+#include "model/GiftConfig.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
+#include "net/DynamicImage.h"
+#include "resources/Constants.h"
 #include "resources/Messages.h"
 #include "resources/TextureConstants.h"
 #include "utils/AudioManager.h"
 #include "utils/LayoutUtil.h"
+#include "utils/LocalDataManager.h"
 
 PlayerManager* PlayerManager::getInstance()
 {
@@ -35,6 +44,10 @@ namespace {
 namespace scene = TextureConstants::image::en::gamescene;
 
 constexpr int kPendantZOrder = 5;
+constexpr int kChatZOrder = 13;
+constexpr int kChatFantasyZOrder = 10;
+constexpr int kGiftZOrder = 2;
+constexpr float kGiftFlight = 0.5f;
 constexpr float kOpponentMarkScale = 0.8f;
 constexpr float kOpponentSitDownScale = 26.0f / 43.0f;
 
@@ -52,6 +65,27 @@ void PlayerManager::initPlayers(engine::Node* layer)
         layer->addChild(node);
         seatNodes_.push_back(node);
     }
+    initChatNode(layer);
+    initReadyCountdownNodes(layer);
+    initGiftIcon(layer);
+    initSitDownBtns(layer);
+    initInviteBtns();
+    initTakeOver(layer);
+    GameAccountManager::getInstance()->initAccountPlayerNodes(seatNodes_);
+}
+
+void PlayerManager::initChatNode(engine::Node* layer)
+{
+    for (int seat = 0; seat < 3; ++seat) {
+        ChatNode* bubble = ChatNode::create(seat == 0 ? 0 : 1);
+        bubble->setVisible(false);
+        layer->addChild(bubble, kChatZOrder);
+        chatNodes_.push_back(bubble);
+    }
+}
+
+void PlayerManager::initReadyCountdownNodes(engine::Node* layer)
+{
     for (int seat = 0; seat < 3; ++seat) {
         ReadyCountdownNode* countdown = ReadyCountdownNode::create(seat);
         countdown->setVisible(false);
@@ -64,15 +98,16 @@ void PlayerManager::initPlayers(engine::Node* layer)
         layer->addChild(mark, kPendantZOrder);
         readyMarks_.push_back(mark);
     }
-    initSitDownBtns(layer);
-    initInviteBtns();
+}
+
+void PlayerManager::initGiftIcon(engine::Node* layer)
+{
     for (int seat = 0; seat < 3; ++seat) {
-        engine::Sprite* mark = engine::Sprite::create(scene::TAKE_OVER);
-        mark->setVisible(false);
-        layer->addChild(mark);
-        takeOverMarks_.push_back(mark);
+        DynamicImage* icon = DynamicImage::createDynamicImage(TextureConstants::image::en::gifts::GIFT_00, 1.0f);
+        icon->setVisible(false);
+        layer->addChild(icon, kGiftZOrder);
+        giftIcons_.push_back(icon);
     }
-    GameAccountManager::getInstance()->initAccountPlayerNodes(seatNodes_);
 }
 
 void PlayerManager::initSitDownBtns(engine::Node* layer)
@@ -101,6 +136,16 @@ void PlayerManager::initInviteBtns()
         invite->setVisible(false);
         btnMenu_->addChild(invite);
         inviteBtns_.push_back(invite);
+    }
+}
+
+void PlayerManager::initTakeOver(engine::Node* layer)
+{
+    for (int seat = 0; seat < 3; ++seat) {
+        engine::Sprite* mark = engine::Sprite::create(scene::TAKE_OVER);
+        mark->setVisible(false);
+        layer->addChild(mark);
+        takeOverMarks_.push_back(mark);
     }
 }
 
@@ -142,17 +187,23 @@ void PlayerManager::layoutPlayerPendant(int clientSeat)
     struct Place {
         float ax, ay, tx, ty, dx, dy;
     };
+    static constexpr Place kChat[3] = {
+        {0, 0, 1, 1, -5, -5}, {1, 0, 0, 1, 5, -5}, {1, 0, 0, 1, 7, -15}};
     static constexpr Place kCountdown[3] = {
         {0, 1, 1, 1, 180, 0}, {1, 1, 0, 1, -180, 0}, {0.5f, 0, 0, 1, -83, 3}};
     static constexpr Place kReady[3] = {
         {0.5f, 0.5f, 0.5f, 0.5f, 126, -7}, {0.5f, 0.5f, 0.5f, 0.5f, -126, -7}, {0.5f, 0.5f, 0.5f, 0.5f, -200, -10}};
+    static constexpr Place kGift[3] = {
+        {1, 0.5f, 0, 0.5f, 15, 0}, {0, 0.5f, 1, 0.5f, -15, 0}, {0, 0, 1, 0, -15, 0}};
     static constexpr Place kTakeOver[3] = {
         {1, 0, 0.5f, 0.5f, 198, 28}, {0, 0, 0.5f, 0.5f, -198, 28}, {0, 0, 0.5f, 0.5f, -316, 41}};
     const auto place = [node](engine::Node* piece, const Place& p) {
         LayoutUtil::layout(piece, p.ax, p.ay, node, p.tx, p.ty, false, p.dx, p.dy);
     };
+    place(chatNodes_[clientSeat], kChat[clientSeat]);
     place(readyCountdowns_[clientSeat], kCountdown[clientSeat]);
     place(readyMarks_[clientSeat], kReady[clientSeat]);
+    place(giftIcons_[clientSeat], kGift[clientSeat]);
     place(takeOverMarks_[clientSeat], kTakeOver[clientSeat]);
 }
 
@@ -191,6 +242,10 @@ void PlayerManager::showPlayers()
     for (const Player* player : PlayerModel::getInstance()->getPlayers()) {
         showPlayer(player->getPlayerID());
     }
+    const Player* user = PlayerModel::getInstance()->getUser();
+    if (user != nullptr && fantasyPlayerNode_ != nullptr) {
+        fantasyPlayerNode_->setPlayerInfo(user->getPlayerID());
+    }
     refreshPlayers();
 }
 
@@ -222,6 +277,7 @@ void PlayerManager::showPlayer(int playerId)
     sitDownBtns_[seat]->setVisible(false);
     readyMarks_[seat]->setVisible(player->getState() == PLAYER_STATE_READY);
     takeOverMarks_[seat]->setVisible(player->getInTakeOver());
+    showGift(seat);
 }
 
 void PlayerManager::hidePlayer(int clientSeat)
@@ -230,6 +286,8 @@ void PlayerManager::hidePlayer(int clientSeat)
         return;
     }
     seatNodes_[clientSeat]->hide();
+    chatNodes_[clientSeat]->setVisible(false);
+    giftIcons_[clientSeat]->setVisible(false);
     readyCountdowns_[clientSeat]->setVisible(false);
     readyMarks_[clientSeat]->setVisible(false);
     takeOverMarks_[clientSeat]->setVisible(false);
@@ -246,6 +304,10 @@ void PlayerManager::refreshPlayerCoinNum()
             node->setPlayerCoin(player->getCoinNum(), false);
         }
     }
+    const Player* user = PlayerModel::getInstance()->getUser();
+    if (user != nullptr && fantasyPlayerNode_ != nullptr) {
+        fantasyPlayerNode_->setPlayerCoin(user->getCoinNum(), false);
+    }
 }
 
 void PlayerManager::refreshUserCoinNum()
@@ -255,8 +317,22 @@ void PlayerManager::refreshUserCoinNum()
     }
     const Player* user = PlayerModel::getInstance()->getUser();
     PlayerNode* node = user != nullptr ? getPlayerNode(user->getPlayerID()) : nullptr;
-    if (node != nullptr) {
-        node->setPlayerCoin(user->getCoinNum(), false);
+    if (node == nullptr) {
+        return;
+    }
+    node->setPlayerCoin(user->getCoinNum(), false);
+    if (fantasyPlayerNode_ != nullptr) {
+        fantasyPlayerNode_->setPlayerCoin(user->getCoinNum(), false);
+    }
+}
+
+void PlayerManager::reportPlayerIcon(int playerId)
+{
+    if (!inGame()) {
+        return;
+    }
+    if (PlayerNode* node = getPlayerNode(playerId)) {
+        node->setPlayerHeadIcon(Constants::DEFAULT_ICON, "");
     }
 }
 
@@ -422,19 +498,100 @@ bool PlayerManager::takeOverIsVisible(int clientSeat) const
 
 void PlayerManager::refreshPlayerInfo(int playerId)
 {
+    if (!inGame()) {
+        return;
+    }
     if (PlayerNode* node = getPlayerNode(playerId)) {
         node->setPlayerInfo(playerId);
     }
+    const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
+    if (player != nullptr && PlayerModel::getInstance()->isUser(player) && fantasyPlayerNode_ != nullptr) {
+        fantasyPlayerNode_->setPlayerInfo(playerId);
+    }
 }
 
-void PlayerManager::showChatNode(int, const std::string&)
+void PlayerManager::showChatNode(int clientSeat, const std::string& text)
 {
-    // The bubble belongs to a seat of the table screen, which joins this controller later.
+    if (!inGame() || !LocalDataManager::getInstance()->getChatBubblesEnable() || getSeatNode(clientSeat) == nullptr ||
+        PlayerModel::getInstance()->getPlayerByClientSeat(clientSeat) == nullptr) {
+        return;
+    }
+    ChatNode* bubble = chatNodes_[clientSeat];
+    bubble->setString(text);
+    bubble->setLocalZOrder(MainGameManager::isFantasyVisible() ? kChatFantasyZOrder : kChatZOrder);
+    bubble->show();
 }
 
 void PlayerManager::hideAllChatNode()
 {
-    // The bubbles join the seats with the chat bubble itself.
+    for (ChatNode* bubble : chatNodes_) {
+        bubble->setVisible(false);
+    }
+}
+
+ChatNode* PlayerManager::getChatNode(int clientSeat) const
+{
+    return getSeatNode(clientSeat) != nullptr ? chatNodes_[clientSeat] : nullptr;
+}
+
+void PlayerManager::sendGift(engine::Node* layer, int fromClientSeat, int toClientSeat, int giftId)
+{
+    if (!inGame() || getSeatNode(toClientSeat) == nullptr) {
+        return;
+    }
+    const GiftConfig* gift = ConfigModel::getInstance()->getGiftConfig(giftId);
+    PlayerNode* sender = getSeatNode(fromClientSeat);
+    if (sender == nullptr) {
+        showGiftIcon(toClientSeat, giftId);
+        return;
+    }
+    DynamicImage* flying = DynamicImage::createDynamicImage(TextureConstants::image::en::gifts::GIFT_00, 1.0f);
+    if (gift != nullptr) {
+        flying->setGiftImgData(gift->getImgID());
+    }
+    layer->addChild(flying, kGiftZOrder);
+    LayoutUtil::layoutCenter(flying, sender);
+    flying->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kGiftFlight, giftIcons_[toClientSeat]->getPosition()),
+        engine::CallFunc::create([this, flying, toClientSeat, giftId] {
+            sendGiftFinish(flying, toClientSeat, giftId);
+        })));
+}
+
+void PlayerManager::sendGiftFinish(engine::Node* flying, int toClientSeat, int giftId)
+{
+    PlayerNode* receiver = getSeatNode(toClientSeat);
+    if (inGame() && receiver != nullptr && receiver->isVisible()) {
+        showGiftIcon(toClientSeat, giftId);
+    }
+    flying->removeFromParent();
+}
+
+void PlayerManager::showGift(int clientSeat)
+{
+    if (!inGame() || clientSeat < 0 || clientSeat > 1 || getSeatNode(clientSeat) == nullptr) {
+        return;
+    }
+    const Player* player = PlayerModel::getInstance()->getPlayerByClientSeat(clientSeat);
+    if (player != nullptr && player->getReceiveGiftId() != -1) {
+        showGiftIcon(clientSeat, player->getReceiveGiftId());
+    }
+}
+
+bool PlayerManager::showGiftIcon(int clientSeat, int giftId)
+{
+    const GiftConfig* gift = ConfigModel::getInstance()->getGiftConfig(giftId);
+    if (gift == nullptr) {
+        return false;
+    }
+    giftIcons_[clientSeat]->setGiftImgData(gift->getImgID());
+    giftIcons_[clientSeat]->setVisible(true);
+    return true;
+}
+
+DynamicImage* PlayerManager::getGiftIcon(int clientSeat) const
+{
+    return getSeatNode(clientSeat) != nullptr ? giftIcons_[clientSeat] : nullptr;
 }
 
 void PlayerManager::startCountDown(int playerId)
@@ -452,6 +609,9 @@ void PlayerManager::startCountDown(int playerId)
         node->startCountDown(total, player->getSubmitLeftTime());
     }
     if (PlayerModel::getInstance()->isUser(player)) {
+        if (player->getInFantasy() && fantasyPlayerNode_ != nullptr) {
+            fantasyPlayerNode_->startCountDown(total, player->getSubmitLeftTime());
+        }
         autoSubmitCountDown(total, player->getSubmitLeftTime());
     }
 }
@@ -483,6 +643,9 @@ void PlayerManager::stopCountDown(int playerId)
     const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
     if (player != nullptr && PlayerModel::getInstance()->isUser(player)) {
         stopAutoSubmitCountDown();
+        if (player->getInFantasy() && fantasyPlayerNode_ != nullptr) {
+            fantasyPlayerNode_->stopCountDown();
+        }
     }
 }
 
@@ -517,6 +680,8 @@ void PlayerManager::clearTablePieces()
     seatNodes_.clear();
     readyCountdowns_.clear();
     readyMarks_.clear();
+    chatNodes_.clear();
+    giftIcons_.clear();
     takeOverMarks_.clear();
     sitDownBtns_.clear();
     inviteBtns_.clear();

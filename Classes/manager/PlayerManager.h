@@ -11,6 +11,8 @@ class Ref;
 class Sprite;
 } // namespace engine
 class BaseButton;
+class ChatNode;
+class DynamicImage;
 class Player;
 class PlayerNode;
 class ReadyCountdownNode;
@@ -37,12 +39,15 @@ public:
 
     PlayerNode* getPlayerNode(int playerId) const;
     PlayerNode* getSeatNode(int clientSeat) const;
+    PlayerNode* getFantasyPlayerNode() const { return fantasyPlayerNode_; }
     void showPlayers();
     void refreshPlayers();
     void showPlayer(int playerId);
     void hidePlayer(int clientSeat);
     void refreshPlayerCoinNum();
     void refreshUserCoinNum();
+    // The seat of a player whose avatar the user reported shows the default avatar.
+    void reportPlayerIcon(int playerId);
 
     void startNextCountdown(int playerId);
     void setReady(int playerId);
@@ -70,6 +75,15 @@ public:
     // The chat bubble over a client seat, when chat bubbles are on.
     void showChatNode(int clientSeat, const std::string& text);
     void hideAllChatNode();
+    ChatNode* getChatNode(int clientSeat) const;
+
+    // A gift flies from the sender's seat to the receiver's icon; a sender without a seat shows it
+    // on the receiver at once.
+    void sendGift(engine::Node* layer, int fromClientSeat, int toClientSeat, int giftId);
+    void sendGiftFinish(engine::Node* flying, int toClientSeat, int giftId);
+    // Brings back the last gift of an opponent's seat; the user's own seat is not restored.
+    void showGift(int clientSeat);
+    DynamicImage* getGiftIcon(int clientSeat) const;
 
     // The user's turn timer: warns once at a third of the total, posts the automatic submit at zero.
     void startCountDown(int playerId);
@@ -92,8 +106,14 @@ private:
     bool ready() const { return seatNodes_.size() == 3; }
     // Forgets the table layer's pieces; the Fantasyland seat node belongs to another layer.
     void clearTablePieces();
+    void initChatNode(engine::Node* layer);
+    void initReadyCountdownNodes(engine::Node* layer);
+    void initGiftIcon(engine::Node* layer);
     void initSitDownBtns(engine::Node* layer);
     void initInviteBtns();
+    void initTakeOver(engine::Node* layer);
+    // Sets the icon of a seat to a configured gift's picture and shows it; false without one.
+    bool showGiftIcon(int clientSeat, int giftId);
     // The user's chips reach this desk's buy-in range.
     static bool userMayBuyIn();
 
@@ -102,6 +122,8 @@ private:
     PlayerNode* fantasyPlayerNode_ = nullptr;
     std::vector<ReadyCountdownNode*> readyCountdowns_;
     std::vector<engine::Sprite*> readyMarks_;
+    std::vector<ChatNode*> chatNodes_;
+    std::vector<DynamicImage*> giftIcons_;
     std::vector<engine::Sprite*> takeOverMarks_;
     std::vector<BaseButton*> sitDownBtns_;
     std::vector<BaseButton*> inviteBtns_;
