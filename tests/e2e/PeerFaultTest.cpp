@@ -1,0 +1,203 @@
+// Faults of the game server in the middle of a hand, against the loopback peer: each leaves the
+// table showing its notice or ignoring the message, never crashing, and the user can get back to
+// the table over a second connection.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/NotificationDialog.h"
+#include "e2e/faults/FaultFrames.h"
+#include "e2e/faults/FaultTable.h"
+#include "gamescene/MainGameLayer.h"
+#include "gamescene/PokerSlotsNode.h"
+#include "manager/MainGameManager.h"
+#include "model/GameDeskModel.h"
+#include "model/PlayerModel.h"
+#include "socket/RequestResponseManager.h"
+
+using namespace std::chrono_literals;
+
+namespace faults {
+namespace {
+
+constexpr int kStranger = 9999;
+
+enum class Fault {
+    Drop,
+    Silence,
+    LengthBelowItsId,
+    NegativeLength,
+    LengthPastTheBound,
+    Garbage,
+    CutOffByTheClose,
+    DealShortOfCards,
+    UnknownId,
+    ClientOnlyId,
+    StrangerOffTheSeatsServerList,
+    StrangerOffTheSeatsClientList,
+    StrangerOnTheEmptySeat,
+};
+
+enum class Outcome {
+    Notice,  // the session ends and the table shows the connection notice
+    Ignored, // the session lives on and the table never hears of the message
+    Settled, // the hand is settled between the players the table has
+};
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    Outcome outcome;
+};
+
+const FaultCase kCases[] = {
+    {"ConnectionDrops", Fault::Drop, Outcome::Notice},
+    {"PeerGoesSilent", Fault::Silence, Outcome::Notice},
+    {"LengthBelowItsOwnId", Fault::LengthBelowItsId, Outcome::Notice},
+    {"NegativeLength", Fault::NegativeLength, Outcome::Notice},
+    {"LengthPastTheBound", Fault::LengthPastTheBound, Outcome::Notice},
+    {"Garbage", Fault::Garbage, Outcome::Notice},
+    {"FrameCutOffByTheClose", Fault::CutOffByTheClose, Outcome::Notice},
+    {"DealShortOfCards", Fault::DealShortOfCards, Outcome::Ignored},
+    {"UnknownMessageId", Fault::UnknownId, Outcome::Ignored},
+    {"ClientRequestIdFromTheServer", Fault::ClientOnlyId, Outcome::Ignored},
+    {"ResultNamesAStrangerOffTheSeatsServerList", Fault::StrangerOffTheSeatsServerList, Outcome::Settled},
+    {"ResultNamesAStrangerOffTheSeatsClientList", Fault::StrangerOffTheSeatsClientList, Outcome::Settled},
+    {"ResultNamesAStrangerOnTheEmptySeat", Fault::StrangerOnTheEmptySeat, Outcome::Settled},
+};
+
+class PeerFaultTest : public FaultTable, public testing::WithParamInterface<FaultCase> {
+protected:
+    void SetUp() override {
+        FaultTable::SetUp();
+        controller->setHandlerListener([this](const std::string& call) { calls.push_back(call); });
+    }
+    void TearDown() override {
+        controller->setHandlerListener(nullptr);
+        FaultTable::TearDown();
+    }
+
+    void inject(Fault fault) {
+        switch (fault) {
+        case Fault::Drop:
+            server.closeClient();
+            break;
+        case Fault::Silence:
+            server.clearReply(11000);
+            shortenKeepAlive(20, 300);
+            break;
+        case Fault::LengthBelowItsId:
+            server.send(FaultFrames::lengthField(2));
+            break;
+        case Fault::NegativeLength:
+            server.send(FaultFrames::lengthField(-1));
+            break;
+        case Fault::LengthPastTheBound:
+            server.send(FaultFrames::lengthField((1 << 20) + 1));
+            break;
+        case Fault::Garbage:
+            server.send(FaultFrames::garbage());
+            break;
+        case Fault::CutOffByTheClose:
+            server.send(FaultFrames::cutShort());
+            server.closeClient();
+            break;
+        case Fault::DealShortOfCards:
+            server.send(FaultFrames::dealShortOfCards(0, modeltest::kUserId));
+            break;
+        case Fault::UnknownId:
+            server.send(FaultFrames::unknownMessage(30001));
+            break;
+        case Fault::ClientOnlyId:
+            server.send(FaultFrames::unknownMessage(12000));
+            break;
+        case Fault::StrangerOffTheSeatsServerList:
+            server.send(FaultFrames::resultWithStranger(modeltest::kUserId, kOther, kStranger, true, 7));
+            break;
+        case Fault::StrangerOffTheSeatsClientList:
+            server.send(FaultFrames::resultWithStranger(modeltest::kUserId, kOther, kStranger, false, 7));
+            break;
+        case Fault::StrangerOnTheEmptySeat:
+            server.send(FaultFrames::resultWithStranger(modeltest::kUserId, kOther, kStranger, false, 2));
+            break;
+        }
+    }
+
+    void expectNotice() {
+        ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
+        EXPECT_FALSE(RequestResponseManager::getInstance()->isConnected());
+        EXPECT_TRUE(server.waitForClientGone(5s));
+        EXPECT_TRUE(calls.empty()) << calls.front();
+        EXPECT_TRUE(controller->getInGame()) << "the table waits behind the notice";
+    }
+
+    void expectIgnored() {
+        frames(0.5f);
+        EXPECT_TRUE(RequestResponseManager::getInstance()->isConnected());
+        EXPECT_FALSE(notice()->getIsShow());
+        EXPECT_TRUE(calls.empty()) << calls.front();
+        EXPECT_EQ(PlayerModel::getInstance()->getUser()->getPokerDealt().size(), 5u);
+        EXPECT_EQ(screen()->getUserPokers().size(), 5u);
+        EXPECT_TRUE(screen()->getCanOperate());
+        // The frames behind the fault are read whole: the opponent's submit lands on his board.
+        server.send(FaultFrames::firstSubmitOf(1, kOther));
+        const int lastCell = FaultFrames::firstSubmitCells().back();
+        ASSERT_TRUE(pumpUntil([this, lastCell] { return screen()->getPokerSlotsNode(0)->pokerIsVisible(lastCell); }));
+        EXPECT_EQ(calls, std::vector<std::string>{"playerSubmitted(" + std::to_string(kOther) + ")"});
+    }
+
+    void expectSettled() {
+        ASSERT_TRUE(pumpUntil([] { return GameDeskModel::getInstance()->getDeskState() == DESK_STATE_IDLE; }));
+        EXPECT_EQ(calls, std::vector<std::string>{"resultReceived()"});
+        PlayerModel* players = PlayerModel::getInstance();
+        EXPECT_EQ(players->getPlayer(kStranger), nullptr);
+        EXPECT_EQ(players->getPlayerNumInDesk(), 2);
+        // The opponent pays his 6 points; the user also keeps the point the stranger lost to him.
+        EXPECT_EQ(players->getPlayer(kOther)->getCoinNum(), kChips - 600);
+        EXPECT_EQ(players->getUser()->getCoinNum(), kChips + 700);
+        // The settlement plays out to its end.
+        frames(8.0f);
+        EXPECT_TRUE(RequestResponseManager::getInstance()->isConnected());
+        EXPECT_FALSE(notice()->getIsShow());
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
+    const FaultCase& fault = GetParam();
+    joinAndDeal();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string otherDealt = "rawCards(" + std::to_string(kOther) + ")";
+    ASSERT_TRUE(pumpUntil([&] { return !calls.empty() && calls.back() == otherDealt; }));
+    calls.clear();
+    inject(fault.fault);
+    switch (fault.outcome) {
+    case Outcome::Notice:
+        expectNotice();
+        break;
+    case Outcome::Ignored:
+        expectIgnored();
+        break;
+    case Outcome::Settled:
+        expectSettled();
+        break;
+    }
+    if (HasFatalFailure()) {
+        return;
+    }
+    if (fault.outcome != Outcome::Notice) {
+        server.closeClient();
+        ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
+    }
+    ASSERT_TRUE(rejoin());
+    EXPECT_EQ(server.connections(), 2);
+    expectCleanIdleTable("after the rejoin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PeerFaultTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace faults

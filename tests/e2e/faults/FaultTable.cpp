@@ -1,0 +1,144 @@
+#include "e2e/faults/FaultTable.h"
+
+#include <chrono>
+#include <thread>
+
+#include "SocketClient/mina/core/IOSession.h"
+#include "common/BaseButton.h"
+#include "common/NotificationDialog.h"
+#include "gamescene/MainGameLayer.h"
+#include "gamescene/PokerSlotsNode.h"
+#include "manager/MainGameManager.h"
+#include "model/GameDeskModel.h"
+#include "model/PlayerModel.h"
+#include "peer/ServerMessages.h"
+#include "socket/RequestResponseManager.h"
+#include "socket/SocketResponseManager.h"
+
+using namespace std::chrono_literals;
+using peer::ServerMessages;
+
+namespace faults {
+
+namespace {
+
+const std::vector<ServerMessages::Seated>& seatedPlayers() {
+    static const std::vector<ServerMessages::Seated> players = {{modeltest::kUserId, 0, kChips}, {kOther, 1, kChips}};
+    return players;
+}
+
+bool connected() {
+    return RequestResponseManager::getInstance()->isConnected();
+}
+
+} // namespace
+
+void FaultTable::SetUp() {
+    TableFixture::SetUp();
+    controller = MainGameManager::getInstance();
+    server.answerPing(0);
+    server.answerSync();
+    RequestResponseManager::getInstance()->setServer("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil(connected));
+}
+
+void FaultTable::TearDown() {
+    controller->quit();
+    RequestResponseManager::getInstance()->reset();
+    pumpUntil([] { return !connected(); });
+    // Whatever the last session still queued is handled while no table exists.
+    frame();
+    TableFixture::TearDown();
+}
+
+void FaultTable::frame() {
+    SocketResponseManager::getInstance()->dealResponsesInGLThread();
+    SocketResponseManager::getInstance()->dealErrorInGLThread();
+    director->mainLoop(tabletest::kFrame);
+}
+
+bool FaultTable::pumpUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        frame();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+void FaultTable::frames(float seconds) {
+    for (float done = 0; done < seconds; done += tabletest::kFrame) {
+        frame();
+    }
+}
+
+void FaultTable::joinAndDeal() {
+    server.send(ServerMessages::idleSnapshot(kDeskId, 11, kStake, seatedPlayers(), {}));
+    ASSERT_TRUE(pumpUntil([this] { return controller->getInGame(); }));
+    if (screen()->getParent() == nullptr) {
+        scene->addChild(screen()); // no lobby to slide from
+    }
+    server.send(ServerMessages::deskStart(1, kStake, 1, 0, seatedPlayers()));
+    ASSERT_TRUE(pumpUntil([] { return PlayerModel::getInstance()->getUser()->isPlaying(); }));
+    server.send(ServerMessages::rawCards(0, modeltest::kUserId, 1, {{3, 14}, {2, 14}, {1, 5}, {0, 9}, {3, 9}}));
+    server.send(ServerMessages::rawCards(1, kOther, 1, {}));
+    ASSERT_TRUE(pumpUntil([this] { return screen()->getCanOperate(); }));
+    ASSERT_EQ(screen()->getUserPokers().size(), 5u);
+}
+
+void FaultTable::shortenKeepAlive(long long interval, long long timeout) {
+    RequestResponseManager* connection = RequestResponseManager::getInstance();
+    connection->lockSession(); // the connecting thread closes sessions under this lock
+    mina::IOSession* session = connection->getSession();
+    ASSERT_NE(session, nullptr);
+    session->setIdleInterval(interval);
+    session->setIdleTimeout(timeout);
+    connection->unlockSession();
+}
+
+MainGameLayer* FaultTable::screen() const {
+    return controller->getGameLayer();
+}
+
+NotificationDialog* FaultTable::notice() const {
+    return screen()->getNotificationDialog();
+}
+
+bool FaultTable::noticeShown(int type) const {
+    return notice()->getIsShow() && notice()->getType() == type;
+}
+
+bool FaultTable::rejoin() {
+    const int before = server.connections();
+    server.answerPing(1); // the server still holds the user's seat
+    notice()->btnCallback(notice()->getButton(NotificationDialog::RECONNECT));
+    if (!server.waitForConnections(before + 1, 10s) || !pumpUntil(connected)) {
+        return false;
+    }
+    // The snapshot is of hand 0; the interrupted hand was hand 1.
+    server.send(ServerMessages::idleSnapshot(kDeskId, 11, kStake, seatedPlayers(), {}));
+    return pumpUntil([] { return GameDeskModel::getInstance()->getHand() == 0; });
+}
+
+void FaultTable::expectCleanIdleTable(const std::string& when) {
+    SCOPED_TRACE(when);
+    frames(0.5f);
+    EXPECT_TRUE(controller->getInGame());
+    EXPECT_TRUE(connected());
+    EXPECT_FALSE(notice()->getIsShow());
+    EXPECT_EQ(GameDeskModel::getInstance()->getDeskID(), kDeskId);
+    EXPECT_EQ(GameDeskModel::getInstance()->getDeskState(), DESK_STATE_IDLE);
+    EXPECT_EQ(PlayerModel::getInstance()->getPlayerNumInDesk(), 2);
+    EXPECT_TRUE(screen()->getUserPokers().empty());
+    EXPECT_FALSE(screen()->getCanOperate());
+    for (int seat = 0; seat < 3; ++seat) {
+        for (int cell = 0; cell < 13; ++cell) {
+            EXPECT_FALSE(screen()->getPokerSlotsNode(seat)->pokerIsVisible(cell)) << "seat " << seat << " cell " << cell;
+        }
+    }
+}
+
+} // namespace faults
