@@ -115,6 +115,7 @@ void MainGameManager::showNewPlayer(int playerId)
 {
     PlayerManager* seats = PlayerManager::getInstance();
     seats->showPlayer(playerId);
+    seats->refreshSitDownBtns();
     seats->refreshInviteBtns();
     PlayerModel* players = PlayerModel::getInstance();
     if (GameDeskModel::getInstance()->getDeskState() == DESK_STATE_IDLE) {
@@ -159,6 +160,7 @@ void MainGameManager::playerStandUp(int clientSeat)
     }
     PlayerManager::getInstance()->hidePlayer(clientSeat);
     gameLayer_->resetPlayer(clientSeat);
+    PlayerManager::getInstance()->refreshSitDownBtns();
     PlayerManager::getInstance()->refreshInviteBtns();
 }
 
@@ -201,6 +203,7 @@ void MainGameManager::playerQuitResponsed(int seat)
     const int clientSeat = PlayerModel::getInstance()->getClientSeat(seat);
     if (clientSeat >= 0 && clientSeat <= 2) {
         PlayerManager::getInstance()->hidePlayer(clientSeat);
+        PlayerManager::getInstance()->refreshSitDownBtns();
         PlayerManager::getInstance()->refreshInviteBtns();
         gameLayer_->resetPlayer(clientSeat);
     }
@@ -249,8 +252,14 @@ void MainGameManager::addFriend(int playerId)
 void MainGameManager::sendGift(int sendSeat, int toSeat, int giftId)
 {
     report(call("sendGift", {sendSeat, toSeat, giftId}));
-    if (gameLayer_ != nullptr) {
-        PlayerManager::getInstance()->refreshPlayerCoinNum();
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    PlayerManager::getInstance()->refreshPlayerCoinNum();
+    const int fromClientSeat = PlayerModel::getInstance()->getClientSeat(sendSeat);
+    const int toClientSeat = PlayerModel::getInstance()->getClientSeat(toSeat);
+    if (PlayerModel::getInstance()->getPlayerByClientSeat(toClientSeat) != nullptr) {
+        PlayerManager::getInstance()->sendGift(gameLayer_, fromClientSeat, toClientSeat, giftId);
     }
 }
 
@@ -260,6 +269,7 @@ void MainGameManager::changeUserCoinNum()
         return;
     }
     PlayerManager::getInstance()->refreshUserCoinNum();
+    PlayerManager::getInstance()->refreshSitDownBtns();
     if (const User* user = UserModel::getInstance()->getUser()) {
         GameDialogManager::getInstance()->refreshPlayerDialogInfo(user->getUserID());
     }
@@ -280,6 +290,7 @@ void MainGameManager::gameStart()
     if (playerChange_) {
         seats->refreshPlayers();
         playerChange_ = false;
+        seats->refreshSitDownBtns();
         seats->refreshInviteBtns();
         dealUserStandByReason();
         for (Player* player : PlayerModel::getInstance()->getPlayers()) {
@@ -463,6 +474,7 @@ void MainGameManager::accountFinish()
     if (playerChange_) {
         seats->refreshPlayers();
         playerChange_ = false;
+        seats->refreshSitDownBtns();
         seats->refreshInviteBtns();
         for (int seat = 0; seat < 3; ++seat) {
             const Player* player = players->getPlayerByClientSeat(seat);

@@ -14,7 +14,6 @@
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/MainGameManager.h"
-#include "model/BlacklistModel.h"
 #include "model/ConfigModel.h"
 #include "model/GameDeskModel.h"
 #include "model/GiftConfig.h"

@@ -260,12 +260,17 @@ TEST_F(SeatTest, SitDownButtonsFollowTheSeatsWhileTheUserStands)
         user->setState(PLAYER_STATE_STANDING);
     }
 
-    // A player taking an empty seat hides that seat's button.
+    // A player taking an empty seat hides that seat's button; one leaving brings it back.
     seats->refreshSitDownBtns();
     Player* newcomer = seat(kRight, 2);
     PlayerModel::getInstance()->refreshClientSeats();
-    seats->showPlayer(kRight);
-    EXPECT_FALSE(seats->getSitDownBtn(newcomer->getClientSeat())->isVisible());
+    const int taken = newcomer->getClientSeat();
+    controller->newPlayer(kRight);
+    EXPECT_FALSE(seats->getSitDownBtn(taken)->isVisible());
+    const int leftSeat = left->getClientSeat();
+    PlayerModel::getInstance()->playerQuit(kLeft);
+    controller->playerQuitResponsed(1);
+    EXPECT_TRUE(seats->getSitDownBtn(leftSeat)->isVisible());
 }
 
 class SitDownRequestTest : public SeatTest {
@@ -324,9 +329,10 @@ TEST_F(SitDownRequestTest, TheButtonSendsTheSitDownRequestAndHidesEveryButton)
 TEST_F(SeatTest, AGiftFlightEndsWithTheReceiversIcon)
 {
     seatThree();
-    const int from = left->getClientSeat();
     const int to = right->getClientSeat();
-    seats->sendGift(controller->getGameLayer(), from, to, kRose);
+    left->setCoinNum(321);
+    controller->sendGift(left->getSeat(), right->getSeat(), kRose); // server seats
+    EXPECT_EQ(seats->getPlayerNode(kLeft)->getCoin(), 321) << "the sender's chips first";
     EXPECT_EQ(flyingGifts(), 1);
     EXPECT_FALSE(seats->getGiftIcon(to)->isVisible());
     step(0.6f);
