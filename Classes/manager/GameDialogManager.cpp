@@ -12,6 +12,7 @@
 #include "gamedialog/PrivateInviteDialog.h"
 #include "gamedialog/ResultDetailDialog.h"
 #include "gamedialog/StoreDialog.h"
+#include "manager/StoreManager.h"
 #include "model/PlayerModel.h"
 #include "utils/LayoutUtil.h"
 
@@ -55,6 +56,9 @@ void GameDialogManager::initDialog(engine::Node* layer)
     LayoutUtil::layoutParentCenter(dialogs_[GAME_DIALOG_MONTHLY_OFFER]);
     LayoutUtil::layoutParentCenter(dialogs_[GAME_DIALOG_NEW_PACK]);
     LayoutUtil::layoutParentLeftBottom(dialogs_[GAME_DIALOG_ADD_FRIEND_MESSAGE], 19, 25);
+    StoreManager::getInstance()->initGameStoreDialog(dialogAs<StoreDialog>(dialogs_, GAME_DIALOG_STORE),
+                                                     dialogAs<MonthlyOfferDialog>(dialogs_, GAME_DIALOG_MONTHLY_OFFER),
+                                                     dialogAs<NewPackDialog>(dialogs_, GAME_DIALOG_NEW_PACK));
 }
 
 BaseDialog* GameDialogManager::getDialog(int id) const
@@ -237,5 +241,6 @@ void GameDialogManager::setStandUpEnable(bool enabled)
 
 void GameDialogManager::quit()
 {
+    StoreManager::getInstance()->quitGame();
     dialogs_.clear();
 }

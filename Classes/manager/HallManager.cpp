@@ -16,6 +16,23 @@ void HallManager::changeUserIcon() {}
 
 void HallManager::changeUserCoinNum() {}
 
+void HallManager::addNotification(int type)
+{
+    notifications_.push_back(type);
+}
+
+int HallManager::getFrontNotification() const
+{
+    return notifications_.empty() ? -1 : notifications_.front();
+}
+
+void HallManager::frontNotificationProceed()
+{
+    if (!notifications_.empty()) {
+        notifications_.pop_front();
+    }
+}
+
 // Without a lobby layer there is no lobby message box to be visible.
 bool HallManager::notificationIsVisible() const {
     return lobbyNotificationVisible_ && lobbyNotificationVisible_();

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 
 class HallLayer;
 
-// The lobby's controller, as far as the web-service road needs it: the lobby screen redraws the
-// user's name, avatar and chips from the user record while it exists.
+// The lobby's controller and the one door from the rest of the system to the lobby screen. Its
+// forwards do nothing while no lobby screen exists; the notice queue lives for the whole process.
 class HallManager {
 public:
     static HallManager* getInstance();
+
+    HallManager(const HallManager&) = delete;
+    HallManager& operator=(const HallManager&) = delete;
+
+    // Set when the user left a table: the lobby reloads its after-table data when shown again.
+    virtual bool getNeedLoadAfterDesk() const { return needLoadAfterDesk_; }
+    virtual void setNeedLoadAfterDesk(bool value) { needLoadAfterDesk_ = value; }
 
     void changeUserName();
     void changeUserIcon();
@@ -18,6 +26,12 @@ public:
     void rate();
     void logout();
 
+    // Message-box notice types waiting for the lobby, which shows one per frame.
+    void addNotification(int type);
+    // The oldest queued type, or -1.
+    int getFrontNotification() const;
+    void frontNotificationProceed();
+
     // The lobby screen and its message box (with the screens, in the app area). The layer is kept
     // with a reference until quit forgets it.
     HallLayer* getHallLayer();
@@ -25,10 +39,24 @@ public:
     // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
     bool notificationIsVisible() const;
 
+    // The join-table overlay (with the screens).
+    void showPlayNowLoading(bool show);
+    bool isPlayNowLoadingVisible() const;
+    // A table join the lobby started has failed: 0 the user still sits at a table, 1 not enough
+    // chips, any other reason without a notice (with the screens).
+    void joinDeskFailed(int reason);
+    // Undoes the join attempt of the current game mode (with the screens).
+    void enterDeskFailed();
+    // The game server refused the table for the user's chips (with the screens).
+    void moneyNotEnouthEnterGame();
+
 private:
     HallManager() = default;
+    virtual ~HallManager() = default;
 
+    bool needLoadAfterDesk_ = false;
     HallLayer* hallLayer_ = nullptr;
+    std::deque<int> notifications_;
     // Asks the lobby layer; set with the layer by the screen side, so this file needs no screen type.
     std::function<bool()> lobbyNotificationVisible_;
 };

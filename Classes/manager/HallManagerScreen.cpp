@@ -1,8 +1,24 @@
-// The part of the lobby controller that makes and forgets the lobby screen: it stands on the
-// screens, so it is built with them.
+// The part of the lobby controller that makes, drives and forgets the lobby screen: it stands on the
+// screens and the game-server connection, so it is built with them.
 #include "manager/HallManager.h"
 
+#include "common/NotificationDialog.h"
 #include "hall/HallLayer.h"
+#include "manager/PrivateRoomManager.h"
+#include "model/GameModel.h"
+#include "socket/RequestResponseManager.h"
+#include "utils/StopAllActUtil.h"
+
+namespace {
+
+constexpr int kJoinFailedInDesk = 0;
+constexpr int kJoinFailedMoney = 1;
+constexpr int kJoinFailedOther = 2;
+// The kinds the private-room manager takes for a failure the lobby reports itself.
+constexpr int kCreateFailedOther = 2;
+constexpr int kJoinPrivateFailedOther = 4;
+
+} // namespace
 
 HallLayer* HallManager::getHallLayer()
 {
@@ -23,7 +39,62 @@ void HallManager::quit()
         return;
     }
     lobbyNotificationVisible_ = nullptr;
-    hallLayer_->stopAllActions();
+    StopAllActUtil::stopAllAct(hallLayer_);
     hallLayer_->release();
     hallLayer_ = nullptr;
+}
+
+void HallManager::showPlayNowLoading(bool show)
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->showPlayNowLoading(show);
+    }
+}
+
+bool HallManager::isPlayNowLoadingVisible() const
+{
+    return hallLayer_ != nullptr && hallLayer_->isPlayNowLoadingVisible();
+}
+
+void HallManager::joinDeskFailed(int reason)
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    RequestResponseManager::getInstance()->reset();
+    hallLayer_->joinDeskFailed();
+    if (reason == kJoinFailedInDesk) {
+        addNotification(NOTICE_BACK_TO_DESK);
+    } else if (reason == kJoinFailedMoney) {
+        addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+    }
+}
+
+void HallManager::enterDeskFailed()
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    switch (GameModel::getInstance()->getCurGameModel()) {
+    case GAME_MODE_QUICK_PLAY:
+        joinDeskFailed(kJoinFailedOther);
+        break;
+    case GAME_MODE_CREATE_PRIVATE:
+        PrivateRoomManager::getInstance()->createDeskFailed(kCreateFailedOther);
+        break;
+    case GAME_MODE_JOIN_PRIVATE:
+        PrivateRoomManager::getInstance()->joinPrivateDeskFailed(kJoinPrivateFailedOther);
+        break;
+    default:
+        break;
+    }
+}
+
+void HallManager::moneyNotEnouthEnterGame()
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    enterDeskFailed();
+    addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
 }

@@ -13,7 +13,10 @@
 #include "manager/PlayerManager.h"
 #include "manager/PokerTypeActManager.h"
 #include "app/VespraManager.h"
+#include "manager/HallManager.h"
+#include "manager/PrivateRoomManager.h"
 #include "model/GameDeskModel.h"
+#include "model/GameModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
 #include "resources/Messages.h"
@@ -34,7 +37,9 @@ std::string call(const char* name, std::initializer_list<long long> args) {
 
 // Another player's placed cards land before the next deal is shown.
 constexpr float kDealAfterOtherSubmitDelay = 1.1f;
-constexpr int GAME_MODE_JOIN_PRIVATE = 3;
+// The private-room manager's kinds for the game server's refusals of a private table.
+constexpr int kJoinFailedCipher = 1;
+constexpr int kJoinFailedDeskGone = 3;
 
 bool accounting() { return GameAccountManager::getInstance()->getAccounting(); }
 
@@ -58,7 +63,26 @@ void MainGameManager::pingResponsed(bool inDesk)
         return;
     }
     if (inGame_) {
+        // Asked before leaving: leaving clears the players.
+        const Player* user = PlayerModel::getInstance()->getUser();
+        const bool hadSeat = user != nullptr && user->getClientSeat() != -1;
         exitMainGame();
+        if (hadSeat) {
+            HallManager::getInstance()->addNotification(NOTICE_QUIT_DESK_OFFLINE);
+        }
+        return;
+    }
+    if (!RequestResponseManager::getInstance()->needKeepAlive()) {
+        return;
+    }
+    GameModel* game = GameModel::getInstance();
+    if (game->getIsBackToDesk()) {
+        // The unfinished hand the user asked to return to is gone.
+        HallManager::getInstance()->showPlayNowLoading(false);
+        HallManager::getInstance()->addNotification(NOTICE_NETWORK_ERROR);
+        RequestResponseManager::getInstance()->reset();
+    } else {
+        game->addJoinDeskRequest();
     }
 }
 
@@ -75,6 +99,7 @@ void MainGameManager::snapshotResponsed()
 void MainGameManager::enterMainGame()
 {
     inGame_ = true;
+    HallManager::getInstance()->quit();
     VespraManager::getInstance()->startGame();
     if (User* user = UserModel::getInstance()->getUser()) {
         enterGameCoin_ = user->getCoin();
@@ -216,6 +241,9 @@ void MainGameManager::userQuitResponsed(int reason)
         return;
     }
     exitMainGame();
+    if (reason == 1 || reason == 2) {
+        HallManager::getInstance()->addNotification(NOTICE_QUIT_DESK_OFFLINE);
+    }
 }
 
 void MainGameManager::playerTakeOver(int playerId)
@@ -515,16 +543,20 @@ void MainGameManager::serverErrorResponed(int errorCode)
         RequestResponseManager::getInstance()->reset();
         notifications->postNotification(Messages::SERVER_INVALID);
         break;
-    case ServerErrorCode::RECHOOSE_GAME_SERVER: {
-        const int deskType = GameDeskModel::getInstance()->getDeskType();
-        if (inGame_ && gameLayer_ != nullptr && (deskType == 3 || deskType == 4)) {
-            exitMainGame();
+    case ServerErrorCode::CIPHER_WRONG:
+        if (GameModel::getInstance()->getCurGameModel() == GAME_MODE_JOIN_PRIVATE) {
+            PrivateRoomManager::getInstance()->joinPrivateDeskFailed(kJoinFailedCipher);
         }
         break;
-    }
+    case ServerErrorCode::RECHOOSE_GAME_SERVER:
+        rechooseGameServer();
+        break;
     case ServerErrorCode::DESK_NOT_EXIST:
         if (inGame_) {
             exitMainGame();
+        }
+        if (GameModel::getInstance()->getCurGameModel() == GAME_MODE_JOIN_PRIVATE) {
+            PrivateRoomManager::getInstance()->joinPrivateDeskFailed(kJoinFailedDeskGone);
         }
         break;
     case ServerErrorCode::DESK_FULL:
@@ -534,8 +566,25 @@ void MainGameManager::serverErrorResponed(int errorCode)
         break;
     case ServerErrorCode::MONEY_NOT_ENOUGH:
         notifications->postNotification(Messages::MONEY_ISNOT_ENOUGH);
+        HallManager::getInstance()->moneyNotEnouthEnterGame();
         break;
     default:
         break;
+    }
+}
+
+// A public table asks the web service for a game server of the same table kind; a private table,
+// which lives on one game server only, is left.
+void MainGameManager::rechooseGameServer()
+{
+    if (!inGame_ || gameLayer_ == nullptr) {
+        return;
+    }
+    const GameDeskModel* desk = GameDeskModel::getInstance();
+    const int deskType = desk->getDeskType();
+    if (deskType == DESK_TYPE_PINEAPPLE || deskType == DESK_TYPE_FOURTEEN) {
+        GameModel::getInstance()->choseGameServer(desk->getDeskConfigId(), deskType);
+    } else if (deskType == DESK_TYPE_PRIVATE_PINEAPPLE || deskType == DESK_TYPE_PRIVATE_FOURTEEN) {
+        exitMainGame();
     }
 }

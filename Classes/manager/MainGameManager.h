@@ -73,6 +73,8 @@ public:
     void clientExitMainGame();
     // Whether the Fantasyland arrangement screen is shown; false while no table screen exists.
     static bool isFantasyVisible();
+    // Shows or hides the Fantasyland arrangement screen of the table screen, if there is one.
+    void setFantasyVisible(bool show);
 
 private:
     MainGameManager() = default;
@@ -83,6 +85,7 @@ private:
     void doRawVespraCards(int playerId);
     void rawFantasyCards();
     void dealUserStandByReason();
+    void rechooseGameServer();
     bool takeSeatChange();
     // The seat steps shared by a join and a sit-down.
     void showNewPlayer(int playerId);

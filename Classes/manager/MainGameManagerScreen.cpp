@@ -7,6 +7,7 @@
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
+#include "manager/HallManager.h"
 #include "manager/PlayerManager.h"
 #include "manager/PokerTypeActManager.h"
 #include "gamescene/MainGameLayer.h"
@@ -59,6 +60,7 @@ void MainGameManager::exitMainGame()
         return;
     }
     quit();
+    HallManager::getInstance()->setNeedLoadAfterDesk(true);
     // Cleared now rather than when the engine releases the old screen, so that a quick re-join
     // keeps the desk data its own snapshot writes.
     GameDeskModel::getInstance()->clearAllDeskData();

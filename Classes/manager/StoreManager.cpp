@@ -1,0 +1,48 @@
+#include "manager/StoreManager.h"
+
+#include "gamedialog/MonthlyOfferDialog.h"
+#include "gamedialog/NewPackDialog.h"
+#include "gamedialog/StoreDialog.h"
+
+namespace {
+
+template <typename Dialog>
+void forget(Dialog*& current, Dialog*& own)
+{
+    if (current == own) {
+        current = nullptr;
+    }
+    own = nullptr;
+}
+
+} // namespace
+
+StoreManager* StoreManager::getInstance()
+{
+    static StoreManager instance;
+    return &instance;
+}
+
+void StoreManager::initGameStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
+{
+    curStoreDialog_ = gameStoreDialog_ = store;
+    curMonthlyOfferDialog_ = gameMonthlyOfferDialog_ = monthly;
+    curNewPackDialog_ = gameNewPackDialog_ = newPack;
+}
+
+void StoreManager::quitGame()
+{
+    forget(curStoreDialog_, gameStoreDialog_);
+    forget(curMonthlyOfferDialog_, gameMonthlyOfferDialog_);
+    forget(curNewPackDialog_, gameNewPackDialog_);
+}
+
+bool StoreManager::isMonthOfferDialogVisible() const
+{
+    return curMonthlyOfferDialog_ != nullptr && curMonthlyOfferDialog_->isVisible();
+}
+
+bool StoreManager::isNewPackDialogVisible() const
+{
+    return curNewPackDialog_ != nullptr && curNewPackDialog_->isVisible();
+}
