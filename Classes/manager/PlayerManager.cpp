@@ -16,9 +16,9 @@
 #include "manager/MainGameManager.h"
 #include "model/ConfigModel.h"
 #include "model/GameDeskModel.h"
+#include "model/GameModel.h"
 #include "model/GiftConfig.h"
 #include "model/PlayerModel.h"
-#include "model/UserModel.h"
 #include "net/DynamicImage.h"
 #include "resources/Constants.h"
 #include "resources/Messages.h"
@@ -390,22 +390,6 @@ bool PlayerManager::nextCountdownIsVisible(int clientSeat) const
     return getSeatNode(clientSeat) != nullptr && readyCountdowns_[clientSeat]->isVisible();
 }
 
-bool PlayerManager::userMayBuyIn()
-{
-    const User* user = UserModel::getInstance()->getUser();
-    const int stake = GameDeskModel::getInstance()->getStake();
-    if (user == nullptr || stake < 1) {
-        return false;
-    }
-    const int deskType = GameDeskModel::getInstance()->getDeskType();
-    const int64_t minCoin = ConfigModel::getInstance()->getMinCoin(deskType, stake);
-    const int64_t maxCoin = ConfigModel::getInstance()->getMaxCoin(deskType, stake);
-    if (minCoin < 0 || maxCoin < 0) {
-        return false;
-    }
-    return user->getCoin() >= minCoin && (maxCoin == 0 || user->getCoin() <= maxCoin);
-}
-
 void PlayerManager::refreshSitDownBtns()
 {
     if (!inGame() || !ready()) {
@@ -414,7 +398,8 @@ void PlayerManager::refreshSitDownBtns()
     const Player* user = PlayerModel::getInstance()->getUser();
     const bool maySit = user != nullptr && user->getState() == PLAYER_STATE_STANDING &&
                         PlayerModel::getInstance()->getPlayerNumInDesk() < GameDeskModel::getInstance()->getSeat() &&
-                        userMayBuyIn();
+                        GameModel::getInstance()->enableSelectStake(GameDeskModel::getInstance()->getDeskType(),
+                                                                    GameDeskModel::getInstance()->getStake());
     if (!maySit) {
         hideSitDownBtns();
         return;

@@ -114,8 +114,6 @@ private:
     void initTakeOver(engine::Node* layer);
     // Sets the icon of a seat to a configured gift's picture and shows it; false without one.
     bool showGiftIcon(int clientSeat, int giftId);
-    // The user's chips reach this desk's buy-in range.
-    static bool userMayBuyIn();
 
     unsigned int countDownSoundId_ = 0;
     std::vector<PlayerNode*> seatNodes_;
