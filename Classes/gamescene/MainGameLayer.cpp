@@ -269,4 +269,7 @@ void MainGameLayer::enterFantasy()
 {
     PlayerManager::getInstance()->hideAllChatNode();
     fantasyLayer_->show();
+    const Player* user = PlayerModel::getInstance()->getUser();
+    GameButtonManager::getInstance()->setSwitchBtn(user != nullptr &&
+                                                   PlayerModel::getInstance()->isWinFantasy(user->getPlayerID()));
 }

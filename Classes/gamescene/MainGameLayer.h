@@ -9,17 +9,20 @@
 #include "utils/Random.h"
 
 namespace engine {
+class Armature;
 class Label;
 class Sprite;
 class Touch;
 } // namespace engine
 class AbondonPokerNode;
+class AbondonPokerNodeTest;
 class DeskStakeNode;
 class FantasyLayer;
 class MainGameBgNode;
 class MainGameBtnNode;
 class PokerNode;
 class PokerSlotsNode;
+class SendPokerActNode;
 class SendPokerBgNode;
 
 // The table screen: three boards by client seat (0 left, 1 right, 2 the user), the user's hand cards
@@ -64,6 +67,7 @@ public:
     virtual void stopAllAct();
     // The Fantasyland arrangement screen exists and is shown.
     virtual bool isFantasyVisible() const;
+    virtual void setFantasyVisible(bool show);
     // Opens the Fantasyland arrangement screen over the table.
     void enterFantasy();
     // The fold zone draws the user's discards of this hand.
@@ -98,6 +102,11 @@ public:
                                                                                          : nullptr;
     }
     FantasyLayer* getFantasyLayer() const { return fantasyLayer_; }
+    AbondonPokerNode* getAbondonPokerNode() const { return abondonPokerNode_; }
+    // The left (0) and right (1) opponents' discard rows.
+    AbondonPokerNodeTest* getAbondonPokerTest(int side) const;
+    SendPokerActNode* getSendPokerActNode(int index) const;
+    engine::Armature* getSendPokerArmature() const { return sendPokerArmature_; }
     bool getCanOperate() const { return canOperate_; }
     bool getHasSubmit() const { return hasSubmit_; }
 
@@ -118,6 +127,7 @@ private:
     void showCountDown();
     void showWelcomeBack();
     void initAllEmptyPoint();
+    bool initSendPoker(int style);
     void layoutPoker(PokerNode* node);
 
     void pickUp(int index, const engine::Vec2& location);
@@ -148,6 +158,15 @@ private:
     float getSendPokerScale(int clientSeat) const;
     bool userAtBottom() const;
     void doShowSubmitResult(int clientSeat);
+    void showAbondonPokerTest(int clientSeat, int playerId);
+    // The five-card act of the user's first deal.
+    void showSendPokerActNode(int index);
+    void startPlaySendPokerAct();
+    void showSendPokerBg();
+    void playSendPokerAct();
+    void playSendPokerActFinish();
+    void hideSendPokerAct();
+    void openUserPokers(int firstCell, bool flip);
 
     MainGameBgNode* bgNode_ = nullptr;
     MainGameBtnNode* btnNode_ = nullptr;
@@ -162,7 +181,10 @@ private:
     std::vector<std::vector<engine::Sprite*>> pokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);
     std::vector<std::vector<engine::Sprite*>> submitPokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);
     std::vector<std::vector<Poker>> submitPokers_ = std::vector<std::vector<Poker>>(3);
+    engine::Armature* sendPokerArmature_ = nullptr;
+    std::vector<SendPokerActNode*> sendPokerActNodes_;
     engine::Sprite* pokerFrameHigh_ = nullptr;
+    std::vector<AbondonPokerNodeTest*> abondonPokerTests_;
     std::vector<PokerNode*> userPokers_;
     std::vector<PokerNode*> frontMovePokers_;
     std::vector<PokerNode*> frontStayPokers_;

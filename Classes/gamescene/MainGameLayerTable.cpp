@@ -1,10 +1,14 @@
-// The table screen's structure and the user's arranging and submitting. The seats, trays, deck pile
-// and the other seats' flights come with the rest of the screen's nodes.
+// The table screen's structure, dealing with the five-card act, the user's arranging and submitting,
+// the accepted and other seats' submits, and the Fantasyland arrangement screen it holds.
 #include "gamescene/MainGameLayer.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseExponentialInOut.h"
@@ -21,17 +25,21 @@
 #include "engine/Touch.h"
 #include "common/NotificationDialog.h"
 #include "engine/FadeOut.h"
+#include "engine/FadeTo.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/MoveBy.h"
 #include "engine/RotateTo.h"
 #include "gamedialog/GameBackDialog.h"
 #include "gamescene/AbondonPokerNode.h"
+#include "gamescene/AbondonPokerNodeTest.h"
 #include "gamescene/DeskStakeNode.h"
 #include "gamescene/FantasyLayer.h"
 #include "gamescene/MainGameBgNode.h"
 #include "gamescene/MainGameBtnNode.h"
 #include "gamescene/PokerNode.h"
+#include "gamescene/SendPokerActNode.h"
 #include "gamescene/SendPokerBgNode.h"
 #include "gamescene/PokerSlotsNode.h"
 #include "manager/GameAccountManager.h"
@@ -75,6 +83,15 @@ constexpr float kPileScale = 0.64f;
 constexpr float kFiveActScale = 0.9f;
 constexpr int kSpriteZOrder = 1;
 constexpr int kButtonsZOrder = 12;
+constexpr int kFiveCards = 5;
+constexpr int kFantasyCardCount = 14;
+constexpr int kActMiddleCell = 18;
+constexpr float kActLandStep = 100;
+constexpr float kActRiseStep = 120;
+constexpr int kActZOrder = 1;
+constexpr const char* kDealFlash = "texiao";
+constexpr const char* kDealFlashMovement = "play";
+constexpr uint8_t kDiscardDimOpacity = 63;
 
 bool onBoard(int cell) { return cell >= 0 && cell <= 12; }
 
@@ -119,6 +136,7 @@ bool MainGameLayer::initItems()
     btnNode_ = MainGameBtnNode::create();
     pokerSlotsNodes_ = {PokerSlotsNode::create(2, 1), PokerSlotsNode::create(0, 1), PokerSlotsNode::create(0, 0)};
     abondonPokerNode_ = AbondonPokerNode::create();
+    abondonPokerTests_ = {AbondonPokerNodeTest::create(), AbondonPokerNodeTest::create()};
     pokerFrameHigh_ = engine::Sprite::create(scene::POKER_FRAME_BIG_HIGH);
     dealerSprite_ = engine::Sprite::create(scene::DEALER);
     deskStakeNode_ = DeskStakeNode::create();
@@ -126,12 +144,10 @@ bool MainGameLayer::initItems()
                                                   0xFFFFFF, engine::Size(), engine::TextHAlignment::CENTER,
                                                   engine::TextVAlignment::CENTER));
     fantasyLayer_ = FantasyLayer::create();
-    sendPokerBgNodes_ = {SendPokerBgNode::create(1), SendPokerBgNode::create(1), SendPokerBgNode::create(0)};
     const std::vector<engine::Node*> made = {bgNode_,          btnNode_,           pokerSlotsNodes_[0],
                                              pokerSlotsNodes_[1], pokerSlotsNodes_[2], abondonPokerNode_,
-                                             pokerFrameHigh_, dealerSprite_,       deskStakeNode_, tipLabel_,
-                                             fantasyLayer_,   sendPokerBgNodes_[0], sendPokerBgNodes_[1],
-                                             sendPokerBgNodes_[2]};
+                                             abondonPokerTests_[0], abondonPokerTests_[1], pokerFrameHigh_,
+                                             dealerSprite_,   deskStakeNode_,      tipLabel_, fantasyLayer_};
     if (std::find(made.begin(), made.end(), nullptr) != made.end()) {
         return false;
     }
@@ -144,6 +160,9 @@ bool MainGameLayer::initItems()
     pokerSlotsNodes_[kUserSeat]->setFrameId(style);
     abondonPokerNode_->setPokerBack(style);
     addChild(abondonPokerNode_);
+    for (AbondonPokerNodeTest* row : abondonPokerTests_) {
+        addChild(row);
+    }
     pokerFrameHigh_->setVisible(false);
     addChild(pokerFrameHigh_);
     dealerSprite_->setVisible(false);
@@ -153,7 +172,25 @@ bool MainGameLayer::initItems()
     addChild(tipLabel_);
     fantasyLayer_->setVisible(false);
     addChild(fantasyLayer_, kFantasyZOrder);
+    if (!initSendPoker(style)) {
+        return false;
+    }
+    PlayerManager::getInstance()->initPlayers(this);
+    GameButtonManager::getInstance()->initButton(this);
+    GameDialogManager::getInstance()->initDialog(this);
+    PokerTypeActManager::getInstance()->setPokerSlotsNode(pokerSlotsNodes_);
+    GameAccountManager::getInstance()->initAccount(this, pokerSlotsNodes_);
+    return true;
+}
+
+// The trays, the deck pile, the deal flash and the five act cards.
+bool MainGameLayer::initSendPoker(int style)
+{
+    sendPokerBgNodes_ = {SendPokerBgNode::create(1), SendPokerBgNode::create(1), SendPokerBgNode::create(0)};
     for (SendPokerBgNode* tray : sendPokerBgNodes_) {
+        if (tray == nullptr) {
+            return false;
+        }
         tray->setBgStype(style);
         tray->setVisible(false);
         addChild(tray);
@@ -166,11 +203,23 @@ bool MainGameLayer::initItems()
         addChild(sprite);
         leftSendPokers_.push_back(sprite);
     }
-    PlayerManager::getInstance()->initPlayers(this);
-    GameButtonManager::getInstance()->initButton(this);
-    GameDialogManager::getInstance()->initDialog(this);
-    PokerTypeActManager::getInstance()->setPokerSlotsNode(pokerSlotsNodes_);
-    GameAccountManager::getInstance()->initAccount(this, pokerSlotsNodes_);
+    namespace fanpai = TextureConstants::fla::fanpai;
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(fanpai::FANPAI, fanpai::FANPAI_P, fanpai::FANPAI_X);
+    sendPokerArmature_ = engine::Armature::create(kDealFlash);
+    if (sendPokerArmature_ == nullptr) {
+        return false;
+    }
+    sendPokerArmature_->setVisible(false);
+    addChild(sendPokerArmature_);
+    for (int i = 0; i < kFiveCards; ++i) {
+        SendPokerActNode* act = SendPokerActNode::create();
+        if (act == nullptr) {
+            return false;
+        }
+        act->setPokerBack(style);
+        addChild(act, kActZOrder);
+        sendPokerActNodes_.push_back(act);
+    }
     return true;
 }
 
@@ -187,6 +236,9 @@ void MainGameLayer::layoutItems()
     seats->layoutPlayerNode(pokerSlotsNodes_[1], 1, 75, 84);
     seats->layoutPlayerNode(pokerSlotsNodes_[kUserSeat], kUserSeat, 125, 122);
     LayoutUtil::layoutParentLeftBottom(abondonPokerNode_, 22, 26);
+    for (int side = 0; side < 2; ++side) {
+        LayoutUtil::layout(abondonPokerTests_[side], 0.5f, 1, pokerSlotsNodes_[side], 0.5f, 0, false, 0, -5);
+    }
     LayoutUtil::layout(deskStakeNode_, 0.5f, 0, this, 1, 0, true, -161, 138);
     for (int i = 0; i < kPileSize; ++i) {
         LayoutUtil::layoutParentLeftTop(leftSendPokers_[i], 355, static_cast<float>(i - 20));
@@ -238,7 +290,7 @@ void MainGameLayer::onKeyReleased(engine::KeyCode key)
         return;
     }
     GameDialogManager* dialogs = GameDialogManager::getInstance();
-    if (!dialogs->haveDialogVisible() && !notificationIsVisible()) {
+    if (!dialogs->haveDialogVisible() && !notificationIsVisible() && !fantasyLayer_->foulTipDialogIsVisible()) {
         dialogs->showOrHide(GAME_DIALOG_BACK);
     }
 }
@@ -274,6 +326,25 @@ bool MainGameLayer::isFantasyVisible() const
     return fantasyLayer_ != nullptr && fantasyLayer_->isVisible();
 }
 
+void MainGameLayer::setFantasyVisible(bool show)
+{
+    if (show) {
+        fantasyLayer_->show();
+    } else {
+        fantasyLayer_->hide();
+    }
+}
+
+AbondonPokerNodeTest* MainGameLayer::getAbondonPokerTest(int side) const
+{
+    return side >= 0 && side < static_cast<int>(abondonPokerTests_.size()) ? abondonPokerTests_[side] : nullptr;
+}
+
+SendPokerActNode* MainGameLayer::getSendPokerActNode(int index) const
+{
+    return index >= 0 && index < static_cast<int>(sendPokerActNodes_.size()) ? sendPokerActNodes_[index] : nullptr;
+}
+
 // Resets
 
 void MainGameLayer::resetAll()
@@ -298,17 +369,22 @@ void MainGameLayer::resetPlayer(int clientSeat)
     hidePokerSend(clientSeat);
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
     if (clientSeat != kUserSeat) {
+        abondonPokerTests_[clientSeat]->restart();
         return;
     }
-    abondonPokerNode_->restart();
     tipLabel_->setVisible(false);
+    hideSendPokerAct();
     PokerUtil::cleanPokerNode(userPokers_);
     cleanCopies();
     operatePokerIndex_ = -1;
     canOperate_ = false;
     pokerFrameHigh_->setVisible(false);
-    GameButtonManager::getInstance()->setOkBtnEnable(false);
-    GameButtonManager::getInstance()->setAutoReadyBtnVisible(false);
+    abondonPokerNode_->restart();
+    GameButtonManager* buttons = GameButtonManager::getInstance();
+    buttons->setOkBtnEnable(false);
+    buttons->setAutoReadyBtnVisible(false);
+    buttons->setSwitchBtn(false);
+    fantasyLayer_->resetFantasy();
 }
 
 void MainGameLayer::cleanCopies()
@@ -489,9 +565,25 @@ void MainGameLayer::sendFantasyPoker(int count0, int count1, int count2, int fir
             t += Constants::SEND_POKER_FANTASY_SPACE_TIME;
         }
     }
+    const Player* user = PlayerModel::getInstance()->getUser();
+    if (user != nullptr && user->isPlaying() && count2 == kFantasyCardCount) {
+        runAction(engine::Sequence::create(engine::DelayTime::create(t + USER_OPEN_DELAY),
+                                           engine::CallFunc::create([this] { enterFantasy(); })));
+    }
 }
 
-void MainGameLayer::showUserSubmitFantasyResult() {}
+void MainGameLayer::showUserSubmitFantasyResult()
+{
+    GameButtonManager::getInstance()->setSwitchBtn(false);
+    fantasyLayer_->hide();
+    fantasyLayer_->setUserhasSubmitResult(true);
+    abondonPokerNode_->showFantasyAbondonPoker();
+    hidePokerSend(kUserSeat);
+    if (const Player* user = PlayerModel::getInstance()->getUser()) {
+        std::vector<Poker> cards = user->getPokerSubmitted();
+        pokerSlotsNodes_[kUserSeat]->showPoker(cards, true, true, false);
+    }
+}
 
 // Other seats' submits
 
@@ -514,6 +606,9 @@ void MainGameLayer::showSubmitResult(int clientSeat)
     if (!MainGameManager::isFantasyVisible()) {
         AudioManager::getInstance()->playSound(TextureConstants::sound::SEND_POKER);
     }
+    if (player != nullptr) {
+        showAbondonPokerTest(clientSeat, player->getPlayerID());
+    }
     const float flight = Constants::MOVE_POKER_TO_POS_TIME;
     size_t k = 0;
     for (int j = 0; j < spriteCount; ++j) {
@@ -531,6 +626,14 @@ void MainGameLayer::showSubmitResult(int clientSeat)
     runAction(engine::Sequence::create(engine::DelayTime::create(flight), engine::CallFunc::create([this, clientSeat] {
                                            doShowSubmitResult(clientSeat);
                                        })));
+}
+
+// The opponents' discard rows are filled but never shown.
+void MainGameLayer::showAbondonPokerTest(int clientSeat, int playerId)
+{
+    if (AbondonPokerNodeTest* row = getAbondonPokerTest(clientSeat)) {
+        row->showAbondonPoker(playerId);
+    }
 }
 
 void MainGameLayer::doShowSubmitResult(int clientSeat)
@@ -562,6 +665,7 @@ void MainGameLayer::showSubmitFantasyResult(int playerId)
     }
     std::vector<Poker> cards = player->getPokerSubmitted();
     pokerSlotsNodes_[seat]->showPoker(cards, true, true, false);
+    showAbondonPokerTest(seat, playerId);
 }
 
 void MainGameLayer::stopAllAct()
@@ -575,7 +679,9 @@ void MainGameLayer::stopAllAct()
 void MainGameLayer::setSendPokerDataToUser(const std::vector<Poker>& cards)
 {
     hasSubmit_ = false;
-    if (cards.size() == 14) {
+    if (cards.size() == kFantasyCardCount) {
+        // The Fantasyland screen reads the fourteen cards from the models.
+        fantasyLayer_->setFantasyData();
         return;
     }
     std::vector<Poker> dealt = cards;
@@ -586,47 +692,133 @@ void MainGameLayer::sendPokerToUser(const std::vector<Poker>& cards)
 {
     setSendPokerDataToUser(cards);
     const int count = static_cast<int>(cards.size());
+    if (count == kFiveCards) {
+        // Each act card takes the place of its sprite as the sprite lands.
+        const float start = getSendPokerLeftTime();
+        for (int i = 0; i < kFiveCards; ++i) {
+            const float landed = start + i * Constants::SEND_POKER_SPACE_TIME + Constants::SEND_POKER_MOVE_TIME;
+            runAction(engine::Sequence::create(engine::DelayTime::create(landed),
+                                               engine::CallFunc::create([this, i] { showSendPokerActNode(i); })));
+        }
+    }
     sendPoker(kUserSeat, count);
     const float wait = getSendPokerLeftTime() + USER_OPEN_DELAY;
-    if (count == 14) {
-        return;
-    }
-    runAction(engine::Sequence::create(engine::DelayTime::create(wait),
-                                       engine::CallFunc::create([this] { showPokerSendUser(true); })));
+    auto open = count == kFantasyCardCount ? std::function<void()>([this] { enterFantasy(); })
+                                           : std::function<void()>([this] { showPokerSendUser(true); });
+    runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create(open)));
 }
 
 void MainGameLayer::showPokerSendUser(bool animate)
 {
     const int count = static_cast<int>(userPokers_.size());
-    if (count != 3 && count != 5) {
-        return;
-    }
-    const int firstCell = count == 3 ? kFirstHandCell : kFirstFiveHandCell;
-    if (count == 3) {
+    if (count == kFiveCards) {
+        for (int i = 0; i < count; ++i) {
+            userPokers_[i]->setPos(kFirstFiveHandCell + i);
+        }
+        if (animate) {
+            startPlaySendPokerAct();
+            return;
+        }
+        sendPokerBgNodes_[kUserSeat]->setPokerNum(kFiveCards);
+        sendPokerBgNodes_[kUserSeat]->setVisible(true);
+        openUserPokers(kFirstFiveHandCell, false);
+    } else if (count == 3) {
         hidePokerSend(kUserSeat);
+        if (!animate) {
+            sendPokerBgNodes_[kUserSeat]->setPokerNum(count);
+            sendPokerBgNodes_[kUserSeat]->setVisible(true);
+        }
+        openUserPokers(kFirstHandCell, animate);
     }
-    sendPokerBgNodes_[kUserSeat]->setPokerNum(count);
-    sendPokerBgNodes_[kUserSeat]->setVisible(true);
-    if (count == 5) {
-        hidePokerSend(kUserSeat);
-    }
-    for (int i = 0; i < count; ++i) {
+}
+
+// The hand card nodes on their cells, operable, with the hint; the three-card deal turns them over.
+void MainGameLayer::openUserPokers(int firstCell, bool flip)
+{
+    for (int i = 0; i < static_cast<int>(userPokers_.size()); ++i) {
         PokerNode* node = userPokers_[i];
         node->setPos(firstCell + i);
         node->setOperable(true);
         layoutPoker(node);
         node->setVisible(true);
-        if (animate && count == 3) {
+        if (flip) {
             node->showPokerBack();
             node->showFlipAnimation();
         } else {
             node->showPokerHand();
         }
     }
-    tipLabel_->setString(RUtils::getInstance()->getString(count == 3 ? R::string::place_two_fold_one
-                                                                      : R::string::place_five_cards));
+    tipLabel_->setString(RUtils::getInstance()->getString(userPokers_.size() == 3 ? R::string::place_two_fold_one
+                                                                                  : R::string::place_five_cards));
     tipLabel_->setVisible(true);
     canOperate_ = true;
+}
+
+// The five-card act. Its delayed steps find no five hand cards once the user's seat was reset.
+
+void MainGameLayer::showSendPokerActNode(int index)
+{
+    SendPokerActNode* act = getSendPokerActNode(index);
+    if (act == nullptr || userPokers_.size() != kFiveCards) {
+        return;
+    }
+    act->show();
+    act->setPosition(allEmptyPoints_[kActMiddleCell] + engine::Vec2((index - 2) * kActLandStep, 0));
+    const std::vector<engine::Sprite*>& sprites = pokerSends_[kUserSeat];
+    if (index < static_cast<int>(sprites.size())) {
+        sprites[index]->setVisible(false);
+    }
+}
+
+void MainGameLayer::startPlaySendPokerAct()
+{
+    for (int i = 0; i < kFiveCards; ++i) {
+        SendPokerActNode* act = sendPokerActNodes_[i];
+        act->playAct(userPokers_[i]->getPokerData());
+        const engine::Vec2 raised = allEmptyPoints_[kActMiddleCell] + engine::Vec2((i - 2) * kActRiseStep, 0);
+        act->runAction(engine::Sequence::create(
+            engine::MoveTo::create(Constants::FIVE_POKER_UP_TIME, raised),
+            engine::MoveTo::create(Constants::FIVE_POKER_DOWN_TIME, allEmptyPoints_[kFirstFiveHandCell + i])));
+    }
+    const auto after = [this](float seconds, std::function<void()> step) {
+        runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
+    };
+    after(Constants::FIVE_POKER_UP_TIME, [this] { showSendPokerBg(); });
+    after(Constants::FIVE_POKER_FLA_DELAY_TIME, [this] { playSendPokerAct(); });
+    after(Constants::FIVE_POKER_ACT_TIME, [this] { playSendPokerActFinish(); });
+}
+
+void MainGameLayer::showSendPokerBg()
+{
+    if (userPokers_.size() == kFiveCards) {
+        sendPokerBgNodes_[kUserSeat]->setVisible(true);
+    }
+}
+
+void MainGameLayer::playSendPokerAct()
+{
+    if (userPokers_.size() != kFiveCards) {
+        return;
+    }
+    sendPokerArmature_->setPosition(allEmptyPoints_[kActMiddleCell]);
+    sendPokerArmature_->setVisible(true);
+    sendPokerArmature_->getAnimation()->play(kDealFlashMovement);
+}
+
+void MainGameLayer::playSendPokerActFinish()
+{
+    if (userPokers_.size() != kFiveCards) {
+        return;
+    }
+    hideSendPokerAct();
+    openUserPokers(kFirstFiveHandCell, false);
+}
+
+void MainGameLayer::hideSendPokerAct()
+{
+    for (SendPokerActNode* act : sendPokerActNodes_) {
+        act->setVisible(false);
+    }
 }
 
 // Cells
@@ -961,6 +1153,14 @@ void MainGameLayer::playAbondonAct()
         return;
     }
     const float flight = Constants::ABONDON_POKER_MOVE_TIME;
+    const engine::Size& size = abondonPoker_->getContentSize();
+    if (engine::Scale9Sprite* mask = VespraUtil::createScale9Sprite(TextureConstants::image::en::loginscene::BLACK,
+                                                                    size.width, size.height, engine::Rect(1, 1, 1, 1))) {
+        mask->setOpacity(0);
+        abondonPoker_->addChild(mask);
+        LayoutUtil::layoutParentCenter(mask);
+        mask->runAction(engine::EaseExponentialOut::create(engine::FadeTo::create(flight, kDiscardDimOpacity)));
+    }
     abondonPoker_->runAction(engine::Sequence::create(
         engine::EaseExponentialOut::create(engine::Spawn::create(
             engine::MoveTo::create(flight, abondonPokerNode_->getNextPoint()), engine::ScaleTo::create(flight, kPileScale))),

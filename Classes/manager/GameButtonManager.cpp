@@ -5,16 +5,31 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "gamescene/AutoReadyCountdownNode.h"
+#include "manager/MainGameManager.h"
 #include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "resources/Messages.h"
+#include "resources/R.h"
+#include "resources/RUtils.h"
 #include "resources/TextureConstants.h"
 #include "utils/AudioManager.h"
+#include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 
 namespace btn = TextureConstants::image::en::btn;
 namespace scene = TextureConstants::image::en::gamescene;
+
+namespace {
+
+// White text with a black shadow one pixel below.
+LabelData buttonLabel(R::string::name text, float size)
+{
+    return LabelData(RUtils::getInstance()->getString(text), TextureConstants::fonts::SWISSB, size, engine::Size(0, -1),
+                     0x000000, 0xFFFFFF);
+}
+
+} // namespace
 
 GameButtonManager* GameButtonManager::getInstance()
 {
@@ -24,12 +39,17 @@ GameButtonManager* GameButtonManager::getInstance()
 
 void GameButtonManager::initButton(engine::Node* layer)
 {
+    const LabelData okStyle = buttonLabel(R::string::ok, 40);
+    const LabelData readyStyle = buttonLabel(R::string::ready, 38);
     okBtn_ = BaseButton::create(btn::BLUE_1_A, btn::BLUE_1_B, btn::BLUE_1_C,
-                                [this](engine::Ref* sender) { okCallback(sender); }, engine::Size());
-    readyBtn_ = BaseButton::create(btn::BLUE_1_A, btn::BLUE_1_B,
-                                   [this](engine::Ref* sender) { readyCallback(sender); }, engine::Size());
-    autoReadyBtn_ = BaseButton::create(btn::BLUE_1_A, btn::BLUE_1_B, [this](engine::Ref* sender) { autoReadyCallback(sender); },
-                                       scene::OK_A, 2, engine::Size());
+                                [this](engine::Ref* sender) { okCallback(sender); }, &okStyle, 3, engine::Size());
+    readyBtn_ = BaseButton::create(btn::BLUE_1_A, btn::BLUE_1_B, [this](engine::Ref* sender) { readyCallback(sender); },
+                                   &readyStyle, 5, engine::Size());
+    autoReadyBtn_ = BaseButton::create(btn::BLUE_1_A, btn::BLUE_1_B,
+                                       [this](engine::Ref* sender) { autoReadyCallback(sender); }, scene::OK_A,
+                                       &readyStyle, 14, 43, 2, 5, engine::Size());
+    switchBtn_ = BaseButton::create(scene::fantasy::SWITC_A, scene::fantasy::SWITC_B,
+                                    [this](engine::Ref* sender) { switchCallback(sender); }, engine::Size());
     autoReadyTick_ = engine::Sprite::create(scene::OK_B);
     autoReadyCountdown_ = AutoReadyCountdownNode::create();
     autoReadyBtn_->addChild(autoReadyTick_);
@@ -37,12 +57,15 @@ void GameButtonManager::initButton(engine::Node* layer)
     LayoutUtil::layout(autoReadyTick_, 0, 0.5f, autoReadyBtn_, 0, 0.5f, true, 14, 2);
     LayoutUtil::layout(autoReadyCountdown_, 1, 0.5f, autoReadyBtn_, 1, 0.5f, true, -7, 2);
 
-    menu_ = engine::Menu::create(okBtn_, readyBtn_, autoReadyBtn_);
+    // Added in this order so that a later button draws above an earlier one and takes a tap first.
+    menu_ = engine::Menu::create(okBtn_, readyBtn_, autoReadyBtn_, switchBtn_);
     layer->addChild(menu_);
     LayoutUtil::layoutParentCenter(menu_);
     for (BaseButton* button : {okBtn_, readyBtn_, autoReadyBtn_}) {
         LayoutUtil::layout(button, 1, 0, menu_, 1, 0, true, -52, 40);
     }
+    LayoutUtil::layout(switchBtn_, 0.5f, 0, menu_, 0.5f, 0, true, -323, 40);
+    switchBtn_->setVisible(false);
 }
 
 void GameButtonManager::okCallback(engine::Ref*)
@@ -62,6 +85,11 @@ void GameButtonManager::readyCallback(engine::Ref*)
 void GameButtonManager::autoReadyCallback(engine::Ref*)
 {
     cancelAutoReady();
+}
+
+void GameButtonManager::switchCallback(engine::Ref*)
+{
+    MainGameManager::getInstance()->setFantasyVisible(true);
 }
 
 void GameButtonManager::cancelAutoReady()
@@ -116,6 +144,13 @@ void GameButtonManager::setOkBtnVisibel(bool visible)
     }
 }
 
+void GameButtonManager::setSwitchBtn(bool visible)
+{
+    if (switchBtn_ != nullptr) {
+        switchBtn_->setVisible(visible);
+    }
+}
+
 void GameButtonManager::setOkAndReadyBtn()
 {
     if (okBtn_ == nullptr) {
@@ -140,5 +175,6 @@ void GameButtonManager::quit()
     autoReadyBtn_ = nullptr;
     autoReadyTick_ = nullptr;
     autoReadyCountdown_ = nullptr;
+    switchBtn_ = nullptr;
     menu_ = nullptr;
 }

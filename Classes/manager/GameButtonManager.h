@@ -24,6 +24,8 @@ public:
     void okCallback(engine::Ref* sender);
     void readyCallback(engine::Ref* sender);
     void autoReadyCallback(engine::Ref* sender);
+    // Brings the Fantasyland arrangement screen back over the table.
+    void switchCallback(engine::Ref* sender);
     void cancelAutoReady();
 
     // Starts (shown) or stops (hidden) the desk's auto-ready countdown; hides Ready either way.
@@ -31,12 +33,14 @@ public:
     bool autoReadyBtnIsVisible() const;
     void setOkBtnEnable(bool enabled);
     void setOkBtnVisibel(bool visible);
+    void setSwitchBtn(bool visible);
     // The buttons as the models leave them when the table is rebuilt.
     void setOkAndReadyBtn();
 
     BaseButton* getOkBtn() const { return okBtn_; }
     BaseButton* getReadyBtn() const { return readyBtn_; }
     BaseButton* getAutoReadyBtn() const { return autoReadyBtn_; }
+    BaseButton* getSwitchBtn() const { return switchBtn_; }
 
     void quit();
 
@@ -49,5 +53,6 @@ private:
     BaseButton* autoReadyBtn_ = nullptr;
     engine::Sprite* autoReadyTick_ = nullptr;
     AutoReadyCountdownNode* autoReadyCountdown_ = nullptr;
+    BaseButton* switchBtn_ = nullptr;
     engine::Menu* menu_ = nullptr;
 };

@@ -81,5 +81,6 @@ inline constexpr float FIVE_POKER_DOWN_TIME = 0.1f;
 inline constexpr float FIVE_POKER_SMALL_UP_DOWN_TIME = 0.02f;
 inline constexpr float FIVE_POKER_FLIP_TIME = 0.4f;
 inline constexpr float FIVE_POKER_FLA_DELAY_TIME = 0.5f;
+inline constexpr float FIVE_POKER_ACT_TIME = 0.54f;
 
 } // namespace Constants

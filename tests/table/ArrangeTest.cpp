@@ -11,6 +11,7 @@
 #include "manager/GameDialogManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
+#include "resources/Constants.h"
 #include "resources/Messages.h"
 #include "table/TableFixture.h"
 
@@ -40,7 +41,9 @@ protected:
     }
     void deal(const std::vector<Poker>& cards) {
         screen->sendPokerToUser(cards);
-        step(cards.size() * 0.1f + MainGameLayer::USER_OPEN_DELAY + 0.05f);
+        // Five cards open at the end of their act.
+        const float act = cards.size() == 5 ? Constants::FIVE_POKER_ACT_TIME : 0;
+        step(cards.size() * 0.1f + MainGameLayer::USER_OPEN_DELAY + act + 0.05f);
         ASSERT_TRUE(screen->getCanOperate());
     }
     // Drags hand card i onto a cell and lets it settle.

@@ -1,0 +1,8 @@
+# The table screen's buttons, the five-card act, the discard rows and the Fantasyland screen it holds,
+# driven on a headless table with a stepped clock.
+quintara_test(table_screen
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/table/TableTestEnvironment.cpp
+    tests/table/TableScreenTest.cpp
+  LIBS q_table q_test_assets)
