@@ -1,8 +1,10 @@
 #include "hall/HallLayer.h"
 
+#include "common/NotificationDialog.h"
 #include "hall/PlayNowLoading.h"
 #include "manager/HallManager.h"
 #include "model/GameModel.h"
+#include "resources/Messages.h"
 #include "utils/LayoutUtil.h"
 
 namespace {
@@ -33,6 +35,14 @@ bool HallLayer::init()
         LayoutUtil::layoutParentCenter(playNowLoading_);
     }
     return true;
+}
+
+void HallLayer::onEnter()
+{
+    MainLayer::onEnter();
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [this](const engine::NotificationCenter::Payload& payload) { minaConnectFailed(payload); },
+        Messages::MINA_CONNECT_ERROR);
 }
 
 void HallLayer::onExit()
@@ -97,4 +107,10 @@ void HallLayer::checkNotificationDialog()
         showNotification(type);
         hall->frontNotificationProceed();
     }
+}
+
+void HallLayer::minaConnectFailed(const engine::NotificationCenter::Payload&)
+{
+    HallManager::getInstance()->enterDeskFailed();
+    showNotification(NOTICE_NETWORK_ERROR);
 }

@@ -11,6 +11,7 @@ public:
     static HallLayer* create();
 
     bool init() override;
+    void onEnter() override;
     void onExit() override;
     void showFinished() override;
     void update(float dt) override;
@@ -22,6 +23,8 @@ public:
 
     void checkNeedLoadAfterDesk();
     void checkNotificationDialog();
+    // The game server of a table being joined could not be reached.
+    void minaConnectFailed(const engine::NotificationCenter::Payload& payload);
 
     PlayNowLoading* getPlayNowLoading() const { return playNowLoading_; }
 

@@ -448,6 +448,18 @@ TEST_F(LobbyRoadTest, NotEnoughChipsFromTheGameServerUndoesTheLobbysJoin)
     }
 }
 
+TEST_F(LobbyRoadTest, AGameServerThatCannotBeReachedEndsTheJoinWithTheNetworkNotice)
+{
+    HallLayer* lobby = showLobby();
+    hall->showPlayNowLoading(true);
+    game->setCurGameModel(GAME_MODE_QUICK_PLAY);
+    RequestResponseManager::getInstance()->setServer("127.0.0.1", static_cast<unsigned short>(peer::closedLocalPort()));
+    ASSERT_TRUE(pumpUntil([lobby] { return !lobby->isPlayNowLoadingVisible(); }));
+    EXPECT_TRUE(lobby->getNotificationDialog()->isVisible());
+    EXPECT_EQ(lobby->getNotificationDialog()->getType(), NOTICE_NETWORK_ERROR);
+    EXPECT_FALSE(RequestResponseManager::getInstance()->needKeepAlive());
+}
+
 TEST_F(LobbyRoadTest, GameServerRepliesThatRefuseTheTable)
 {
     struct Case {
