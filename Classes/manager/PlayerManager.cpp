@@ -238,6 +238,8 @@ void PlayerManager::showPlayers()
     if (!inGame()) {
         return;
     }
+    // The rebuilt table restarts the turn timers it still needs; one left from before must not fire.
+    stopAutoSubmitCountDown();
     for (const Player* player : PlayerModel::getInstance()->getPlayers()) {
         showPlayer(player->getPlayerID());
     }
@@ -562,15 +564,13 @@ void PlayerManager::showGift(int clientSeat)
     }
 }
 
-bool PlayerManager::showGiftIcon(int clientSeat, int giftId)
+void PlayerManager::showGiftIcon(int clientSeat, int giftId)
 {
     const GiftConfig* gift = ConfigModel::getInstance()->getGiftConfig(giftId);
-    if (gift == nullptr) {
-        return false;
+    if (gift != nullptr) {
+        giftIcons_[clientSeat]->setGiftImgData(gift->getImgID());
+        giftIcons_[clientSeat]->setVisible(true);
     }
-    giftIcons_[clientSeat]->setGiftImgData(gift->getImgID());
-    giftIcons_[clientSeat]->setVisible(true);
-    return true;
 }
 
 DynamicImage* PlayerManager::getGiftIcon(int clientSeat) const
@@ -644,8 +644,9 @@ void PlayerManager::update(float dt)
     if (turnTimeLeft_ > 0) {
         return;
     }
+    // A hand that ended before the timer (its result came first) has nothing left to submit.
     const Player* user = PlayerModel::getInstance()->getUser();
-    if (user != nullptr && !user->getHasSubmitted()) {
+    if (user != nullptr && user->isPlaying() && !user->getHasSubmitted()) {
         engine::NotificationCenter::getInstance()->postNotification(
             user->getInFantasy() ? Messages::AUTO_SUBMIT_FANTASY : Messages::AUTO_SUBMIT_POKER);
     }

@@ -112,8 +112,8 @@ private:
     void initSitDownBtns(engine::Node* layer);
     void initInviteBtns();
     void initTakeOver(engine::Node* layer);
-    // Sets the icon of a seat to a configured gift's picture and shows it; false without one.
-    bool showGiftIcon(int clientSeat, int giftId);
+    // Sets the icon of a seat to a configured gift's picture and shows it; nothing without one.
+    void showGiftIcon(int clientSeat, int giftId);
 
     unsigned int countDownSoundId_ = 0;
     std::vector<PlayerNode*> seatNodes_;

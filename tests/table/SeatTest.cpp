@@ -161,7 +161,14 @@ TEST_F(SeatTest, ChatBubbleRunsItsSixSecondCycleOverTheSender)
     EXPECT_EQ(bubble->getOpacity(), 0);
     EXPECT_TRUE(bubble->isVisible()) << "the cycle ends visible at opacity 0";
 
+    seats->showChatNode(1, "bye");
     seats->hideAllChatNode();
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_FALSE(seats->getChatNode(1)->isVisible());
+
+    // A player leaving takes the bubble along.
+    seats->showChatNode(0, "leaving");
+    seats->hidePlayer(0);
     EXPECT_FALSE(bubble->isVisible());
 }
 
