@@ -644,9 +644,8 @@ void PlayerManager::update(float dt)
     if (turnTimeLeft_ > 0) {
         return;
     }
-    // A hand that ended before the timer (its result came first) has nothing left to submit.
     const Player* user = PlayerModel::getInstance()->getUser();
-    if (user != nullptr && user->isPlaying() && !user->getHasSubmitted()) {
+    if (user != nullptr && !user->getHasSubmitted()) {
         engine::NotificationCenter::getInstance()->postNotification(
             user->getInFantasy() ? Messages::AUTO_SUBMIT_FANTASY : Messages::AUTO_SUBMIT_POKER);
     }
