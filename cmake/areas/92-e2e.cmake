@@ -15,5 +15,6 @@ quintara_test(e2e_hands
     tests/table/TableTestEnvironment.cpp
     tests/e2e/HandDriver.cpp
     tests/e2e/WholeHandTest.cpp
+    tests/e2e/TenHandsTest.cpp
   LIBS q_dealer_peer q_table q_test_assets
   LABELS threads)

@@ -121,6 +121,10 @@ bool HandDriver::playHand(Play play)
     const size_t before = dealer->hands().size();
     const size_t recordsBefore = ResultRecordModel::getInstance()->getResultRecords().size();
     usedCells_.clear();
+    // The next hand starts once the user is ready, as the auto-ready countdown makes it.
+    if (!pumpUntil([&] { return dealer->userReady(); })) {
+        return false;
+    }
     dealer->startHand();
     const auto handOver = [&] { return dealer->hands().size() > before; };
     while (!handOver()) {
@@ -164,16 +168,20 @@ void HandDriver::placeByTouch(const std::vector<int>& freeCells)
     pumpUntil([&] { return !screen()->getCanOperate(); }, 2s);
 }
 
+// A drag that lands while the table still holds input (an effect or a flight still playing) is tried
+// again a little later, as a person would.
 void HandDriver::drag(int hand, int cell)
 {
     engine::EventDispatcher* events = director->getEventDispatcher();
     MainGameLayer* table = screen();
-    const engine::Vec2 from = table->convertToWorldSpace(table->getUserPokers()[hand]->getPosition());
-    const engine::Vec2 to = table->convertToWorldSpace(table->getCellPoint(cell));
-    events->dispatchTouchBegan(1, from);
-    events->dispatchTouchMoved(1, to);
-    events->dispatchTouchEnded(1, to);
-    frames(0.15f);
+    for (int attempt = 0; attempt < 40 && table->getUserPokers()[hand]->getPos() != cell; ++attempt) {
+        const engine::Vec2 from = table->convertToWorldSpace(table->getUserPokers()[hand]->getPosition());
+        const engine::Vec2 to = table->convertToWorldSpace(table->getCellPoint(cell));
+        events->dispatchTouchBegan(1, from);
+        events->dispatchTouchMoved(1, to);
+        events->dispatchTouchEnded(1, to);
+        frames(0.15f);
+    }
 }
 
 std::vector<std::string> HandDriver::boardDifferences(const peer::DealerPeer::SeatState& seat) const

@@ -253,6 +253,7 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
     wire_.answerSync();
     wire_.setReply(12000, [this](const PeerFrame& frame) { return onJoin(frame); });
     wire_.setReply(15000, [this](const PeerFrame& frame) { return onSubmit(frame); });
+    wire_.setReply(19000, [this](const PeerFrame& frame) { return onReady(frame); });
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
@@ -369,6 +370,12 @@ void DealerPeer::startHand() {
             problem("a hand was started while hand " + std::to_string(hand_) + " runs");
             return;
         }
+        for (Seat& seat : seats_) {
+            if (!seat.ready) {
+                append(out, ServerMessages::ready(seat.seat, seat.uid));
+            }
+            seat.ready = false;
+        }
         ++hand_;
         rotateDealer();
         std::vector<Placed> deck;
@@ -397,7 +404,7 @@ void DealerPeer::startHand() {
             players.push_back({seat.uid, seat.seat, seat.chips, 5, seat.inFantasy && !options_.fourteen});
         }
         round_ = 1;
-        out = ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players);
+        append(out, ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players));
         append(out, dealRound());
         append(out, advance());
     }
@@ -549,6 +556,21 @@ DealerPeer::Bytes DealerPeer::onSubmit(const PeerFrame& frame) {
     return out;
 }
 
+// The user's ready between hands is told to the table; during a hand it is out of turn.
+DealerPeer::Bytes DealerPeer::onReady(const PeerFrame&) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Seat* user = userSeat();
+    if (round_ != 0 || user == nullptr) {
+        problem("hand " + std::to_string(hand_) + ": a ready request during round " + std::to_string(round_));
+        return {};
+    }
+    if (user->ready) {
+        return {};
+    }
+    user->ready = true;
+    return ServerMessages::ready(user->seat, user->uid);
+}
+
 // Checks the user's submit against the round's rules and takes it: the cards are the ones dealt this
 // round, each on a free cell of the board, as many as the round asks for; what is left is discarded.
 bool DealerPeer::acceptSubmit(Seat& user, const std::vector<Placed>& cards, Bytes& out) {
@@ -645,6 +667,9 @@ DealerPeer::Bytes DealerPeer::finishHand() {
         seats_[i].deskWin += total > 0 ? 1 : 0;
     }
     for (size_t i = 0; i < seats_.size(); ++i) {
+        if (seats_[i].inFantasy && !options_.fourteen) {
+            record.fantasyUids.push_back(seats_[i].uid);
+        }
         seats_[i].inFantasy = record.results[i].fantasy;
         seats_[i].playing = false;
         seats_[i].fantasyLike = false;
@@ -666,6 +691,12 @@ bool DealerPeer::waitForHands(int count, std::chrono::milliseconds timeout) {
 bool DealerPeer::handRunning() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return round_ > 0;
+}
+
+bool DealerPeer::userReady() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Seat* user = findSeat(options_.userId);
+    return user != nullptr && user->ready;
 }
 
 int DealerPeer::round() const {

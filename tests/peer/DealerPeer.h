@@ -68,6 +68,7 @@ public:
         std::vector<SeatState> seats; // at the end of the hand, chips after the settlement
         std::vector<ServerMessages::Result> results;
         std::vector<int64_t> chipChanges; // per entry of seats
+        std::vector<int> fantasyUids; // who played this hand in Fantasyland
         int64_t feeTaken = 0;
     };
 
@@ -81,11 +82,14 @@ public:
 
     // The table as the dealer holds it now, at any stage of a hand.
     void sendSnapshot();
-    // A new hand: the hand start and the first deal. Ignored (and noted) while a hand runs.
+    // A new hand: every seat not yet ready is told ready, then the hand start and the first deal.
+    // Ignored (and noted) while a hand runs.
     void startHand();
     bool waitForHands(int count, std::chrono::milliseconds timeout);
 
     bool handRunning() const;
+    // The user asked to be ready since the last hand.
+    bool userReady() const;
     int round() const; // 1-5 during a hand, 0 between hands
     SeatState seat(int uid) const;
     std::vector<HandRecord> hands() const;
@@ -101,6 +105,7 @@ private:
         bool fantasyLike = false; // gets fourteen cards this hand
         bool submitted = false; // this round (a fantasyLike seat: its arrangement)
         bool seeksFantasy = false;
+        bool ready = false; // for the next hand
         std::vector<Placed> cards; // everything it gets this hand, in deal order
         std::vector<Placed> plan; // a scripted seat's cards with their final cells (-1: discard)
         std::vector<Placed> lastSubmit;
@@ -109,6 +114,7 @@ private:
     Bytes onPing(const PeerFrame& frame);
     Bytes onJoin(const PeerFrame& frame);
     Bytes onSubmit(const PeerFrame& frame);
+    Bytes onReady(const PeerFrame& frame);
     void problem(const std::string& text);
     void rotateDealer();
 

@@ -98,6 +98,10 @@ std::vector<uint8_t> ServerMessages::handStart(int hand, int stake, int dealerPo
     return WireBytes::frame(20002, body.bytes());
 }
 
+std::vector<uint8_t> ServerMessages::ready(int seat, int playerId) {
+    return WireBytes::frame(19002, WireBytes().int8(seat).int32(playerId).bytes());
+}
+
 std::vector<uint8_t> ServerMessages::submitAccepted(const std::vector<PlacedCard>& cards, const Card* discard) {
     WireBytes body;
     placed(body, cards);

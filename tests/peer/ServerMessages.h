@@ -55,6 +55,8 @@ public:
     };
     static std::vector<uint8_t> handStart(int hand, int stake, int dealerPos, int currentPos,
                                           const std::vector<HandPlayer>& players);
+    // 19002: a player is ready for the next hand.
+    static std::vector<uint8_t> ready(int seat, int playerId);
     // 15001 (the user's submit accepted) and 15002 (a player's submit told to the table); the discard
     // is written only when there is one.
     static std::vector<uint8_t> submitAccepted(const std::vector<PlacedCard>& cards, const Card* discard);
