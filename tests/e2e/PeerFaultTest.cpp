@@ -1,6 +1,7 @@
 // Faults of the game server in the middle of a hand, against the loopback peer: each leaves the
 // table showing its notice or ignoring the message, never crashing, and the user can get back to
 // the table over a second connection.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct FaultCase {
     Fault fault;
     Outcome outcome;
 };
+
+void PrintTo(const FaultCase& fault, std::ostream* out) {
+    *out << fault.name;
+}
 
 const FaultCase kCases[] = {
     {"ConnectionDrops", Fault::Drop, Outcome::Notice},

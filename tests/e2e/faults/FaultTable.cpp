@@ -139,6 +139,13 @@ void FaultTable::expectCleanIdleTable(const std::string& when) {
             EXPECT_FALSE(screen()->getPokerSlotsNode(seat)->pokerIsVisible(cell)) << "seat " << seat << " cell " << cell;
         }
     }
+    // Nothing of the interrupted hand is still timed after the rebuild: past its turn time no submit
+    // goes out. (One its timer sent while the notice was up has reached the peer by now.)
+    std::this_thread::sleep_for(100ms);
+    const size_t submits = server.framesWithId(15000).size();
+    frames(GameDeskModel::getInstance()->getNorActionTimeTotal() + 1);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(server.framesWithId(15000).size(), submits);
 }
 
 } // namespace faults
