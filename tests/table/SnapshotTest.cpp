@@ -287,6 +287,8 @@ TEST_F(SnapshotTest, AFantasylandUserWhoHasNotSubmittedFindsTheArrangementOpen)
 
     EXPECT_TRUE(screen->isFantasyVisible());
     EXPECT_EQ(screen->getFantasyLayer()->getArrangement().getHand().size(), 14u);
+    // The user may hide the arrangement to watch the table, and come back to it.
+    EXPECT_TRUE(GameButtonManager::getInstance()->getSwitchBtn()->isVisible());
     // Scattered, turned backs on the user's board, behind the open arrangement.
     EXPECT_EQ(visibleSends(2), 14);
     EXPECT_FALSE(screen->getSendPokerBgNode(2)->isVisible());
@@ -314,6 +316,7 @@ TEST_F(SnapshotTest, FourteenCardTableHidesBoardsUntilTheyAreRevealed)
     enter();
 
     EXPECT_TRUE(screen->isFantasyVisible());
+    EXPECT_FALSE(GameButtonManager::getInstance()->getSwitchBtn()->isVisible());
     EXPECT_EQ(visibleSends(2), 14);
     EXPECT_TRUE(screen->getPokerSends(0).empty());
     EXPECT_EQ(shownOnBoard(0), 13);
