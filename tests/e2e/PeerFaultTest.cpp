@@ -33,6 +33,7 @@ enum class Fault {
     Garbage,
     CutOffByTheClose,
     DealShortOfCards,
+    SnapshotCutShort,
     UnknownId,
     ClientOnlyId,
     StrangerOffTheSeatsServerList,
@@ -65,6 +66,7 @@ const FaultCase kCases[] = {
     {"Garbage", Fault::Garbage, Outcome::Notice},
     {"FrameCutOffByTheClose", Fault::CutOffByTheClose, Outcome::Notice},
     {"DealShortOfCards", Fault::DealShortOfCards, Outcome::Ignored},
+    {"SnapshotCutShort", Fault::SnapshotCutShort, Outcome::Ignored},
     {"UnknownMessageId", Fault::UnknownId, Outcome::Ignored},
     {"ClientRequestIdFromTheServer", Fault::ClientOnlyId, Outcome::Ignored},
     {"ResultNamesAStrangerOffTheSeatsServerList", Fault::StrangerOffTheSeatsServerList, Outcome::Settled},
@@ -110,6 +112,9 @@ protected:
             break;
         case Fault::DealShortOfCards:
             server.send(FaultFrames::dealShortOfCards(0, modeltest::kUserId));
+            break;
+        case Fault::SnapshotCutShort:
+            server.send(FaultFrames::snapshotCutShort(kDeskId, modeltest::kUserId, kOther));
             break;
         case Fault::UnknownId:
             server.send(FaultFrames::unknownMessage(30001));
@@ -181,6 +186,9 @@ TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
     switch (fault.outcome) {
     case Outcome::Notice:
         expectNotice();
+        if (fault.fault == Fault::Silence) {
+            EXPECT_GE(server.framesWithId(11000).size(), 2u) << "pings went out unanswered";
+        }
         break;
     case Outcome::Ignored:
         expectIgnored();

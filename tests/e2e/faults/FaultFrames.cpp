@@ -1,5 +1,6 @@
 #include "e2e/faults/FaultFrames.h"
 
+#include "peer/ServerMessages.h"
 #include "peer/WireBytes.h"
 
 using peer::WireBytes;
@@ -23,6 +24,13 @@ std::vector<uint8_t> FaultFrames::dealShortOfCards(int seat, int playerId) {
     WireBytes body;
     body.int8(seat).int32(playerId).int32(2).int8(5).int8(3).int8(14).int8(2).int8(13);
     return WireBytes::frame(14001, body.bytes());
+}
+
+std::vector<uint8_t> FaultFrames::snapshotCutShort(int deskId, int userId, int opponentId) {
+    std::vector<uint8_t> body =
+        peer::ServerMessages::idleSnapshotBody(deskId, 11, 100, {{userId, 0, 5000}, {opponentId, 1, 5000}}, {});
+    body.resize(body.size() - 2);
+    return WireBytes::frame(12001, body);
 }
 
 std::vector<uint8_t> FaultFrames::unknownMessage(int32_t id) {

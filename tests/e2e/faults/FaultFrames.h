@@ -17,6 +17,9 @@ public:
     static std::vector<uint8_t> cutShort();
     // A deal (14001) whose card count promises more cards than its body holds.
     static std::vector<uint8_t> dealShortOfCards(int seat, int playerId);
+    // A snapshot (12001) of an idle desk with the user and one opponent whose body ends inside its
+    // observer count.
+    static std::vector<uint8_t> snapshotCutShort(int deskId, int userId, int opponentId);
     // A frame of an id outside the catalogue, with six body bytes.
     static std::vector<uint8_t> unknownMessage(int32_t id);
 
