@@ -65,6 +65,8 @@ MainGameLayer* MainGameLayer::create()
 void MainGameLayer::showSnapShotResult()
 {
     resetAll();
+    // An arrangement left open from before a reconnect is opened again below only if still due.
+    setFantasyVisible(false);
     setStake();
     PlayerManager* seats = PlayerManager::getInstance();
     seats->showPlayers();

@@ -385,6 +385,32 @@ TEST_F(SnapshotTest, WithoutTheUsersRecordTheUserCannotActAndIsNotGreeted)
     EXPECT_FALSE(screen->getCanOperate());
 }
 
+TEST_F(SnapshotTest, AReconnectBetweenHandsDropsTheTurnAndTheArrangementLeftFromBefore)
+{
+    desk->setDeskState(2);
+    desk->setCurrentPos(0);
+    Player* user = playing(kUser, 0, onCells(kFirstFive, 3), inHand(3));
+    Player* left = playing(kLeft, 1, onCells(kFirstFive, 2), {}, true);
+    enter();
+    ASSERT_TRUE(seatTimerRuns(2));
+    screen->setFantasyVisible(true);
+
+    // The hand ended while the connection was down.
+    desk->setDeskState(DESK_STATE_IDLE);
+    for (Player* player : {user, left}) {
+        player->setState(PLAYER_STATE_SEATED);
+        player->setDataInGame(false, 0, {}, {}, {}, {});
+    }
+    controller->snapshotResponsed();
+    ASSERT_EQ(controller->getGameLayer(), screen);
+    EXPECT_FALSE(screen->isFantasyVisible());
+    EXPECT_FALSE(seatTimerRuns(2));
+    EXPECT_TRUE(screen->getUserPokers().empty());
+    // The old turn runs out without sending an empty arrangement.
+    step(13);
+    EXPECT_FALSE(screen->getHasSubmit());
+}
+
 // A rejoin in the middle of the user's arrangement, against the loopback game server.
 class SnapshotRoadTest : public SnapshotTest {
 protected:
