@@ -2,6 +2,7 @@
 // steps, every scheduled call and action, then the scene drawn offscreen and read back as an image.
 //   taskset -c 2 bench_table_frame
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -12,57 +13,158 @@
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PokerSlotsNode.h"
 #include "gamescene/PokerTypeNode.h"
+#include "manager/MainGameManager.h"
+#include "model/GameDeskModel.h"
+#include "model/Player.h"
+#include "model/PlayerModel.h"
+#include "peer/GameServerPeer.h"
+#include "peer/ServerMessages.h"
+#include "peer/WireBytes.h"
 
+using peer::ServerMessages;
+using peer::WireBytes;
 using tablebench::TableBenchSession;
 
 namespace {
 
-constexpr int kUserSeat = 2;
+constexpr int kUserSeat = 2; // client seat
 
-// Every piece of the table the frame is meant to carry is there.
-bool fullTable(const MainGameLayer* table)
+struct Placed {
+    int suit;
+    int rank;
+    int cell;
+};
+
+const std::vector<ServerMessages::Seated> kPlayers = {
+    {tablebench::kUserId, 0, 20000}, {tablebench::kOtherIds[0], 1, 20000}, {tablebench::kOtherIds[1], 2, 20000}};
+
+// The first deal of every seat, by server seat: each top row a pair, so that it is labelled once full.
+const std::vector<std::vector<Placed>> kFirstDeal = {
+    {{3, 14, 0}, {2, 14, 1}, {1, 5, 2}, {0, 9, 3}, {3, 9, 8}},
+    {{0, 13, 0}, {1, 13, 1}, {0, 12, 2}, {0, 11, 3}, {0, 10, 8}},
+    {{2, 12, 0}, {3, 12, 1}, {1, 10, 2}, {2, 9, 3}, {1, 8, 8}},
+};
+const std::vector<ServerMessages::Card> kUserSecondDeal = {{3, 13}, {2, 2}, {1, 2}};
+
+std::vector<uint8_t> submitted(const std::vector<Placed>& cards)
 {
-    if (table->getUserPokers().size() != 3 || !table->getCanOperate()) {
-        return false;
+    WireBytes body;
+    body.int8(int(cards.size()));
+    for (const Placed& card : cards) {
+        body.int8(card.suit).int8(card.rank).int8(card.cell);
     }
-    for (int seat = 0; seat < 3; ++seat) {
-        if (seat != kUserSeat && table->getPokerSends(seat).size() != 3) {
-            return false;
-        }
-        const PokerSlotsNode* board = table->getPokerSlotsNode(seat);
-        if (!board->pokerIsVisible(0) || !board->pokerIsVisible(8) || !board->getPokerTypeNode(0)->isVisible()) {
-            return false;
-        }
-    }
-    return true;
+    body.int8(0); // five cards: nothing discarded
+    return body.bytes();
 }
+
+// The game server's side of the hand, scripted up to the second deal.
+class MidHand {
+public:
+    MidHand() {
+        server.answerPing(0);
+        server.answerSync();
+    }
+    bool reach() {
+        return session.connect(server.port()) && join() && firstDeal() && secondDeal() && fullTable();
+    }
+
+    // The client leaves before the server stops.
+    peer::GameServerPeer server;
+    TableBenchSession session;
+
+private:
+    bool join() {
+        server.send(ServerMessages::idleSnapshot(77, tablebench::kDeskConfig, 100, kPlayers, {}));
+        if (!session.enterTable()) {
+            return false;
+        }
+        server.send(ServerMessages::deskStart(1, 100, 1, 0, kPlayers));
+        return session.pumpUntil([] { return PlayerModel::getInstance()->getUser()->isPlaying(); });
+    }
+    // Everybody's five cards placed: the user's by touch and OK, the others' told by the server.
+    bool firstDeal() {
+        std::vector<ServerMessages::Card> dealt;
+        for (const Placed& card : kFirstDeal[0]) {
+            dealt.push_back({card.suit, card.rank});
+        }
+        if (!deal(1, dealt)) {
+            return false;
+        }
+        for (size_t i = 0; i < kFirstDeal[0].size(); ++i) {
+            session.drag(int(i), kFirstDeal[0][i].cell);
+        }
+        if (!session.submit(server)) {
+            return false;
+        }
+        server.send(WireBytes::frame(15001, submitted(kFirstDeal[0])));
+        for (size_t seat = 1; seat < kPlayers.size(); ++seat) {
+            WireBytes other;
+            other.int8(int(seat)).int32(kPlayers[seat].uid).raw(submitted(kFirstDeal[seat]));
+            server.send(WireBytes::frame(15002, other.bytes()));
+        }
+        return session.pumpUntil([] {
+            for (const ServerMessages::Seated& seated : kPlayers) {
+                const Player* player = PlayerModel::getInstance()->getPlayer(seated.uid);
+                const PokerSlotsNode* board = MainGameManager::getInstance()->getGameLayer()->getPokerSlotsNode(
+                    player->getClientSeat());
+                if (!board->pokerIsVisible(8)) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+    bool secondDeal() {
+        if (!deal(2, kUserSecondDeal)) {
+            return false;
+        }
+        session.frames(2.0f); // the dealt cards have landed on the trays
+        return true;
+    }
+    // The user's cards open, the others' dealt face down; true once the last seat's deal is in.
+    bool deal(int round, const std::vector<ServerMessages::Card>& userCards) {
+        server.send(ServerMessages::rawCards(0, tablebench::kUserId, round, userCards));
+        for (size_t seat = 1; seat < kPlayers.size(); ++seat) {
+            server.send(ServerMessages::rawCards(int(seat), kPlayers[seat].uid, round, {}));
+        }
+        return session.pumpUntil([this] {
+            return GameDeskModel::getInstance()->getCurrentPos() == kPlayers.back().seat &&
+                   session.screen()->getCanOperate();
+        });
+    }
+    // Every piece the frame is meant to carry is there.
+    bool fullTable() const {
+        const MainGameLayer* table = session.screen();
+        if (table->getUserPokers().size() != kUserSecondDeal.size()) {
+            return false;
+        }
+        for (int seat = 0; seat < 3; ++seat) {
+            if (seat != kUserSeat && table->getPokerSends(seat).size() != 3) {
+                return false;
+            }
+            const PokerSlotsNode* board = table->getPokerSlotsNode(seat);
+            if (!board->pokerIsVisible(8) || !board->getPokerTypeNode(0)->isVisible()) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
 
 // The second deal of a hand: five cards on each board (the top rows complete and labelled), the
 // user's three new cards open, the others' three face down on their trays, every turn countdown
 // running.
-std::unique_ptr<TableBenchSession> midHand()
-{
-    auto session = std::make_unique<TableBenchSession>();
-    const tablebench::HandCards cards = tablebench::shuffledHand(17);
-    if (!session->join() || !session->startHand(1) || !session->playRound(1, cards) ||
-        !session->deal(2, cards[0][1])) {
-        return nullptr;
-    }
-    session->frames(2.0f); // the dealt cards have landed on the trays
-    return fullTable(session->screen()) ? std::move(session) : nullptr;
-}
-
 void BM_TableFrameMidHand(benchmark::State& state)
 {
-    std::unique_ptr<TableBenchSession> session = midHand();
-    if (!session) {
+    MidHand table;
+    if (!table.reach()) {
         state.SkipWithError("the table did not reach the middle of a hand");
         return;
     }
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createOffscreen(1024, 614);
     engine::Director* director = engine::Director::getInstance();
     for (auto _ : state) {
-        session->update(tablebench::kFrame);
+        table.session.update(tablebench::kFrame);
         director->drawScene(*renderer);
         const engine::Image frame = renderer->readPixels();
         benchmark::DoNotOptimize(frame.getData());
