@@ -118,44 +118,75 @@ int HandDriver::clientSeatOf(int serverSeat) const
 
 bool HandDriver::playHand(Play play)
 {
-    const size_t before = dealer->hands().size();
-    const size_t recordsBefore = ResultRecordModel::getInstance()->getResultRecords().size();
+    return startHand() && finishHand(play);
+}
+
+bool HandDriver::startHand()
+{
+    handsBefore_ = dealer->hands().size();
+    recordsBefore_ = ResultRecordModel::getInstance()->getResultRecords().size();
     usedCells_.clear();
     // The next hand starts once the user is ready, as the auto-ready countdown makes it.
     if (!pumpUntil([&] { return dealer->userReady(); })) {
         return false;
     }
     dealer->startHand();
-    const auto handOver = [&] { return dealer->hands().size() > before; };
+    return true;
+}
+
+bool HandDriver::handOver() const
+{
+    return dealer->hands().size() > handsBefore_;
+}
+
+bool HandDriver::playUntilRound(int round)
+{
+    while (!handOver()) {
+        if (!pumpUntil([&] { return handOver() || (screen() != nullptr && screen()->getCanOperate()); })) {
+            return false;
+        }
+        if (dealer->round() >= round) {
+            return true;
+        }
+        placeByTouch();
+    }
+    return false;
+}
+
+bool HandDriver::finishHand(Play play)
+{
     while (!handOver()) {
         const bool ready = pumpUntil([&] { return handOver() || (screen() != nullptr && screen()->getCanOperate()); });
         if (!ready || screen() == nullptr) {
             return false;
         }
-        if (handOver() || play == Play::Timer || screen()->isFantasyVisible()) {
-            // The turn timer places and submits; wait for the dealer to hear of it.
-            const int round = dealer->round();
-            if (!pumpUntil([&] { return handOver() || dealer->round() != round || !screen()->getCanOperate(); })) {
-                return false;
-            }
+        if (handOver()) {
+            break;
+        }
+        if (play == Play::Touches && !screen()->isFantasyVisible()) {
+            placeByTouch();
             continue;
         }
-        std::vector<int> freeCells;
-        for (int cell : kFillOrder) {
-            if (std::find(usedCells_.begin(), usedCells_.end(), cell) == usedCells_.end()) {
-                freeCells.push_back(cell);
-            }
+        // The turn timer places and submits; wait for the dealer to hear of it.
+        const int round = dealer->round();
+        if (!pumpUntil([&] { return handOver() || dealer->round() != round || !screen()->getCanOperate(); })) {
+            return false;
         }
-        placeByTouch(freeCells);
     }
     return pumpUntil([&] {
-        return ResultRecordModel::getInstance()->getResultRecords().size() > recordsBefore &&
+        return ResultRecordModel::getInstance()->getResultRecords().size() > recordsBefore_ &&
                !GameAccountManager::getInstance()->getAccounting();
     });
 }
 
-void HandDriver::placeByTouch(const std::vector<int>& freeCells)
+void HandDriver::placeByTouch()
 {
+    std::vector<int> freeCells;
+    for (int cell : kFillOrder) {
+        if (std::find(usedCells_.begin(), usedCells_.end(), cell) == usedCells_.end()) {
+            freeCells.push_back(cell);
+        }
+    }
     const size_t held = screen()->getUserPokers().size();
     const size_t toPlace = held == 5 ? 5 : 2;
     for (size_t i = 0; i < toPlace && i < freeCells.size(); ++i) {

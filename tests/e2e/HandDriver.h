@@ -30,6 +30,11 @@ protected:
     void join();
     // One hand from its start to the end of its settlement; false when it stalled.
     bool playHand(Play play);
+    // The parts of a hand: its start once the user is ready; the user's rounds by touch until the
+    // given round's cards are in the user's hand; the rest of the hand and its settlement.
+    bool startHand();
+    bool playUntilRound(int round);
+    bool finishHand(Play play);
 
     // One frame: the game-server steps of the pump, then the engine's frame.
     void frame();
@@ -44,9 +49,12 @@ protected:
     peer::DealerPeer::Options options;
 
 private:
-    void placeByTouch(const std::vector<int>& freeCells);
+    bool handOver() const;
+    void placeByTouch();
     void drag(int hand, int cell);
     std::vector<int> usedCells_;
+    size_t handsBefore_ = 0;
+    size_t recordsBefore_ = 0;
 };
 
 } // namespace e2e

@@ -258,6 +258,22 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
 
+// Whose turn the table shows: the user while the user's submit is awaited (the scripted seats act
+// right after it), else the first scripted seat of the round.
+int DealerPeer::actingSeat() const {
+    if (round_ == 0) {
+        return 0;
+    }
+    for (bool user : {true, false}) {
+        for (const Seat& seat : seats_) {
+            if (seat.user == user && seat.playing && !seat.fantasyLike && !seat.submitted) {
+                return seat.seat;
+            }
+        }
+    }
+    return (std::max(dealerPos_, 0) + 1) % 3;
+}
+
 void DealerPeer::rotateDealer() {
     if (dealerPos_ < 0) {
         dealerPos_ = seats_.front().seat;
@@ -322,7 +338,7 @@ void DealerPeer::sendSnapshot() {
     wire_.send(out);
 }
 
-DealerPeer::Bytes DealerPeer::snapshotBytes() const {
+DealerPeer::Bytes DealerPeer::snapshotBytes() {
     ServerMessages::SnapshotDesk desk{};
     desk.deskId = options_.deskId;
     desk.deskConfigId = options_.deskConfigId;
@@ -330,14 +346,18 @@ DealerPeer::Bytes DealerPeer::snapshotBytes() const {
     desk.deskStage = round_ > 0 ? round_ : -1;
     desk.stake = options_.stake;
     desk.dealerPos = std::max(dealerPos_, 0);
-    desk.currentPos = round_ > 0 ? (desk.dealerPos + 1) % 3 : 0;
+    desk.currentPos = actingSeat();
     desk.shortPrepareMillis = options_.prepareMillis / 2;
     desk.prepareMillis = options_.prepareMillis;
     desk.turnMillis = options_.turnMillis;
     desk.fantasyTurnMillis = options_.fantasyTurnMillis;
     desk.startNextLeftMillis = round_ > 0 ? 0 : options_.prepareMillis;
     std::vector<ServerMessages::SnapshotPlayer> players;
-    for (const Seat& seat : seats_) {
+    const auto now = std::chrono::steady_clock::now();
+    for (Seat& seat : seats_) {
+        const int total = seat.fantasyLike ? options_.fantasyTurnMillis : options_.turnMillis;
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - seat.dealtAt).count();
+        seat.turnLeftMillis = static_cast<int>(std::max<int64_t>(0, total - elapsed));
         ServerMessages::SnapshotPlayer entry{};
         entry.uid = seat.uid;
         entry.seat = seat.seat;
@@ -346,7 +366,7 @@ DealerPeer::Bytes DealerPeer::snapshotBytes() const {
         entry.deskWin = seat.deskWin;
         entry.state = seat.playing ? 5 : 3;
         entry.inFantasy = seat.inFantasy;
-        entry.submitLeftMillis = seat.fantasyLike ? options_.fantasyTurnMillis : options_.turnMillis;
+        entry.submitLeftMillis = seat.turnLeftMillis;
         entry.hasSubmitted = seat.submitted;
         // A Fantasyland arrangement stays hidden until it is revealed at the hand's end.
         if (seat.user || !seat.fantasyLike) {
@@ -469,6 +489,7 @@ DealerPeer::Bytes DealerPeer::dealRound() {
         const size_t count = seat.fantasyLike ? kFourteen : round_ == 1 ? kFirstDeal : kLaterDeal;
         seat.dealt.assign(seat.cards.begin() + from, seat.cards.begin() + from + count);
         seat.submitted = false;
+        seat.dealtAt = std::chrono::steady_clock::now();
         const std::vector<Card> shown = seat.user ? bareCards(seat.dealt) : std::vector<Card>{};
         append(out, ServerMessages::rawCards(seat.seat, seat.uid, round_, shown));
     }

@@ -60,6 +60,7 @@ public:
         std::vector<ServerMessages::PlacedCard> discards;
         int deskHands = 0;
         int deskWin = 0;
+        int turnLeftMillis = 0; // the turn time left that the last snapshot told
     };
 
     // One finished hand as the dealer scored it.
@@ -109,6 +110,7 @@ private:
         std::vector<Placed> cards; // everything it gets this hand, in deal order
         std::vector<Placed> plan; // a scripted seat's cards with their final cells (-1: discard)
         std::vector<Placed> lastSubmit;
+        std::chrono::steady_clock::time_point dealtAt;
     };
 
     Bytes onPing(const PeerFrame& frame);
@@ -117,8 +119,9 @@ private:
     Bytes onReady(const PeerFrame& frame);
     void problem(const std::string& text);
     void rotateDealer();
+    int actingSeat() const;
 
-    Bytes snapshotBytes() const;
+    Bytes snapshotBytes();
     Bytes dealRound();
     Bytes advance();
     Bytes botActs(Seat& bot);
