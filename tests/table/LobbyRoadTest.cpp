@@ -8,16 +8,14 @@
 #include <thread>
 #include <vector>
 
+#include "common/BaseDialog.h"
 #include "common/NotificationDialog.h"
 #include "engine/Log.h"
-#include "gamedialog/MonthlyOfferDialog.h"
-#include "gamedialog/NewPackDialog.h"
 #include "hall/HallLayer.h"
 #include "manager/GameDialogManager.h"
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
 #include "manager/StoreManager.h"
-#include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
