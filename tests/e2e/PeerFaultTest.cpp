@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/BaseButton.h"
 #include "common/NotificationDialog.h"
 #include "e2e/faults/FaultFrames.h"
 #include "e2e/faults/FaultTable.h"
@@ -14,7 +15,9 @@
 #include "gamescene/PokerSlotsNode.h"
 #include "manager/MainGameManager.h"
 #include "model/GameDeskModel.h"
+#include "model/GameModel.h"
 #include "model/PlayerModel.h"
+#include "peer/ServerMessages.h"
 #include "socket/RequestResponseManager.h"
 
 using namespace std::chrono_literals;
@@ -211,6 +214,48 @@ TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, PeerFaultTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+class LostConnectionCancelTest : public FaultTable {
+protected:
+    void TearDown() override {
+        GameModel::getInstance()->setCurGameModel(0);
+        FaultTable::TearDown();
+    }
+};
+
+TEST_F(LostConnectionCancelTest, CancelLeavesTheTableAndTheLobbyJoinsAgain) {
+    joinAndDeal();
+    ASSERT_FALSE(HasFatalFailure());
+    server.closeClient();
+    ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
+    MainGameLayer* left = screen();
+    left->getNotificationDialog()->btnCallback(left->getNotificationDialog()->getButton(NotificationDialog::CANCEL));
+    frames(0.5f);
+    EXPECT_FALSE(controller->getInGame());
+    EXPECT_EQ(GameDeskModel::getInstance()->getDeskID(), -1);
+    EXPECT_TRUE(PlayerModel::getInstance()->getPlayers().empty());
+    EXPECT_FALSE(RequestResponseManager::getInstance()->needKeepAlive());
+    EXPECT_FALSE(RequestResponseManager::getInstance()->isConnected());
+    left->removeFromParent();
+
+    // The lobby picks the table again: connect, handshake, join request, snapshot.
+    GameModel* game = GameModel::getInstance();
+    game->setCurGameModel(GAME_MODE_QUICK_PLAY);
+    game->setServerData("127.0.0.1", server.port());
+    server.answerPing(0);
+    server.setReply(12000, [](const peer::PeerFrame&) {
+        return peer::ServerMessages::idleSnapshot(kDeskId, 11, kStake,
+                                                  {{modeltest::kUserId, 0, kChips}, {kOther, 1, kChips}}, {});
+    });
+    game->connectToServer(false);
+    ASSERT_TRUE(pumpUntil([this] { return controller->getInGame(); }));
+    EXPECT_EQ(server.connections(), 2);
+    EXPECT_EQ(server.framesWithId(12000).size(), 1u);
+    if (screen()->getParent() == nullptr) {
+        scene->addChild(screen());
+    }
+    expectCleanIdleTable("after joining from the lobby");
+}
 
 } // namespace
 } // namespace faults
