@@ -17,5 +17,6 @@ quintara_test(e2e_hands
     tests/e2e/WholeHandTest.cpp
     tests/e2e/TenHandsTest.cpp
     tests/e2e/RejoinTest.cpp
+    tests/e2e/FantasyHandTest.cpp
   LIBS q_dealer_peer q_table q_test_assets
   LABELS threads)

@@ -248,6 +248,8 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
     std::sort(seats_.begin(), seats_.end(), [](const Seat& a, const Seat& b) { return a.seat < b.seat; });
     for (Seat& seat : seats_) {
         seat.chips = options.chips;
+        seat.inFantasy = std::find(options.fantasyUids.begin(), options.fantasyUids.end(), seat.uid) !=
+                         options.fantasyUids.end();
     }
     wire_.setReply(10000, [this](const PeerFrame& frame) { return onPing(frame); });
     wire_.answerSync();
@@ -365,7 +367,7 @@ DealerPeer::Bytes DealerPeer::snapshotBytes() {
         entry.deskHands = seat.deskHands;
         entry.deskWin = seat.deskWin;
         entry.state = seat.playing ? 5 : 3;
-        entry.inFantasy = seat.inFantasy;
+        entry.inFantasy = round_ > 0 ? seat.fantasyLike : seat.inFantasy;
         entry.submitLeftMillis = seat.turnLeftMillis;
         entry.hasSubmitted = seat.submitted;
         // A Fantasyland arrangement stays hidden until it is revealed at the hand's end.
@@ -421,7 +423,8 @@ void DealerPeer::startHand() {
             if (!seat.user) {
                 planBot(seat);
             }
-            players.push_back({seat.uid, seat.seat, seat.chips, 5, seat.inFantasy && !options_.fourteen});
+            // Everybody at a fourteen-card desk arranges as a Fantasyland player does.
+            players.push_back({seat.uid, seat.seat, seat.chips, 5, seat.fantasyLike});
         }
         round_ = 1;
         append(out, ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players));

@@ -46,6 +46,8 @@ public:
         int prepareMillis = 3000;
         // Index into botIds of the scripted seat that aims for Fantasyland (-1: none does).
         int fantasySeeker = 0;
+        // Seats that play the first hand in Fantasyland, as if they had earned it before.
+        std::vector<int> fantasyUids;
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).
