@@ -214,8 +214,12 @@ TEST_F(SnapshotTest, AnotherPlayersThirdDealLiesFaceDownOnItsTrayWithItsTimer)
     EXPECT_TRUE(trayShows(0, 3));
     EXPECT_TRUE(screen->getPokerSends(1).empty());
     EXPECT_TRUE(screen->getPokerSends(2).empty());
-    for (const engine::Sprite* sprite : screen->getPokerSends(0)) {
-        EXPECT_FLOAT_EQ(sprite->getScale(), PokerNode::POKER_SCALE_S);
+    // Already on the tray: nothing flies and the deck does not shrink any more.
+    const std::vector<engine::Sprite*>& backs = screen->getPokerSends(0);
+    step(0.5f);
+    for (size_t i = 0; i < backs.size(); ++i) {
+        EXPECT_FLOAT_EQ(backs[i]->getScale(), PokerNode::POKER_SCALE_S);
+        EXPECT_EQ(backs[i]->getPosition(), screen->getSendPokerBgNode(0)->getPoint(static_cast<int>(i)));
     }
     EXPECT_TRUE(seatTimerRuns(0));
     EXPECT_FALSE(seatTimerRuns(1));
