@@ -295,6 +295,14 @@ TEST_F(SnapshotTest, AFantasylandUserWhoHasNotSubmittedFindsTheArrangementOpen)
     EXPECT_TRUE(GameButtonManager::getInstance()->getSwitchBtn()->isVisible());
     // Scattered, turned backs on the user's board, behind the open arrangement.
     EXPECT_EQ(visibleSends(2), 14);
+    const PokerSlotsNode* board = screen->getPokerSlotsNode(2);
+    const engine::Vec2 scatter = board->getPosition() + engine::Vec2(board->getContentSize().width / 2 - 15,
+                                                                      board->getContentSize().height / 3 - 15);
+    for (const engine::Sprite* sprite : screen->getPokerSends(2)) {
+        const engine::Vec2 offset = sprite->getPosition() - scatter;
+        EXPECT_TRUE(offset.x >= 0 && offset.x < 30 && offset.y >= 0 && offset.y < 30) << offset.x << ", " << offset.y;
+        EXPECT_FLOAT_EQ(sprite->getScale(), PokerNode::POKER_SCALE_B);
+    }
     EXPECT_FALSE(screen->getSendPokerBgNode(2)->isVisible());
     EXPECT_TRUE(screen->getUserPokers().empty());
     EXPECT_TRUE(screen->getPokerSlotsNode(2)->getFantasyFrameSprite(0)->isVisible());
