@@ -1,5 +1,6 @@
 #include "gamescene/MainGameLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,29 @@ TEST_F(TableScreenTest, FiveCardActOpensTheCardsOnTheFiveHandCells)
     EXPECT_TRUE(screen->getCanOperate());
     EXPECT_TRUE(screen->getTipLabel()->isVisible());
     EXPECT_EQ(screen->getTipLabel()->getString(), "Place 5 cards to the slots");
+}
+
+TEST_F(TableScreenTest, DiscardRowsActCardsAndFlashTakeTheirDrawingPlaces)
+{
+    const std::vector<engine::Node*>& children = screen->getChildren();
+    const auto indexOf = [&children](const engine::Node* node) {
+        return static_cast<int>(std::find(children.begin(), children.end(), node) - children.begin());
+    };
+    // The discard rows right after the fold zone, hidden.
+    const int zone = indexOf(screen->getAbondonPokerNode());
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(indexOf(screen->getAbondonPokerTest(side)), zone + 1 + side) << side;
+        EXPECT_FALSE(screen->getAbondonPokerTest(side)->isVisible()) << side;
+    }
+    // The deal flash after the deck pile, then the five act cards above the cards at z-order 1.
+    const int flash = indexOf(screen->getSendPokerArmature());
+    EXPECT_LT(indexOf(screen->getSendPokerBgNode(2)), flash);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_GT(indexOf(screen->getSendPokerActNode(i)), flash) << i;
+        EXPECT_EQ(screen->getSendPokerActNode(i)->getLocalZOrder(), 1) << i;
+        EXPECT_FALSE(actVisible(i)) << i;
+    }
+    EXPECT_FALSE(screen->getSendPokerArmature()->isVisible());
 }
 
 TEST_F(TableScreenTest, SeatResetDuringTheActLeavesTheHandClosed)
