@@ -10,9 +10,11 @@
 #include "common/BaseButton.h"
 #include "common/NotificationDialog.h"
 #include "e2e/faults/FaultFrames.h"
+#include "engine/Sprite.h"
 #include "e2e/faults/FaultTable.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PokerSlotsNode.h"
+#include "manager/GameAccountManager.h"
 #include "manager/MainGameManager.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
@@ -29,6 +31,7 @@ constexpr int kStranger = 9999;
 
 enum class Fault {
     Drop,
+    DropDuringTheSettlement,
     Silence,
     LengthBelowItsId,
     NegativeLength,
@@ -54,6 +57,7 @@ struct FaultCase {
     const char* name;
     Fault fault;
     Outcome outcome;
+    const char* handled = nullptr; // the one table handler the fault's frames lead to, if any
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) {
@@ -62,6 +66,7 @@ void PrintTo(const FaultCase& fault, std::ostream* out) {
 
 const FaultCase kCases[] = {
     {"ConnectionDrops", Fault::Drop, Outcome::Notice},
+    {"ConnectionDropsDuringTheSettlement", Fault::DropDuringTheSettlement, Outcome::Notice, "resultReceived()"},
     {"PeerGoesSilent", Fault::Silence, Outcome::Notice},
     {"LengthBelowItsOwnId", Fault::LengthBelowItsId, Outcome::Notice},
     {"NegativeLength", Fault::NegativeLength, Outcome::Notice},
@@ -72,9 +77,9 @@ const FaultCase kCases[] = {
     {"SnapshotCutShort", Fault::SnapshotCutShort, Outcome::Ignored},
     {"UnknownMessageId", Fault::UnknownId, Outcome::Ignored},
     {"ClientRequestIdFromTheServer", Fault::ClientOnlyId, Outcome::Ignored},
-    {"ResultNamesAStrangerOffTheSeatsServerList", Fault::StrangerOffTheSeatsServerList, Outcome::Settled},
-    {"ResultNamesAStrangerOffTheSeatsClientList", Fault::StrangerOffTheSeatsClientList, Outcome::Settled},
-    {"ResultNamesAStrangerOnTheEmptySeat", Fault::StrangerOnTheEmptySeat, Outcome::Settled},
+    {"ResultNamesAStrangerOffTheSeatsServerList", Fault::StrangerOffTheSeatsServerList, Outcome::Settled, "resultReceived()"},
+    {"ResultNamesAStrangerOffTheSeatsClientList", Fault::StrangerOffTheSeatsClientList, Outcome::Settled, "resultReceived()"},
+    {"ResultNamesAStrangerOnTheEmptySeat", Fault::StrangerOnTheEmptySeat, Outcome::Settled, "resultReceived()"},
 };
 
 class PeerFaultTest : public FaultTable, public testing::WithParamInterface<FaultCase> {
@@ -91,6 +96,14 @@ protected:
     void inject(Fault fault) {
         switch (fault) {
         case Fault::Drop:
+            server.closeClient();
+            break;
+        case Fault::DropDuringTheSettlement:
+            server.send(FaultFrames::plainResult(modeltest::kUserId, kOther));
+            ASSERT_TRUE(pumpUntil([] { return GameAccountManager::getInstance()->getAccounting(); }));
+            frames(1.0f);
+            ASSERT_TRUE(GameAccountManager::getInstance()->getAccounting());
+            EXPECT_TRUE(anyRowWinShown()) << "the settlement marks the rows before the drop";
             server.closeClient();
             break;
         case Fault::Silence:
@@ -137,11 +150,29 @@ protected:
         }
     }
 
+    bool anyRowWinShown() const {
+        for (int seat = 0; seat < 3; ++seat) {
+            for (int side = 0; side < PokerSlotsNode::SIDE_COUNT; ++side) {
+                for (int row = 0; row < 3; ++row) {
+                    if (screen()->getPokerSlotsNode(seat)->getRowWinSprite(side, row)->isVisible()) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::string> handledCalls() const {
+        const char* handled = GetParam().handled;
+        return handled != nullptr ? std::vector<std::string>{handled} : std::vector<std::string>{};
+    }
+
     void expectNotice() {
         ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
         EXPECT_FALSE(RequestResponseManager::getInstance()->isConnected());
         EXPECT_TRUE(server.waitForClientGone(5s));
-        EXPECT_TRUE(calls.empty()) << calls.front();
+        EXPECT_EQ(calls, handledCalls());
         EXPECT_TRUE(controller->getInGame()) << "the table waits behind the notice";
     }
 
@@ -162,7 +193,7 @@ protected:
 
     void expectSettled() {
         ASSERT_TRUE(pumpUntil([] { return GameDeskModel::getInstance()->getDeskState() == DESK_STATE_IDLE; }));
-        EXPECT_EQ(calls, std::vector<std::string>{"resultReceived()"});
+        EXPECT_EQ(calls, handledCalls());
         PlayerModel* players = PlayerModel::getInstance();
         EXPECT_EQ(players->getPlayer(kStranger), nullptr);
         EXPECT_EQ(players->getPlayerNumInDesk(), 2);
@@ -186,6 +217,7 @@ TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
     ASSERT_TRUE(pumpUntil([&] { return !calls.empty() && calls.back() == otherDealt; }));
     calls.clear();
     inject(fault.fault);
+    ASSERT_FALSE(HasFatalFailure());
     switch (fault.outcome) {
     case Outcome::Notice:
         expectNotice();

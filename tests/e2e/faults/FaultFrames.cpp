@@ -61,6 +61,17 @@ void compare(WireBytes& body, int seat, int uid, int top, int middle, int bottom
 
 } // namespace
 
+std::vector<uint8_t> FaultFrames::plainResult(int userId, int opponentId) {
+    WireBytes body;
+    body.int8(2);
+    body.int8(0).int32(userId).int8(0).int8(0).int8(1);
+    compare(body, 1, opponentId, 1, 1, 1, 3);
+    body.int8(1).int32(opponentId).int8(0).int8(0).int8(1);
+    compare(body, 0, userId, -1, -1, -1, -3);
+    body.int8(0).int8(0);
+    return WireBytes::frame(17002, body.bytes());
+}
+
 std::vector<uint8_t> FaultFrames::resultWithStranger(int userId, int opponentId, int strangerId, bool serverList,
                                                     int strangerSeat) {
     WireBytes body;

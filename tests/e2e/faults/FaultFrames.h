@@ -27,6 +27,8 @@ public:
     static std::vector<uint8_t> firstSubmitOf(int seat, int playerId);
     static const std::vector<int>& firstSubmitCells();
 
+    // A hand result (17002) in which the user (server seat 0) wins 6 points from the opponent (seat 1).
+    static std::vector<uint8_t> plainResult(int userId, int opponentId);
     // A hand result (17002) between the user and one opponent that also names a stranger: a result
     // entry and a comparison of a seat and a player the table does not have, and a transfer from him.
     // The user wins 6 points from the opponent; the stranger's transfer is 100 chips.

@@ -1,13 +1,16 @@
 #include "e2e/faults/FaultTable.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "SocketClient/mina/core/IOSession.h"
 #include "common/BaseButton.h"
+#include "engine/Sprite.h"
 #include "common/NotificationDialog.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PokerSlotsNode.h"
+#include "manager/GameAccountManager.h"
 #include "manager/MainGameManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
@@ -134,9 +137,19 @@ void FaultTable::expectCleanIdleTable(const std::string& when) {
     EXPECT_EQ(PlayerModel::getInstance()->getPlayerNumInDesk(), 2);
     EXPECT_TRUE(screen()->getUserPokers().empty());
     EXPECT_FALSE(screen()->getCanOperate());
+    EXPECT_FALSE(GameAccountManager::getInstance()->getAccounting());
     for (int seat = 0; seat < 3; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const PokerSlotsNode* board = screen()->getPokerSlotsNode(seat);
         for (int cell = 0; cell < 13; ++cell) {
-            EXPECT_FALSE(screen()->getPokerSlotsNode(seat)->pokerIsVisible(cell)) << "seat " << seat << " cell " << cell;
+            EXPECT_FALSE(board->pokerIsVisible(cell)) << "cell " << cell;
+        }
+        EXPECT_FALSE(board->getScoopSprite()->isVisible());
+        EXPECT_FALSE(board->getFoulBanner()->isVisible());
+        for (int side = 0; side < PokerSlotsNode::SIDE_COUNT; ++side) {
+            for (int row = 0; row < 3; ++row) {
+                EXPECT_FALSE(board->getRowWinSprite(side, row)->isVisible()) << "side " << side << " row " << row;
+            }
         }
     }
     // Nothing of the interrupted hand is still timed after the rebuild: past its turn time no submit
