@@ -14,6 +14,7 @@ quintara_test(e2e_hands
     tests/model/TableFixture.cpp
     tests/table/TableTestEnvironment.cpp
     tests/e2e/HandDriver.cpp
+    tests/e2e/DealerRulesTest.cpp
     tests/e2e/WholeHandTest.cpp
     tests/e2e/TenHandsTest.cpp
     tests/e2e/RejoinTest.cpp

@@ -49,7 +49,7 @@ std::vector<int> royalties(const std::vector<Placed>& board) {
 }
 
 // Queens or better on top of a board that is not fouled.
-bool earnsFantasy(const std::vector<Placed>& board) {
+bool qualifiesForFantasy(const std::vector<Placed>& board) {
     if (fouled(board)) {
         return false;
     }
@@ -62,7 +62,7 @@ bool earnsFantasy(const std::vector<Placed>& board) {
 int sign(int value) { return (value > 0) - (value < 0); }
 
 // This board's scores against the other's, from this board's side.
-ServerMessages::Compare compareBoards(const std::vector<Placed>& mine, const std::vector<Placed>& theirs) {
+ServerMessages::Compare scoresAgainst(const std::vector<Placed>& mine, const std::vector<Placed>& theirs) {
     ServerMessages::Compare scores{};
     const bool myFoul = fouled(mine);
     const bool theirFoul = fouled(theirs);
@@ -85,18 +85,6 @@ ServerMessages::Compare compareBoards(const std::vector<Placed>& mine, const std
     scores.bottom = rowScores[2];
     scores.scoop = won == 3 ? 3 : won == -3 ? -3 : 0;
     return scores;
-}
-
-// The table's chip rule for one comparison: the loser pays score x stake, the winner receives it less
-// the fee, computed as the client computes it.
-int64_t chipsFor(int score, int stake, int fee, int64_t& cut) {
-    const int64_t chips = static_cast<int64_t>(score) * stake;
-    cut = 0;
-    if (chips >= 1) {
-        const float rate = static_cast<float>(fee / 100.0);
-        cut = static_cast<int32_t>(static_cast<float>(chips) * rate);
-    }
-    return chips - cut;
 }
 
 // Kept cards split into rows by a list of card indexes: top three, middle five, bottom five.
@@ -172,7 +160,7 @@ int boardValue(const std::vector<Placed>& board, bool seeksFantasy) {
         return -1000;
     }
     const std::vector<int> rows = royalties(board);
-    return rows[0] + rows[1] + rows[2] + (seeksFantasy && earnsFantasy(board) ? 1000 : 0);
+    return rows[0] + rows[1] + rows[2] + (seeksFantasy && qualifiesForFantasy(board) ? 1000 : 0);
 }
 
 std::vector<Card> bareCards(const std::vector<Placed>& cards) {
@@ -231,6 +219,26 @@ std::string cardText(const Placed& card) {
 }
 
 } // namespace
+
+bool DealerPeer::isFouled(const std::vector<Placed>& board) { return fouled(board); }
+
+bool DealerPeer::earnsFantasy(const std::vector<Placed>& board) { return qualifiesForFantasy(board); }
+
+ServerMessages::Compare DealerPeer::scoreBoards(const std::vector<Placed>& mine, const std::vector<Placed>& theirs) {
+    return scoresAgainst(mine, theirs);
+}
+
+// The table's chip rule for one comparison: the loser pays score x stake, the winner receives it less
+// the fee, computed as the client computes it (a single-precision rate, the cut truncated).
+int64_t DealerPeer::chipsFor(int score, int stake, int fee, int64_t& cut) {
+    const int64_t chips = static_cast<int64_t>(score) * stake;
+    cut = 0;
+    if (chips >= 1) {
+        const float rate = static_cast<float>(fee / 100.0);
+        cut = static_cast<int32_t>(static_cast<float>(chips) * rate);
+    }
+    return chips - cut;
+}
 
 DealerPeer::DealerPeer(const Options& options) : options_(options), random_(options.seed) {
     Seat user;
@@ -662,14 +670,14 @@ DealerPeer::Bytes DealerPeer::finishHand() {
     std::vector<ServerMessages::Transfer> transfers;
     for (size_t i = 0; i < seats_.size(); ++i) {
         ServerMessages::Result result{seats_[i].seat, seats_[i].uid, fouled(seats_[i].board), false, {}};
-        result.fantasy = !options_.fourteen && earnsFantasy(seats_[i].board);
+        result.fantasy = !options_.fourteen && qualifiesForFantasy(seats_[i].board);
         int64_t change = 0;
         int total = 0;
         for (size_t j = 0; j < seats_.size(); ++j) {
             if (j == i) {
                 continue;
             }
-            ServerMessages::Compare compare = compareBoards(seats_[i].board, seats_[j].board);
+            ServerMessages::Compare compare = scoresAgainst(seats_[i].board, seats_[j].board);
             compare.seat = seats_[j].seat;
             compare.uid = seats_[j].uid;
             const int score = compare.top + compare.middle + compare.bottom + compare.scoop;

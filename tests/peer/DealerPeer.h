@@ -99,6 +99,15 @@ public:
     // Every request that broke the rules, as a line of text; empty while the client behaved.
     std::vector<std::string> problems() const;
 
+    // The dealer's rules on thirteen-card boards, also for its own tests.
+    static bool isFouled(const std::vector<ServerMessages::PlacedCard>& board);
+    static bool earnsFantasy(const std::vector<ServerMessages::PlacedCard>& board);
+    // The scores of one board against another (seat and uid left 0).
+    static ServerMessages::Compare scoreBoards(const std::vector<ServerMessages::PlacedCard>& mine,
+                                               const std::vector<ServerMessages::PlacedCard>& theirs);
+    // The chips one comparison's score moves for this side; cut is the fee taken off a gain.
+    static int64_t chipsFor(int score, int stake, int fee, int64_t& cut);
+
 private:
     using Bytes = std::vector<uint8_t>;
     using Placed = ServerMessages::PlacedCard;
