@@ -89,6 +89,10 @@ public:
         });
     }
     size_t problems() const { return dealer.problems().size(); }
+    size_t fantasyHands() const {
+        const std::vector<peer::DealerPeer::HandRecord> hands = dealer.hands();
+        return size_t(std::count_if(hands.begin(), hands.end(), [](const auto& hand) { return !hand.fantasyUids.empty(); }));
+    }
 
 private:
     void placeByTouch() {
@@ -117,6 +121,7 @@ void BM_TenHandSession(benchmark::State& state)
 {
     int played = 0;
     size_t problems = 0;
+    size_t fantasyHands = 0;
     for (auto _ : state) {
         TenHands session;
         if (!session.join()) {
@@ -131,8 +136,10 @@ void BM_TenHandSession(benchmark::State& state)
             ++played;
         }
         problems = session.problems();
+        fantasyHands = session.fantasyHands();
     }
     state.counters["hands"] = played;
+    state.counters["fantasy_hands"] = double(fantasyHands);
     state.counters["dealer_problems"] = double(problems);
     state.counters["peak_rss_mb"] = peakResidentMegabytes();
 }
