@@ -102,6 +102,10 @@ void GameButtonManager::cancelAutoReady()
     autoReadyCountdown_->stopCountdown();
     const Player* user = PlayerModel::getInstance()->getUser();
     const bool seated = user != nullptr && user->getState() == PLAYER_STATE_SEATED;
+    if (seated) {
+        // The user's own next-hand countdown takes over beside the seat.
+        PlayerManager::getInstance()->startNextCountdown(user->getPlayerID());
+    }
     readyBtn_->setVisible(seated);
 }
 

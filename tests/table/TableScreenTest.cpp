@@ -21,6 +21,7 @@
 #include "gamescene/FantasyLayer.h"
 #include "gamescene/PokerNode.h"
 #include "gamescene/PokerSlotsNode.h"
+#include "gamescene/ReadyCountdownNode.h"
 #include "gamescene/SendPokerActNode.h"
 #include "gamescene/SendPokerBgNode.h"
 #include "manager/GameAccountManager.h"
@@ -358,6 +359,26 @@ TEST_F(TableScreenTest, TableButtonsCarryTheirLabels)
     const engine::Rect menu = sw->getParent()->getBoundingBox();
     EXPECT_FLOAT_EQ(sw->getBoundingBox().getMidX(), menu.size.width / 2 - 323);
     EXPECT_FLOAT_EQ(sw->getBoundingBox().getMinY(), 40);
+}
+
+TEST_F(TableScreenTest, CancelledAutoReadyHandsOverToTheSeatsNextHandCountdown)
+{
+    const auto shownCountdowns = [this] {
+        int shown = 0;
+        for (const engine::Node* child : screen->getChildren()) {
+            shown += dynamic_cast<const ReadyCountdownNode*>(child) != nullptr && child->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    MainGameManager::getInstance()->setInGame(true);
+    user->setState(PLAYER_STATE_SEATED);
+    desk->startNextCountdown(8);
+    GameButtonManager* buttons = GameButtonManager::getInstance();
+    buttons->setAutoReadyBtnVisible(true);
+    ASSERT_EQ(shownCountdowns(), 0);
+    buttons->autoReadyCallback(nullptr);
+    EXPECT_EQ(shownCountdowns(), 1);
+    EXPECT_TRUE(buttons->getReadyBtn()->isVisible());
 }
 
 TEST_F(TableScreenTest, FourteenCardDealOpensTheFantasylandScreenWithItsSwitch)
