@@ -181,6 +181,9 @@ bool HandDriver::finishHand(Play play)
 
 void HandDriver::placeByTouch()
 {
+    if (checkBoardsEachRound) {
+        compareBoardsNow();
+    }
     std::vector<int> freeCells;
     for (int cell : kFillOrder) {
         if (std::find(usedCells_.begin(), usedCells_.end(), cell) == usedCells_.end()) {
@@ -197,6 +200,28 @@ void HandDriver::placeByTouch()
     GameButtonManager::getInstance()->okCallback(nullptr);
     pumpUntil([&] { return dealer->wire().framesWithId(15000).size() > sent; });
     pumpUntil([&] { return !screen()->getCanOperate(); }, 2s);
+}
+
+void HandDriver::compareBoardsNow()
+{
+    const std::string when = "hand " + std::to_string(dealer->hands().size() + 1) + " round " +
+                             std::to_string(dealer->round()) + ", ";
+    for (int uid : seatUids()) {
+        const peer::DealerPeer::SeatState seat = dealer->seat(uid);
+        if (seat.inFantasy || options.fourteen) {
+            continue;
+        }
+        for (const std::string& difference : boardDifferences(seat)) {
+            roundDifferences.push_back(when + difference);
+        }
+    }
+}
+
+std::vector<int> HandDriver::seatUids() const
+{
+    std::vector<int> uids = {options.userId};
+    uids.insert(uids.end(), options.botIds.begin(), options.botIds.end());
+    return uids;
 }
 
 // A drag that lands while the table still holds input (an effect or a flight still playing) is tried

@@ -47,9 +47,16 @@ protected:
 
     std::unique_ptr<peer::DealerPeer> dealer;
     peer::DealerPeer::Options options;
+    // When set, every time the user's cards are in hand the boards on screen are compared with the
+    // dealer's (those of Fantasyland seats stay hidden until revealed), and what differs is kept here.
+    bool checkBoardsEachRound = false;
+    std::vector<std::string> roundDifferences;
+
+    std::vector<int> seatUids() const;
 
 private:
     bool handOver() const;
+    void compareBoardsNow();
     void placeByTouch();
     void drag(int hand, int cell);
     std::vector<int> usedCells_;

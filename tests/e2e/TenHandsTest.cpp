@@ -46,6 +46,7 @@ TEST_F(TenHandsTest, EveryHandStaysLegalShowsItsBoardsAndAddsUp)
     options.botIds = {2001, 2002};
     options.seed = 7;
     options.turnMillis = 4000;
+    checkBoardsEachRound = true;
     openDealer(options);
     join();
     int fantasyHands = 0;
@@ -69,6 +70,7 @@ TEST_F(TenHandsTest, EveryHandStaysLegalShowsItsBoardsAndAddsUp)
         EXPECT_EQ(recordedChipSum(*record), -dealt.feeTaken);
         fantasyHands += dealt.fantasyUids.empty() ? 0 : 1;
     }
+    EXPECT_TRUE(roundDifferences.empty()) << testing::PrintToString(roundDifferences);
     EXPECT_GE(fantasyHands, 1);
     EXPECT_EQ(ResultRecordModel::getInstance()->getResultRecords().size(), 10u);
 }
