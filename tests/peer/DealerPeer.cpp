@@ -757,7 +757,7 @@ std::vector<std::string> DealerPeer::problems() const {
     static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 19000};
     for (const PeerFrame& frame : wire_.frames()) {
         if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
-            found.push_back("a request with id " + std::to_string(frame.id));
+            found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));
         }
     }
     return found;
