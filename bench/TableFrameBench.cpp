@@ -19,21 +19,15 @@
 #include "model/PlayerModel.h"
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
-#include "peer/WireBytes.h"
 
 using peer::ServerMessages;
-using peer::WireBytes;
 using tablebench::TableBenchSession;
 
 namespace {
 
 constexpr int kUserSeat = 2; // client seat
 
-struct Placed {
-    int suit;
-    int rank;
-    int cell;
-};
+using Placed = ServerMessages::PlacedCard;
 
 const std::vector<ServerMessages::Seated> kPlayers = {
     {tablebench::kUserId, 0, 20000}, {tablebench::kOtherIds[0], 1, 20000}, {tablebench::kOtherIds[1], 2, 20000}};
@@ -45,17 +39,6 @@ const std::vector<std::vector<Placed>> kFirstDeal = {
     {{2, 12, 0}, {3, 12, 1}, {1, 10, 2}, {2, 9, 3}, {1, 8, 8}},
 };
 const std::vector<ServerMessages::Card> kUserSecondDeal = {{3, 13}, {2, 2}, {1, 2}};
-
-std::vector<uint8_t> submitted(const std::vector<Placed>& cards)
-{
-    WireBytes body;
-    body.int8(int(cards.size()));
-    for (const Placed& card : cards) {
-        body.int8(card.suit).int8(card.rank).int8(card.cell);
-    }
-    body.int8(0); // five cards: nothing discarded
-    return body.bytes();
-}
 
 // The game server's side of the hand, scripted up to the second deal.
 class MidHand {
@@ -96,11 +79,9 @@ private:
         if (!session.submit(server)) {
             return false;
         }
-        server.send(WireBytes::frame(15001, submitted(kFirstDeal[0])));
+        server.send(ServerMessages::submitAccepted(kFirstDeal[0], nullptr));
         for (size_t seat = 1; seat < kPlayers.size(); ++seat) {
-            WireBytes other;
-            other.int8(int(seat)).int32(kPlayers[seat].uid).raw(submitted(kFirstDeal[seat]));
-            server.send(WireBytes::frame(15002, other.bytes()));
+            server.send(ServerMessages::submitBroadcast(int(seat), kPlayers[seat].uid, kFirstDeal[seat], nullptr));
         }
         return session.pumpUntil([] {
             for (const ServerMessages::Seated& seated : kPlayers) {
