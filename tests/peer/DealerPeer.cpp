@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <sstream>
 
 #include "model/Poker.h"
 #include "utils/PokerUtil.h"

@@ -20,9 +20,15 @@ namespace peer {
 // the client sends, and ends each hand with the hand result: row scores with royalties, scoops, fouls,
 // next-hand Fantasyland and the chip transfers.
 //
-// Use: construct with Options, point the client at port(), let it connect (the handshake and the
-// keep-alive are answered), then sendSnapshot() (or let the client's join be answered) and
-// startHand(); the hand runs as the client submits. waitForHands(n) waits for the n-th hand result.
+// Use: construct with Options, point the client at port() and let it connect: the handshake is
+// answered (telling a user who already joined that it is at the table, followed by the snapshot) and so
+// is the keep-alive. Then sendSnapshot() (or let the client's join request be answered), wait for
+// userReady() (the client's auto-ready) and call startHand(); the hand runs as the client submits, and
+// waitForHands(n) waits for the n-th hand result. Options.fee must be the fee the client's desk
+// configuration gives (public desks carry none). A ten-hand session is ten rounds of: wait for
+// userReady(), startHand(), pump the client until hands().size() grows.
+// The scripted seats see all the cards they will get in a hand and pick their discards and board:
+// not fouled where they can, queens or better on top for the seat that seeks Fantasyland.
 // Scoring (the dealer's own rules): one point per row won, three more for winning all three rows, a
 // fouled board loses every row and the scoop to a board that is not fouled, and each row's score also
 // carries the difference of the two rows' royalties (none for a fouled board). Chips follow the table's
