@@ -3,6 +3,7 @@
 // the table over a second connection.
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -247,19 +248,25 @@ TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
 INSTANTIATE_TEST_SUITE_P(Faults, PeerFaultTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
-class LostConnectionCancelTest : public FaultTable {
+// The lost connection's notice beyond its first Reconnect.
+class LostConnectionTest : public FaultTable {
 protected:
     void TearDown() override {
         GameModel::getInstance()->setCurGameModel(0);
+        RequestResponseManager::getInstance()->setConnectTimeout(8000);
         FaultTable::TearDown();
+    }
+    void dropAndWaitForTheNotice() {
+        server.closeClient();
+        ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
     }
 };
 
-TEST_F(LostConnectionCancelTest, CancelLeavesTheTableAndTheLobbyJoinsAgain) {
+TEST_F(LostConnectionTest, CancelLeavesTheTableAndTheLobbyJoinsAgain) {
     joinAndDeal();
     ASSERT_FALSE(HasFatalFailure());
-    server.closeClient();
-    ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
+    dropAndWaitForTheNotice();
+    ASSERT_FALSE(HasFatalFailure());
     MainGameLayer* left = screen();
     left->getNotificationDialog()->btnCallback(left->getNotificationDialog()->getButton(NotificationDialog::CANCEL));
     frames(0.5f);
@@ -287,6 +294,62 @@ TEST_F(LostConnectionCancelTest, CancelLeavesTheTableAndTheLobbyJoinsAgain) {
         scene->addChild(screen());
     }
     expectCleanIdleTable("after joining from the lobby");
+}
+
+TEST_F(LostConnectionTest, AHandshakeNeverAnsweredShowsTheNoticeAgainAndTheNextTryGetsBack) {
+    joinAndDeal();
+    ASSERT_FALSE(HasFatalFailure());
+    dropAndWaitForTheNotice();
+    ASSERT_FALSE(HasFatalFailure());
+    server.clearReply(10000);
+    RequestResponseManager::getInstance()->setConnectTimeout(300);
+    notice()->btnCallback(notice()->getButton(NotificationDialog::RECONNECT));
+    frames(0.5f);
+    EXPECT_FALSE(notice()->getIsShow());
+    ASSERT_TRUE(server.waitForConnections(2, 10s));
+    ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
+    EXPECT_FALSE(RequestResponseManager::getInstance()->isConnected());
+    EXPECT_TRUE(controller->getInGame());
+    ASSERT_TRUE(rejoin());
+    EXPECT_EQ(server.connections(), 3);
+    expectCleanIdleTable("after the second try");
+}
+
+TEST_F(LostConnectionTest, BackInTheSameHandTheUserPlaysOnWithTheTimeLeft) {
+    joinAndDeal();
+    ASSERT_FALSE(HasFatalFailure());
+    dropAndWaitForTheNotice();
+    ASSERT_FALSE(HasFatalFailure());
+    server.answerPing(1);
+    notice()->btnCallback(notice()->getButton(NotificationDialog::RECONNECT));
+    ASSERT_TRUE(server.waitForConnections(2, 10s));
+    ASSERT_TRUE(pumpUntil([] { return RequestResponseManager::getInstance()->isConnected(); }));
+
+    using peer::ServerMessages;
+    const ServerMessages::SnapshotDesk desk{kDeskId, 11, 1, 1, kStake, 1, 0, 3000, 10000, 15000, 60000, 0};
+    ServerMessages::SnapshotPlayer user{modeltest::kUserId, 0, kChips, 0, 0, 5, false, false, 4000, false};
+    user.dealt = {{3, 14}, {2, 14}, {1, 5}, {0, 9}, {3, 9}};
+    const ServerMessages::SnapshotPlayer other{kOther, 1, kChips, 0, 0, 5, false, false, 4000, false};
+    server.send(ServerMessages::snapshot(desk, {user, other}, {}, modeltest::kUserId));
+    ASSERT_TRUE(pumpUntil([this] { return screen()->getCanOperate(); }));
+    EXPECT_FALSE(notice()->getIsShow());
+    EXPECT_EQ(screen()->getUserPokers().size(), 5u);
+
+    // The turn runs on from the 4 s the server gives, not from the deal before the drop.
+    frames(3.5f);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(server.framesWithId(15000).empty());
+    frames(1.0f);
+    ASSERT_TRUE(pumpUntil([this] { return server.framesWithId(15000).size() == 1; }));
+    const std::vector<uint8_t> body = server.framesWithId(15000).front().body;
+    // user id, session text, the time-out flag, then five placed cards
+    const size_t flagAt = 4 + std::string("session-1").size() + 1;
+    ASSERT_EQ(body.size(), flagAt + 2 + 5 * 3);
+    EXPECT_EQ(body[flagAt], 1) << "the timer sent it";
+    EXPECT_EQ(body[flagAt + 1], 5);
+    frames(1.0f);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(server.framesWithId(15000).size(), 1u);
 }
 
 } // namespace
