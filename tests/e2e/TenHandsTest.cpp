@@ -11,7 +11,39 @@ namespace {
 
 using e2e::HandDriver;
 
-class TenHandsTest : public HandDriver {};
+class TenHandsTest : public HandDriver {
+protected:
+    // Where the client's stored record differs from the result the dealer sent: fouls, Fantasyland
+    // and each comparison's row and scoop scores, matched by seat.
+    std::vector<std::string> recordMismatches(const ResultRecord& record, const peer::DealerPeer::HandRecord& hand)
+    {
+        std::vector<std::string> mismatches;
+        for (const auto& result : hand.results) {
+            const int seat = clientSeatOf(result.seat);
+            const PlayerResultData* entry = nullptr;
+            for (const PlayerResultData* candidate : record.getPlayerResults()) {
+                entry = candidate->getSeat() == seat ? candidate : entry;
+            }
+            const std::string who = "seat " + std::to_string(seat);
+            if (entry == nullptr) {
+                mismatches.push_back(who + " has no entry");
+                continue;
+            }
+            const GameResultData stored = entry->getGameResult();
+            if (stored.getIsFoul() != result.foul || stored.getIsFantasy() != result.fantasy) {
+                mismatches.push_back(who + " foul or Fantasyland flag");
+            }
+            for (const auto& compare : result.compares) {
+                const SingleCompareResuleData scores = entry->getCompareScore(clientSeatOf(compare.seat));
+                if (scores.getTopScore() != compare.top || scores.getMiddleScore() != compare.middle ||
+                    scores.getBottomScore() != compare.bottom || scores.getAllWinScore() != compare.scoop) {
+                    mismatches.push_back(who + " against seat " + std::to_string(clientSeatOf(compare.seat)));
+                }
+            }
+        }
+        return mismatches;
+    }
+};
 
 // Chips that the client's stored record moved in this hand, summed over its entries.
 int64_t recordedChipSum(const ResultRecord& record)
@@ -67,6 +99,8 @@ TEST_F(TenHandsTest, EveryHandStaysLegalShowsItsBoardsAndAddsUp)
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->getPlayerResults().size(), 3u);
         EXPECT_TRUE(unevenPairs(*record).empty()) << testing::PrintToString(unevenPairs(*record));
+        const auto mismatches = recordMismatches(*record, dealt);
+        EXPECT_TRUE(mismatches.empty()) << testing::PrintToString(mismatches);
         EXPECT_EQ(recordedChipSum(*record), -dealt.feeTaken);
         fantasyHands += dealt.fantasyUids.empty() ? 0 : 1;
     }

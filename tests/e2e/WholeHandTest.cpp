@@ -9,10 +9,12 @@ namespace {
 
 using e2e::HandDriver;
 
-class WholeHandTest : public HandDriver {};
+// The user's server seat: the boards and results land on the client's seats either way.
+class WholeHandTest : public HandDriver, public testing::WithParamInterface<int> {};
 
-TEST_F(WholeHandTest, SettlesTheChipsOfEverySeatAndStoresTheHand)
+TEST_P(WholeHandTest, SettlesTheChipsOfEverySeatAndStoresTheHand)
 {
+    options.userSeat = GetParam();
     options.botIds = {2001};
     options.turnMillis = 10000;
     openDealer(options);
@@ -35,5 +37,7 @@ TEST_F(WholeHandTest, SettlesTheChipsOfEverySeatAndStoresTheHand)
         EXPECT_EQ(entry->getPoker().size(), 13u);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(UserSeats, WholeHandTest, testing::Values(0, 2));
 
 } // namespace
