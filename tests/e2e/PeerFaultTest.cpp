@@ -43,6 +43,8 @@ enum class Fault {
     SnapshotCutShort,
     UnknownId,
     ClientOnlyId,
+    DealToAStranger,
+    SubmitOfAStranger,
     StrangerOffTheSeatsServerList,
     StrangerOffTheSeatsClientList,
     StrangerOnTheEmptySeat,
@@ -78,6 +80,8 @@ const FaultCase kCases[] = {
     {"SnapshotCutShort", Fault::SnapshotCutShort, Outcome::Ignored},
     {"UnknownMessageId", Fault::UnknownId, Outcome::Ignored},
     {"ClientRequestIdFromTheServer", Fault::ClientOnlyId, Outcome::Ignored},
+    {"DealToAStrangerOnTheEmptySeat", Fault::DealToAStranger, Outcome::Ignored, "rawCards(9999)"},
+    {"SubmitOfAStrangerOnTheEmptySeat", Fault::SubmitOfAStranger, Outcome::Ignored, "playerSubmitted(9999)"},
     {"ResultNamesAStrangerOffTheSeatsServerList", Fault::StrangerOffTheSeatsServerList, Outcome::Settled, "resultReceived()"},
     {"ResultNamesAStrangerOffTheSeatsClientList", Fault::StrangerOffTheSeatsClientList, Outcome::Settled, "resultReceived()"},
     {"ResultNamesAStrangerOnTheEmptySeat", Fault::StrangerOnTheEmptySeat, Outcome::Settled, "resultReceived()"},
@@ -139,6 +143,12 @@ protected:
         case Fault::ClientOnlyId:
             server.send(FaultFrames::unknownMessage(12000));
             break;
+        case Fault::DealToAStranger:
+            server.send(peer::ServerMessages::rawCards(2, kStranger, 1, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}));
+            break;
+        case Fault::SubmitOfAStranger:
+            server.send(FaultFrames::firstSubmitOf(2, kStranger));
+            break;
         case Fault::StrangerOffTheSeatsServerList:
             server.send(FaultFrames::resultWithStranger(modeltest::kUserId, kOther, kStranger, true, 7));
             break;
@@ -178,18 +188,25 @@ protected:
     }
 
     void expectIgnored() {
-        frames(0.5f);
-        EXPECT_TRUE(RequestResponseManager::getInstance()->isConnected());
-        EXPECT_FALSE(notice()->getIsShow());
-        EXPECT_TRUE(calls.empty()) << calls.front();
-        EXPECT_EQ(PlayerModel::getInstance()->getUser()->getPokerDealt().size(), 5u);
-        EXPECT_EQ(screen()->getUserPokers().size(), 5u);
-        EXPECT_TRUE(screen()->getCanOperate());
-        // The frames behind the fault are read whole: the opponent's submit lands on his board.
+        // The opponent's submit right behind the fault lands on his board: the stream was read on
+        // whole, and everything before it has been handled.
         server.send(FaultFrames::firstSubmitOf(1, kOther));
         const int lastCell = FaultFrames::firstSubmitCells().back();
         ASSERT_TRUE(pumpUntil([this, lastCell] { return screen()->getPokerSlotsNode(0)->pokerIsVisible(lastCell); }));
-        EXPECT_EQ(calls, std::vector<std::string>{"playerSubmitted(" + std::to_string(kOther) + ")"});
+        std::vector<std::string> expected = handledCalls();
+        expected.push_back("playerSubmitted(" + std::to_string(kOther) + ")");
+        EXPECT_EQ(calls, expected);
+        EXPECT_TRUE(RequestResponseManager::getInstance()->isConnected());
+        EXPECT_FALSE(notice()->getIsShow());
+        EXPECT_EQ(PlayerModel::getInstance()->getUser()->getPokerDealt().size(), 5u);
+        EXPECT_EQ(screen()->getUserPokers().size(), 5u);
+        EXPECT_TRUE(screen()->getCanOperate());
+        EXPECT_EQ(PlayerModel::getInstance()->getPlayer(kStranger), nullptr);
+        EXPECT_EQ(PlayerModel::getInstance()->getPlayerNumInDesk(), 2);
+        EXPECT_TRUE(screen()->getPokerSends(1).empty()) << "nothing dealt to the empty seat";
+        for (int cell = 0; cell < 13; ++cell) {
+            EXPECT_FALSE(screen()->getPokerSlotsNode(1)->pokerIsVisible(cell)) << "empty seat's cell " << cell;
+        }
     }
 
     void expectSettled() {
