@@ -11,8 +11,8 @@
 #include "common/BaseButton.h"
 #include "common/NotificationDialog.h"
 #include "e2e/faults/FaultFrames.h"
-#include "engine/Sprite.h"
 #include "e2e/faults/FaultTable.h"
+#include "engine/Sprite.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PokerSlotsNode.h"
 #include "manager/GameAccountManager.h"
@@ -52,7 +52,7 @@ enum class Fault {
 
 enum class Outcome {
     Notice,  // the session ends and the table shows the connection notice
-    Ignored, // the session lives on and the table never hears of the message
+    Ignored, // the session lives on and the message changes nothing at the table
     Settled, // the hand is settled between the players the table has
 };
 

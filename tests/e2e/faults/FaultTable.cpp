@@ -96,10 +96,12 @@ void FaultTable::shortenKeepAlive(long long interval, long long timeout) {
     RequestResponseManager* connection = RequestResponseManager::getInstance();
     connection->lockSession(); // the connecting thread closes sessions under this lock
     mina::IOSession* session = connection->getSession();
-    ASSERT_NE(session, nullptr);
-    session->setIdleInterval(interval);
-    session->setIdleTimeout(timeout);
+    if (session != nullptr) {
+        session->setIdleInterval(interval);
+        session->setIdleTimeout(timeout);
+    }
     connection->unlockSession();
+    ASSERT_NE(session, nullptr);
 }
 
 MainGameLayer* FaultTable::screen() const {
