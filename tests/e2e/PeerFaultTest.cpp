@@ -344,9 +344,10 @@ TEST_F(LostConnectionTest, BackInTheSameHandTheUserPlaysOnWithTheTimeLeft) {
 
     using peer::ServerMessages;
     const ServerMessages::SnapshotDesk desk{kDeskId, 11, 1, 1, kStake, 1, 0, 3000, 10000, 15000, 60000, 0};
-    ServerMessages::SnapshotPlayer user{modeltest::kUserId, 0, kChips, 0, 0, 5, false, false, 4000, false};
-    user.dealt = {{3, 14}, {2, 14}, {1, 5}, {0, 9}, {3, 9}};
-    const ServerMessages::SnapshotPlayer other{kOther, 1, kChips, 0, 0, 5, false, false, 4000, false};
+    const ServerMessages::SnapshotPlayer user{
+        modeltest::kUserId, 0, kChips, 0, 0, 5, false, false, 4000, false, {}, {},
+        {{3, 14}, {2, 14}, {1, 5}, {0, 9}, {3, 9}}, {}};
+    const ServerMessages::SnapshotPlayer other{kOther, 1, kChips, 0, 0, 5, false, false, 4000, false, {}, {}, {}, {}};
     server.send(ServerMessages::snapshot(desk, {user, other}, {}, modeltest::kUserId));
     ASSERT_TRUE(pumpUntil([this] { return screen()->getCanOperate(); }));
     EXPECT_FALSE(notice()->getIsShow());
