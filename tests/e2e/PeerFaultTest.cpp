@@ -370,5 +370,89 @@ TEST_F(LostConnectionTest, BackInTheSameHandTheUserPlaysOnWithTheTimeLeft) {
     EXPECT_EQ(server.framesWithId(15000).size(), 1u);
 }
 
+// The server's error message in the middle of a hand.
+enum class ErrorOutcome {
+    Notice,      // the table shows the notice and the hand goes on
+    ResetNotice, // the connection is dropped on purpose and the table shows the notice
+    TableLeft,   // the user is taken off the table
+    Nothing,     // the hand goes on as if nothing came
+};
+
+struct ErrorCase {
+    const char* name;
+    int code;
+    ErrorOutcome outcome;
+    int notice = -1;
+};
+
+void PrintTo(const ErrorCase& error, std::ostream* out) {
+    *out << error.name;
+}
+
+const ErrorCase kErrors[] = {
+    {"NetworkError", 1001, ErrorOutcome::Notice, NOTICE_NETWORK_ERROR},
+    {"DeskFull", 3006, ErrorOutcome::Notice, NOTICE_DESK_FULL},
+    {"SessionInvalid", 1002, ErrorOutcome::ResetNotice, NOTICE_SESSION_INVALID},
+    {"ServerInvalid", 2002, ErrorOutcome::ResetNotice, NOTICE_SERVER_INVALID},
+    {"DeskGone", 3005, ErrorOutcome::TableLeft},
+    {"WrongCipherOutsideAPrivateJoin", 1005, ErrorOutcome::Nothing},
+    {"UnknownCode", 777, ErrorOutcome::Nothing},
+};
+
+class ServerErrorTest : public FaultTable, public testing::WithParamInterface<ErrorCase> {
+protected:
+    // The opponent's submit behind the error lands on his board.
+    bool handGoesOn() {
+        server.send(FaultFrames::firstSubmitOf(1, kOther));
+        const int lastCell = FaultFrames::firstSubmitCells().back();
+        return pumpUntil([this, lastCell] { return screen()->getPokerSlotsNode(0)->pokerIsVisible(lastCell); });
+    }
+};
+
+TEST_P(ServerErrorTest, MidHandTheTableAnswersTheCode) {
+    const ErrorCase& error = GetParam();
+    joinAndDeal();
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> calls;
+    controller->setHandlerListener([&calls](const std::string& call) { calls.push_back(call); });
+    server.send(peer::ServerMessages::error(error.code));
+    const std::string handled = "serverErrorResponed(" + std::to_string(error.code) + ")";
+    const bool arrived = pumpUntil([&] { return !calls.empty() && calls.back() == handled; });
+    controller->setHandlerListener(nullptr);
+    ASSERT_TRUE(arrived);
+    frames(0.5f);
+    RequestResponseManager* connection = RequestResponseManager::getInstance();
+    switch (error.outcome) {
+    case ErrorOutcome::Notice:
+        EXPECT_TRUE(noticeShown(error.notice)) << notice()->getType();
+        EXPECT_TRUE(handGoesOn());
+        break;
+    case ErrorOutcome::ResetNotice:
+        EXPECT_TRUE(noticeShown(error.notice)) << notice()->getType();
+        EXPECT_TRUE(pumpUntil([connection] { return !connection->isConnected(); }));
+        EXPECT_TRUE(server.waitForClientGone(5s));
+        EXPECT_FALSE(connection->needKeepAlive());
+        // A reset is no lost connection: its notice stays.
+        frames(1.0f);
+        EXPECT_TRUE(noticeShown(error.notice)) << notice()->getType();
+        break;
+    case ErrorOutcome::TableLeft:
+        EXPECT_FALSE(controller->getInGame());
+        EXPECT_EQ(GameDeskModel::getInstance()->getDeskID(), -1);
+        EXPECT_TRUE(PlayerModel::getInstance()->getPlayers().empty());
+        EXPECT_FALSE(connection->needKeepAlive());
+        break;
+    case ErrorOutcome::Nothing:
+        EXPECT_FALSE(notice()->getIsShow());
+        EXPECT_TRUE(connection->isConnected());
+        EXPECT_TRUE(handGoesOn());
+        EXPECT_EQ(screen()->getUserPokers().size(), 5u);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, ServerErrorTest, testing::ValuesIn(kErrors),
+                         [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace faults
