@@ -16,6 +16,7 @@
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PokerSlotsNode.h"
 #include "manager/GameAccountManager.h"
+#include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
@@ -368,6 +369,24 @@ TEST_F(LostConnectionTest, BackInTheSameHandTheUserPlaysOnWithTheTimeLeft) {
     frames(1.0f);
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(server.framesWithId(15000).size(), 1u);
+}
+
+TEST_F(LostConnectionTest, ReconnectedToAServerThatNoLongerSeatsTheUserTheTableIsLeftWithTheLobbyNotice) {
+    joinAndDeal();
+    ASSERT_FALSE(HasFatalFailure());
+    dropAndWaitForTheNotice();
+    ASSERT_FALSE(HasFatalFailure());
+    while (HallManager::getInstance()->getFrontNotification() != -1) {
+        HallManager::getInstance()->frontNotificationProceed();
+    }
+    server.answerPing(0); // the server took the user off the table meanwhile
+    notice()->btnCallback(notice()->getButton(NotificationDialog::RECONNECT));
+    ASSERT_TRUE(server.waitForConnections(2, 10s));
+    ASSERT_TRUE(pumpUntil([this] { return !controller->getInGame(); }));
+    EXPECT_EQ(GameDeskModel::getInstance()->getDeskID(), -1);
+    EXPECT_TRUE(PlayerModel::getInstance()->getPlayers().empty());
+    EXPECT_EQ(HallManager::getInstance()->getFrontNotification(), NOTICE_QUIT_DESK_OFFLINE);
+    HallManager::getInstance()->frontNotificationProceed();
 }
 
 // The server's error message in the middle of a hand.
