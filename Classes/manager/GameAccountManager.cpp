@@ -9,6 +9,7 @@
 #include "engine/DelayTime.h"
 #include "engine/EaseExponentialInOut.h"
 #include "engine/FadeTo.h"
+#include "engine/Log.h"
 #include "engine/MoveBy.h"
 #include "engine/MoveTo.h"
 #include "engine/Scale9Sprite.h"
@@ -196,7 +197,7 @@ void GameAccountManager::setOtherPlayerFantasyMark()
         showFantasyMark(seat, isFantasy(seat));
     }
     const Player* user = PlayerModel::getInstance()->getUser();
-    if (entry(kUserSeat) != nullptr && (user == nullptr || !user->getHasPlayLastHand())) {
+    if (user != nullptr && !user->getHasPlayLastHand()) {
         showFantasyMark(kUserSeat, isFantasy(kUserSeat));
     }
 }
@@ -236,6 +237,8 @@ void GameAccountManager::compare(int from, int to)
     const PlayerResultData* fromEntry = entry(from);
     const PlayerResultData* toEntry = entry(to);
     if (fromEntry == nullptr || toEntry == nullptr) {
+        engine::Log::print("GameAccountManager: no stored result for seat %d, the pair %d-%d is not shown",
+                           fromEntry == nullptr ? from : to, from, to);
         return;
     }
     showBlackMask();

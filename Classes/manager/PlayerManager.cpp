@@ -602,7 +602,7 @@ void PlayerManager::startCountDown(int playerId)
 
 void PlayerManager::autoSubmitCountDown(float total, float left)
 {
-    if (total <= 0 || left <= 0) {
+    if (!inGame() || total <= 0 || left <= 0) {
         return;
     }
     turnTimeTotal_ = total;

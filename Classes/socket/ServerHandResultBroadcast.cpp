@@ -1,5 +1,6 @@
 #include "socket/ServerHandResultBroadcast.h"
 
+#include "engine/Log.h"
 #include "manager/MainGameManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
@@ -84,6 +85,9 @@ void ServerHandResultBroadcast::deriveRecords() {
         const Player* to = players->getPlayer(transfer.toUid);
         if (from != nullptr && to != nullptr) {
             accountOrder_.emplace_back(from->getClientSeat(), to->getClientSeat(), transfer.coinNum);
+        } else {
+            engine::Log::print("ServerHandResultBroadcast: transfer of %d chips from %d to %d names a player not at "
+                               "the table, skipped", transfer.coinNum, transfer.fromUid, transfer.toUid);
         }
     }
 }

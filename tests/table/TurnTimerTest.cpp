@@ -104,6 +104,7 @@ TEST_F(TurnTimerTest, NoTimeNoTableNoTimer)
     user->setSubmitLeftTime(1);
     MainGameManager::getInstance()->setInGame(false);
     players->startCountDown(modeltest::kUserId);
+    players->autoSubmitCountDown(15, 1);
     runFor(2);
     EXPECT_TRUE(posted.empty());
 }
