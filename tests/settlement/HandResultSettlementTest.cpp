@@ -169,4 +169,97 @@ TEST_F(HandResultSettlementTest, ATieGetsAZeroTransferAndAPlayerWhoLeftStillCoun
     EXPECT_EQ(chips(kLeft), 500 + 95);
 }
 
+// Starts each case from an empty desk: desk 8, stake 100, the given fee and game type, the players
+// (uid, server seat, chips, state) seated in that order.
+struct Seated {
+    int uid;
+    int serverSeat;
+    int64_t chips;
+    int state;
+};
+
+void freshDesk(int gameType, int fee, const std::vector<Seated>& seated) {
+    GameDeskModel* desk = GameDeskModel::getInstance();
+    desk->clearAllDeskData();
+    ResultRecordModel::getInstance()->clearResultRecord();
+    desk->setDeskID(8);
+    desk->setGameType(gameType);
+    desk->setStake(100);
+    desk->setFee(fee);
+    desk->setDeskState(5);
+    for (const Seated& s : seated) {
+        PlayerModel::getInstance()->addPlayer(std::make_unique<Player>(s.uid, s.serverSeat, s.chips, s.state));
+    }
+    PlayerModel::getInstance()->refreshClientSeats();
+}
+
+TEST_F(HandResultSettlementTest, ChipsAndTransferListEdges) {
+    constexpr int kStranger = 9999;
+    const std::vector<Result> headsUp = {{0, kUserId, false, false, {{1, kLeft, -1, -1, -1, 0}}},
+                                         {1, kLeft, false, false, {{0, kUserId, 1, 1, 1, 0}}}};
+    struct Case {
+        const char* name;
+        int fee;
+        std::vector<Seated> seated;
+        std::vector<Result> results;
+        bool serverFlag;
+        std::vector<std::vector<int>> transfers;
+        std::vector<std::vector<int64_t>> order; // from, to, chips (client seats)
+        std::vector<std::vector<int64_t>> chips; // uid, chips after the hand
+    };
+    const int P = PLAYER_STATE_PLAYING;
+    const std::vector<Case> cases = {
+        {"two players, the loser cannot cover", 5, {{kUserId, 0, 100, P}, {kLeft, 1, 500, P}}, headsUp, false, {},
+         {{2, 0, 300}}, {{kUserId, -200}, {kLeft, 785}}},
+        {"fee 0: the winner receives what the loser pays", 0, {{kUserId, 0, 500, P}, {kLeft, 1, 500, P}}, headsUp,
+         false, {}, {{2, 0, 300}}, {{kUserId, 200}, {kLeft, 800}}},
+        {"a loss between the opponents alone keeps the client list", 5,
+         {{kUserId, 0, 500, P}, {kLeft, 1, 50, P}, {kRight, 2, 500, P}},
+         {{0, kUserId, false, false, {{1, kLeft, -1, 0, 0, 0}, {2, kRight, 0, 0, 0, 0}}},
+          {1, kLeft, false, false, {{0, kUserId, 1, 0, 0, 0}, {2, kRight, -1, -1, -1, 0}}},
+          {2, kRight, false, false, {{0, kUserId, 0, 0, 0, 0}, {1, kLeft, 1, 1, 1, 0}}}},
+         false, {{kRight, kLeft, 1}},
+         {{2, 0, 100}, {1, 2, 0}, {0, 1, 300}}, {{kUserId, 400}, {kLeft, -155}, {kRight, 785}}},
+        {"the server's flag: a transfer naming a stranger is skipped", 5, {{kUserId, 0, 500, P}, {kLeft, 1, 500, P}},
+         headsUp, true, {{kUserId, kLeft, 300}, {kStranger, kLeft, 50}, {kLeft, kStranger, 50}},
+         {{2, 0, 300}}, {{kUserId, 200}, {kLeft, 785}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshDesk(1, c.fee, c.seated);
+        apply(handResult(c.results, c.serverFlag, c.transfers));
+        const ResultRecord* record = ResultRecordModel::getInstance()->getLastHandResultRecord();
+        ASSERT_NE(record, nullptr);
+        std::vector<std::vector<int64_t>> order;
+        for (const AccountData& account : record->getAccountOrder()) {
+            order.push_back({account.getFromSeat(), account.getToSeat(), account.getCoinNum()});
+        }
+        EXPECT_EQ(order, c.order);
+        for (const std::vector<int64_t>& expected : c.chips) {
+            EXPECT_EQ(chips(static_cast<int>(expected[0])), expected[1]) << expected[0];
+        }
+    }
+}
+
+TEST_F(HandResultSettlementTest, WaitingPlayersWaitOutAFantasylandHandOnlyWhereThereIsOne) {
+    const int P = PLAYER_STATE_PLAYING;
+    struct Case {
+        int gameType;
+        bool fantasy;
+        int waitingState;
+    };
+    for (const Case& c : {Case{1, true, PLAYER_STATE_WAITING}, Case{2, true, PLAYER_STATE_SEATED},
+                          Case{1, false, PLAYER_STATE_SEATED}}) {
+        SCOPED_TRACE(testing::Message() << "game type " << c.gameType << ", fantasy " << c.fantasy);
+        freshDesk(c.gameType, 5,
+                  {{kUserId, 0, 500, P}, {kLeft, 1, 500, P}, {kRight, 2, 500, PLAYER_STATE_WAITING}});
+        apply(handResult({{0, kUserId, false, false, {{1, kLeft, 0, 0, 0, 0}}},
+                          {1, kLeft, false, c.fantasy, {{0, kUserId, 0, 0, 0, 0}}}},
+                         false, {}));
+        EXPECT_EQ(PlayerModel::getInstance()->getPlayer(kRight)->getState(), c.waitingState);
+        EXPECT_EQ(PlayerModel::getInstance()->getPlayer(kLeft)->getState(), PLAYER_STATE_SEATED);
+        EXPECT_EQ(PlayerModel::getInstance()->getPlayer(kLeft)->getInFantasy(), c.fantasy);
+    }
+}
+
 } // namespace
