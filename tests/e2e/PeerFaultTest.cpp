@@ -1,6 +1,8 @@
 // Faults of the game server in the middle of a hand, against the loopback peer: each leaves the
 // table showing its notice or ignoring the message, never crashing, and the user can get back to
 // the table over a second connection.
+#include <algorithm>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "common/NotificationDialog.h"
 #include "e2e/faults/FaultFrames.h"
 #include "e2e/faults/FaultTable.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PokerSlotsNode.h"
@@ -62,6 +65,7 @@ struct FaultCase {
     Fault fault;
     Outcome outcome;
     const char* handled = nullptr; // the one table handler the fault's frames lead to, if any
+    const char* logged = nullptr;  // what the log says of bad input
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) {
@@ -72,13 +76,13 @@ const FaultCase kCases[] = {
     {"ConnectionDrops", Fault::Drop, Outcome::Notice},
     {"ConnectionDropsDuringTheSettlement", Fault::DropDuringTheSettlement, Outcome::Notice, "resultReceived()"},
     {"PeerGoesSilent", Fault::Silence, Outcome::Notice},
-    {"LengthBelowItsOwnId", Fault::LengthBelowItsId, Outcome::Notice},
-    {"NegativeLength", Fault::NegativeLength, Outcome::Notice},
-    {"LengthPastTheBound", Fault::LengthPastTheBound, Outcome::Notice},
-    {"Garbage", Fault::Garbage, Outcome::Notice},
+    {"LengthBelowItsOwnId", Fault::LengthBelowItsId, Outcome::Notice, nullptr, "frame length 2 out of range"},
+    {"NegativeLength", Fault::NegativeLength, Outcome::Notice, nullptr, "frame length -1 out of range"},
+    {"LengthPastTheBound", Fault::LengthPastTheBound, Outcome::Notice, nullptr, "frame length 1048577 out of range"},
+    {"Garbage", Fault::Garbage, Outcome::Notice, nullptr, "out of range, closing"},
     {"FrameCutOffByTheClose", Fault::CutOffByTheClose, Outcome::Notice},
-    {"DealShortOfCards", Fault::DealShortOfCards, Outcome::Ignored},
-    {"SnapshotCutShort", Fault::SnapshotCutShort, Outcome::Ignored},
+    {"DealShortOfCards", Fault::DealShortOfCards, Outcome::Ignored, nullptr, "message 14001 malformed"},
+    {"SnapshotCutShort", Fault::SnapshotCutShort, Outcome::Ignored, nullptr, "message 12001 malformed"},
     {"UnknownMessageId", Fault::UnknownId, Outcome::Ignored},
     {"ClientRequestIdFromTheServer", Fault::ClientOnlyId, Outcome::Ignored},
     {"DealToAStrangerOnTheEmptySeat", Fault::DealToAStranger, Outcome::Ignored, "rawCards(9999)"},
@@ -93,10 +97,22 @@ protected:
     void SetUp() override {
         FaultTable::SetUp();
         controller->setHandlerListener([this](const std::string& call) { calls.push_back(call); });
+        // The reader thread logs what it refuses.
+        engine::Log::setSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(logMutex);
+            logLines.push_back(line);
+        });
     }
     void TearDown() override {
+        engine::Log::setSink(nullptr);
         controller->setHandlerListener(nullptr);
         FaultTable::TearDown();
+    }
+
+    bool logged(const std::string& text) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        return std::any_of(logLines.begin(), logLines.end(),
+                           [&text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     void inject(Fault fault) {
@@ -226,6 +242,8 @@ protected:
     }
 
     std::vector<std::string> calls;
+    std::mutex logMutex;
+    std::vector<std::string> logLines;
 };
 
 TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
@@ -250,6 +268,9 @@ TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
     case Outcome::Settled:
         expectSettled();
         break;
+    }
+    if (fault.logged != nullptr) {
+        EXPECT_TRUE(logged(fault.logged)) << fault.logged;
     }
     if (HasFatalFailure()) {
         return;
