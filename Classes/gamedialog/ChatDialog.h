@@ -11,6 +11,9 @@ public:
     void show() override;
     void hide() override;
 
+    // The history page lands with the dialog's contents.
+    void addChatRecord() {}
+
 protected:
     ChatDialog() = default;
 };

@@ -13,10 +13,13 @@ public:
 
     void setStandupEnable(bool enabled) { standupEnable_ = enabled; }
     bool getStandupEnable() const { return standupEnable_; }
+    void setLobbyEnable(bool enabled) { lobbyEnable_ = enabled; }
+    bool getLobbyEnable() const { return lobbyEnable_; }
 
 protected:
     GameBackDialog() = default;
 
 private:
     bool standupEnable_ = true;
+    bool lobbyEnable_ = true;
 };

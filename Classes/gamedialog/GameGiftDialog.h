@@ -12,6 +12,9 @@ public:
     void hide() override;
 
     void playerChange() {}
+    // The gift list lands with the dialog's contents.
+    void setGiftSelect(int, int) {}
+    void changeSelectPlayer() {}
 
 protected:
     GameGiftDialog() = default;

@@ -23,5 +23,10 @@ void PlayerDialog::hide()
 
 void PlayerDialog::setInfo(const Player* player)
 {
-    playerId_ = player != nullptr ? player->getPlayerID() : -1;
+    // A player who has left leaves nothing to show.
+    if (player == nullptr) {
+        hide();
+        return;
+    }
+    playerId_ = player->getPlayerID();
 }

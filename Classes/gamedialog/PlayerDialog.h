@@ -15,6 +15,10 @@ public:
     void setInfo(const Player* player);
     int getPlayerId() const { return playerId_; }
     void playerChange() {}
+    void setSendGiftNotEnable() {}
+    // The gift page lands with the dialog's contents.
+    void setGiftSelect(int, int) {}
+    void changeSelectPlayer() {}
 
 protected:
     PlayerDialog() = default;

@@ -111,14 +111,15 @@ void GameButtonManager::cancelAutoReady()
 
 void GameButtonManager::setAutoReadyBtnVisible(bool visible)
 {
+    // Without the table's buttons no count may start: it would declare the user ready at no table.
+    if (autoReadyBtn_ == nullptr) {
+        return;
+    }
     GameDeskModel* desk = GameDeskModel::getInstance();
     if (visible) {
         desk->startAutoReadyCountdown();
     } else {
         desk->stopAutoReadyCountdown();
-    }
-    if (autoReadyBtn_ == nullptr) {
-        return;
     }
     if (visible) {
         autoReadyCountdown_->startCountDown(desk->getAutoReadyLeftTime());

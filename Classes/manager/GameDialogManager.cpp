@@ -232,10 +232,51 @@ void GameDialogManager::changeUserCoinNum()
     }
 }
 
+void GameDialogManager::addChatRecord()
+{
+    if (auto* dialog = dialogAs<ChatDialog>(dialogs_, GAME_DIALOG_CHAT)) {
+        dialog->addChatRecord();
+    }
+}
+
+void GameDialogManager::setGiftSelect(int row, int column)
+{
+    if (auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER)) {
+        dialog->setGiftSelect(row, column);
+    }
+    if (auto* dialog = dialogAs<GameGiftDialog>(dialogs_, GAME_DIALOG_GIFT)) {
+        dialog->setGiftSelect(row, column);
+    }
+}
+
+void GameDialogManager::changeSelectPlayer()
+{
+    if (auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER)) {
+        dialog->changeSelectPlayer();
+    }
+    if (auto* dialog = dialogAs<GameGiftDialog>(dialogs_, GAME_DIALOG_GIFT)) {
+        dialog->changeSelectPlayer();
+    }
+}
+
 void GameDialogManager::setStandUpEnable(bool enabled)
 {
     if (auto* dialog = dialogAs<GameBackDialog>(dialogs_, GAME_DIALOG_BACK)) {
         dialog->setStandupEnable(enabled);
+    }
+}
+
+void GameDialogManager::setLobbyEnable(bool enabled)
+{
+    if (auto* dialog = dialogAs<GameBackDialog>(dialogs_, GAME_DIALOG_BACK)) {
+        dialog->setLobbyEnable(enabled);
+    }
+}
+
+void GameDialogManager::setSendGiftNotEnable()
+{
+    if (auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER)) {
+        dialog->setSendGiftNotEnable();
     }
 }
 

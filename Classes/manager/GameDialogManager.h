@@ -48,8 +48,17 @@ public:
     void refreshPlayerDialogInfo(int playerId);
     void playerChange();
     void changeUserCoinNum();
-    // The stand-up entry of the back menu.
+    // The newest chat record goes to the chat dialog's history.
+    void addChatRecord();
+    // A gift picked in the gift list of the player or the gift dialog (rows of five).
+    void setGiftSelect(int row, int column);
+    // The receivers chosen on a gift page changed.
+    void changeSelectPlayer();
+    // The user may no longer send gifts: the player dialog drops its gift sending.
+    void setSendGiftNotEnable();
+    // The stand-up and lobby entries of the back menu.
     void setStandUpEnable(bool enabled);
+    void setLobbyEnable(bool enabled);
 
     BaseDialog* getDialog(int id) const;
     void quit();

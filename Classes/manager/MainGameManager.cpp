@@ -15,6 +15,7 @@
 #include "app/VespraManager.h"
 #include "manager/HallManager.h"
 #include "manager/PrivateRoomManager.h"
+#include "model/BlacklistModel.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "model/PlayerModel.h"
@@ -99,6 +100,7 @@ void MainGameManager::snapshotResponsed()
 void MainGameManager::enterMainGame()
 {
     inGame_ = true;
+    BlacklistModel::getInstance()->readChatBlocksFromLocal();
     HallManager::getInstance()->quit();
     VespraManager::getInstance()->startGame();
     if (User* user = UserModel::getInstance()->getUser()) {

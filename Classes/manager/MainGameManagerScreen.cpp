@@ -11,6 +11,7 @@
 #include "manager/PlayerManager.h"
 #include "manager/PokerTypeActManager.h"
 #include "gamescene/MainGameLayer.h"
+#include "model/BlacklistModel.h"
 #include "model/GameDeskModel.h"
 #include "socket/RequestResponseManager.h"
 
@@ -32,6 +33,7 @@ void MainGameManager::quit()
     if (gameLayer_ != nullptr) {
         gameLayer_->stopAllAct();
         gameLayer_->setEnableOperator(false);
+        BlacklistModel::getInstance()->saveChatBlocksToLocal();
         gameLayer_->release();
         gameLayer_ = nullptr;
     }

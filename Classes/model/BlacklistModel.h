@@ -16,6 +16,10 @@ public:
     bool isPlayerReported(int32_t id) const;
     void blockPlayerChat(int64_t id);
     bool isPlayerChatBlocked(int64_t id) const;
+    // The chat blocks are kept per logged-in user in the settings store: loaded on entering a
+    // table, saved when it is torn down.
+    void readChatBlocksFromLocal();
+    void saveChatBlocksToLocal() const;
 
 private:
     BlacklistModel() = default;

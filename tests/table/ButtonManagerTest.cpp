@@ -86,6 +86,8 @@ TEST_F(ButtonManagerTest, AfterQuitNothingIsTouched)
     buttons->quit();
     buttons->setOkBtnEnable(false);
     buttons->cancelAutoReady();
+    buttons->setAutoReadyBtnVisible(true); // no table: no count may declare the user ready
+    EXPECT_FALSE(GameDeskModel::getInstance()->getInAutoReadyCountDown());
     EXPECT_FALSE(buttons->autoReadyBtnIsVisible());
     EXPECT_EQ(buttons->getOkBtn(), nullptr);
     buttons->initButton(layer);

@@ -118,6 +118,23 @@ TEST_F(DialogManagerTest, PlayerDialogTogglesPerPlayerAndFollowsTheSeat)
     EXPECT_FALSE(dialog->getIsShow());
 }
 
+TEST_F(DialogManagerTest, RefillingThePlayerDialogOfAPlayerWhoLeftClosesIt)
+{
+    seat(modeltest::kUserId, 0);
+    seat(2001, 1);
+    PlayerModel::getInstance()->refreshClientSeats();
+    manager->showPlayerDialog(2001);
+    auto* dialog = static_cast<PlayerDialog*>(manager->getDialog(GAME_DIALOG_PLAYER));
+    manager->refreshPlayerDialogInfo(modeltest::kUserId); // shows another player: untouched
+    manager->refreshPlayerDialogInfo();
+    EXPECT_TRUE(dialog->getIsShow());
+    EXPECT_EQ(dialog->getPlayerId(), 2001);
+
+    PlayerModel::getInstance()->playerQuit(2001);
+    manager->refreshPlayerDialogInfo(2001);
+    EXPECT_FALSE(dialog->getIsShow());
+}
+
 TEST_F(DialogManagerTest, SeatWithoutClientSeatOnlyClosesTheOthers)
 {
     watcher(3001);

@@ -1,0 +1,146 @@
+#include "manager/MainGameManager.h"
+
+#include <string>
+#include <vector>
+
+#include "common/NotificationDialog.h"
+#include "gamescene/MainGameLayer.h"
+#include "gamescene/PlayerNode.h"
+#include "manager/GameAccountManager.h"
+#include "manager/PlayerManager.h"
+#include "model/BlacklistModel.h"
+#include "model/GameDeskModel.h"
+#include "model/PlayerModel.h"
+#include "table/TableFixture.h"
+#include "utils/LocalDataManager.h"
+
+namespace {
+
+constexpr int kOther = 2001;
+
+// A table entered through its snapshot, as the controller enters it.
+class TableVisitTest : public tabletest::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        controller = MainGameManager::getInstance();
+        desk = GameDeskModel::getInstance();
+        desk->setDeskID(7);
+        desk->setGameType(GAME_TYPE_PINEAPPLE);
+        desk->setDeskState(DESK_STATE_IDLE);
+        seat(modeltest::kUserId, 0, PLAYER_STATE_SEATED);
+        seat(kOther, 1, PLAYER_STATE_SEATED);
+        PlayerModel::getInstance()->refreshClientSeats();
+    }
+    void TearDown() override {
+        controller->quit();
+        GameAccountManager::getInstance()->setAccounting(false);
+        LocalDataManager::getInstance()->saveChatBlockedPlayers("", modeltest::kUserId);
+        BlacklistModel::getInstance()->readChatBlocksFromLocal();
+        TableFixture::TearDown();
+    }
+    void enterTable() {
+        controller->snapshotResponsed();
+        ASSERT_TRUE(controller->getInGame());
+        MainGameLayer* screen = controller->getGameLayer();
+        if (screen->getParent() == nullptr) {
+            scene->addChild(screen);
+        }
+    }
+    int noticeShown() const {
+        const NotificationDialog* notice = controller->getGameLayer()->getNotificationDialog();
+        return notice->getIsShow() ? notice->getType() : -1;
+    }
+    static std::string storedBlocks() {
+        return LocalDataManager::getInstance()->readChatBlockedPlayers(modeltest::kUserId);
+    }
+
+    MainGameManager* controller = nullptr;
+    GameDeskModel* desk = nullptr;
+};
+
+TEST_F(TableVisitTest, ChatBlocksAreSavedOnLeavingAndRestoredOnEntering)
+{
+    enterTable();
+    BlacklistModel* blacklist = BlacklistModel::getInstance();
+    blacklist->blockPlayerChat(1001);
+    blacklist->blockPlayerChat(2002);
+    controller->quit();
+    EXPECT_EQ(storedBlocks(), "[\"1001\",\"2002\"]");
+
+    // Another user's list is their own.
+    LocalDataManager::getInstance()->saveChatBlockedPlayers("[\"5\"]", modeltest::kUserId + 1);
+    blacklist->blockPlayerChat(3003); // made after the save: lost
+    enterTable();
+    EXPECT_TRUE(blacklist->isPlayerChatBlocked(1001));
+    EXPECT_TRUE(blacklist->isPlayerChatBlocked(2002));
+    EXPECT_FALSE(blacklist->isPlayerChatBlocked(3003));
+    EXPECT_FALSE(blacklist->isPlayerChatBlocked(5));
+}
+
+TEST_F(TableVisitTest, StoredChatBlocksAreReadLeniently)
+{
+    struct Case {
+        const char* stored;
+        std::vector<int64_t> blocked;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"[]", {}},
+        {"[1001]", {1001}},
+        {"[\"-7\",\"9007199254740993\"]", {-7, 9007199254740993LL}},
+        {"not json", {}},
+        {"{\"a\":1}", {}},
+        {"[\"12x\",true,\"44\"]", {44}},
+    };
+    BlacklistModel* blacklist = BlacklistModel::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        LocalDataManager::getInstance()->saveChatBlockedPlayers(c.stored, modeltest::kUserId);
+        blacklist->readChatBlocksFromLocal();
+        for (int64_t id : c.blocked) {
+            EXPECT_TRUE(blacklist->isPlayerChatBlocked(id)) << id;
+        }
+        blacklist->saveChatBlocksToLocal();
+        std::string written = "[";
+        for (size_t i = 0; i < c.blocked.size(); ++i) {
+            written += (i > 0 ? ",\"" : "\"") + std::to_string(c.blocked[i]) + "\"";
+        }
+        EXPECT_EQ(storedBlocks(), written + "]");
+    }
+}
+
+TEST_F(TableVisitTest, TheUsersStandUpReasonPicksTheNotice)
+{
+    const std::pair<int, int> reasons[] = {
+        {0, -1}, {1, NOTICE_QUIT_DESK_LOOSER}, {2, NOTICE_QUIT_DESK_OFFLINE}, {3, NOTICE_QUIT_DESK_OFFLINE}};
+    for (const auto& [reason, notice] : reasons) {
+        SCOPED_TRACE(reason);
+        enterTable();
+        PlayerModel::getInstance()->getUser()->setState(PLAYER_STATE_STANDING);
+        controller->userStandUp(reason);
+        EXPECT_EQ(noticeShown(), notice);
+        EXPECT_EQ(controller->getUserStandByReason(), -1);
+        EXPECT_FALSE(PlayerManager::getInstance()->getSeatNode(2)->isVisible());
+        controller->quit();
+    }
+}
+
+TEST_F(TableVisitTest, AStandUpDuringTheSettlementIsShownWhenItEnds)
+{
+    enterTable();
+    GameAccountManager::getInstance()->setAccounting(true);
+    PlayerModel::getInstance()->getUser()->setState(PLAYER_STATE_STANDING);
+    controller->userStandUp(1);
+    EXPECT_EQ(noticeShown(), -1);
+    EXPECT_TRUE(controller->getPlayerChange());
+    EXPECT_EQ(controller->getUserStandByReason(), 1);
+
+    GameAccountManager::getInstance()->setAccounting(false);
+    controller->accountFinish();
+    EXPECT_EQ(noticeShown(), NOTICE_QUIT_DESK_LOOSER);
+    EXPECT_FALSE(controller->getPlayerChange());
+    EXPECT_EQ(controller->getUserStandByReason(), -1);
+}
+
+} // namespace
