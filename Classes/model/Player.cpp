@@ -71,6 +71,9 @@ void Player::setGameStartData(int seat, int64_t coins, int state, bool inFantasy
     setState(state);
     setInFantasy(inFantasy);
     setHasSubmitted(false);
+    // A hand can start with no ready message for this seat: the last hand's cards must not stay on
+    // the board, or the new hand's submits land beside them and matching cards are lost.
+    clearPokerData();
 }
 
 void Player::setSitDownData(int seat, int64_t coins, int state)

@@ -97,6 +97,7 @@ public:
                              int64_t biggestWin, std::vector<Poker> bestHand);
     void setDataInGame(bool hasSubmitted, float submitLeftTime, std::vector<Poker> current,
                        std::vector<Poker> submitted, std::vector<Poker> dealt, std::vector<Poker> abandoned);
+    // Also drops the last hand's cards.
     void setGameStartData(int seat, int64_t coins, int state, bool inFantasy);
     void setSitDownData(int seat, int64_t coins, int state);
     void setStandUpData();

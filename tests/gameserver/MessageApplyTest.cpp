@@ -145,6 +145,31 @@ TEST_F(MessageApplyTest, CardsReachTheBoardsAndTheirHandlers) {
               calls.all());
 }
 
+TEST_F(MessageApplyTest, AHandStartedWithoutReadiesDropsTheLastHandsCards) {
+    atDesk8();
+    // The last hand: the user placed the seven of suit 1 in cell 4 and threw away an eight.
+    apply(15001, WireBytes().int8(1).int8(1).int8(7).int8(4).int8(1).int8(2).int8(8).bytes());
+    apply(15002, WireBytes().int8(1).int32(2000).int8(1).int8(1).int8(9).int8(8).int8(0).bytes());
+    PlayerModel::getInstance()->getUser()->setPokerDealt({Poker(3, 3, -1)});
+
+    // The next hand starts with no ready message for either seat.
+    apply(20002, WireBytes().int32(2).int32(10).int8(0).int8(1).int8(2)
+                     .int32(kUserId).int8(0).int64(500).int32(PLAYER_STATE_PLAYING).int8(0)
+                     .int32(2000).int8(1).int64(500).int32(PLAYER_STATE_PLAYING).int8(0).bytes());
+    for (const Player* player : PlayerModel::getInstance()->getPlayers()) {
+        EXPECT_TRUE(player->getPokerCurrent().empty()) << player->getPlayerID();
+        EXPECT_TRUE(player->getPokerSubmitted().empty()) << player->getPlayerID();
+        EXPECT_TRUE(player->getPokerDealt().empty()) << player->getPlayerID();
+        EXPECT_TRUE(player->getPokerAbandoned().empty()) << player->getPlayerID();
+    }
+
+    // The same seven, dealt again, goes to the cell of this hand's submit.
+    apply(15001, WireBytes().int8(1).int8(1).int8(7).int8(0).int8(0).bytes());
+    const std::vector<Poker> board = PlayerModel::getInstance()->getUser()->getPokerCurrent();
+    ASSERT_EQ(1u, board.size());
+    EXPECT_EQ(0, board[0].getPos());
+}
+
 TEST_F(MessageApplyTest, ChatFromBlockedOrAbsentPlayersIsDropped) {
     atDesk8();
     apply(23002, WireBytes().int8(1).int32(2000).text("hello").bytes());
