@@ -71,8 +71,6 @@ constexpr int kFantasyZOrder = 11;
 constexpr float kHeldScale = 1.0f;
 constexpr int kFirstHandCell = 13;
 constexpr int kFirstFiveHandCell = 16;
-constexpr float kHandY = 432;
-constexpr float kHandStep = 81;
 constexpr float kCopySpaceTime = 0.05f;
 constexpr float kCopySlideTime = 0.2f;
 constexpr float kCopyAfterLastTime = 0.15f;
@@ -225,6 +223,7 @@ bool MainGameLayer::initSendPoker(int style)
 
 void MainGameLayer::layoutItems()
 {
+    LayoutUtil::fitScreenCut(bgNode_);
     LayoutUtil::layoutParentCenter(bgNode_);
     LayoutUtil::layoutParentCenter(btnNode_);
     LayoutUtil::layoutParentLeftTop(pokerSlotsNodes_[0], 22, -107);
@@ -256,12 +255,13 @@ void MainGameLayer::initAllEmptyPoint()
     for (int cell = 0; cell < PokerSlotsNode::CELL_COUNT; ++cell) {
         allEmptyPoints_.push_back(board->getPosition() + board->getRelativePos(cell));
     }
-    const float middle = getContentSize().width / 2;
-    for (int i = -1; i <= 1; ++i) {
-        allEmptyPoints_.emplace_back(middle + i * kHandStep, kHandY);
-    }
-    for (int i = -2; i <= 2; ++i) {
-        allEmptyPoints_.emplace_back(middle + i * kHandStep, kHandY);
+    // The hand cells are the user's tray slots, for three cards and then for five.
+    SendPokerBgNode* tray = sendPokerBgNodes_[kUserSeat];
+    for (int count : {3, kFiveCards}) {
+        tray->setPokerNum(count);
+        for (int i = 0; i < count; ++i) {
+            allEmptyPoints_.push_back(tray->getPoint(i));
+        }
     }
 }
 
@@ -368,6 +368,8 @@ void MainGameLayer::resetPlayer(int clientSeat)
     sendPokerBgNodes_[clientSeat]->setVisible(false);
     hidePokerSend(clientSeat);
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
+    // A flip still due for this seat then finds nothing to show.
+    submitPokers_[clientSeat].clear();
     if (clientSeat != kUserSeat) {
         abondonPokerTests_[clientSeat]->restart();
         return;
@@ -414,8 +416,10 @@ void MainGameLayer::setChatGiftEnable()
     btnNode_->setChatEnable(enabled);
     btnNode_->setSendGiftEnable(enabled);
     if (!enabled) {
-        GameDialogManager::getInstance()->hideDialog(GAME_DIALOG_CHAT);
-        GameDialogManager::getInstance()->hideDialog(GAME_DIALOG_GIFT);
+        GameDialogManager* dialogs = GameDialogManager::getInstance();
+        dialogs->hideDialog(GAME_DIALOG_CHAT);
+        dialogs->hideDialog(GAME_DIALOG_GIFT);
+        dialogs->setSendGiftNotEnable();
     }
 }
 

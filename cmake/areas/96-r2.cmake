@@ -1,0 +1,8 @@
+# The table screen's node tree, its hand cells, its seat resets, its back key and its chat and gift
+# switches, on a headless table with a stepped clock.
+quintara_test(r2
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/table/TableTestEnvironment.cpp
+    tests/table/TableLayerTest.cpp
+  LIBS q_table q_test_assets)
