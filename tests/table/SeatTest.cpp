@@ -18,6 +18,7 @@
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PlayerNode.h"
 #include "manager/GameAccountManager.h"
+#include "manager/GameButtonManager.h"
 #include "manager/MainGameManager.h"
 #include "model/ConfigModel.h"
 #include "model/GameDeskModel.h"
@@ -430,6 +431,41 @@ TEST_F(SeatTest, TheFantasylandSeatFollowsTheUsersChipsAndTimer)
     left->setSubmitLeftTime(15);
     seats->startCountDown(kLeft);
     EXPECT_FALSE(fantasySeat->getRing(0)->isVisible());
+}
+
+TEST_F(SeatTest, RefreshPlayersReshowsASeatWhoseNodeShowsAPlayerWhoLeft)
+{
+    seatThree();
+    PlayerNode* leftSeat = seats->getSeatNode(0);
+    ASSERT_TRUE(leftSeat->isVisible());
+    ASSERT_EQ(leftSeat->getPlayerId(), kLeft);
+    // The left player leaves and a newcomer takes the seat while the node still shows the old id.
+    PlayerModel::getInstance()->playerQuit(kLeft);
+    constexpr int kNewcomer = 2003;
+    seat(kNewcomer, 1, PLAYER_STATE_READY);
+    PlayerModel::getInstance()->playerQuit(kRight);
+    PlayerModel::getInstance()->refreshClientSeats();
+    seats->refreshPlayers();
+    EXPECT_TRUE(leftSeat->isVisible());
+    EXPECT_EQ(leftSeat->getPlayerId(), kNewcomer);
+    EXPECT_TRUE(seats->readyMarkIsVisible(0)) << "shown afresh, with the newcomer's state";
+    EXPECT_FALSE(seats->getSeatNode(1)->isVisible()) << "the emptied seat";
+    EXPECT_TRUE(seats->getSeatNode(2)->isVisible());
+}
+
+TEST_F(SeatTest, TheUsersNextHandDigitsWaitWhileTheAutoReadyButtonIsUp)
+{
+    seatThree();
+    desk->startNextCountdown(10);
+    GameButtonManager::getInstance()->setAutoReadyBtnVisible(true);
+    seats->startNextCountdown(modeltest::kUserId);
+    seats->startNextCountdown(kLeft);
+    EXPECT_FALSE(seats->nextCountdownIsVisible(2));
+    EXPECT_TRUE(seats->nextCountdownIsVisible(0));
+
+    GameButtonManager::getInstance()->setAutoReadyBtnVisible(false);
+    seats->startNextCountdown(modeltest::kUserId);
+    EXPECT_TRUE(seats->nextCountdownIsVisible(2));
 }
 
 } // namespace
