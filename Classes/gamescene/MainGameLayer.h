@@ -153,6 +153,7 @@ private:
     void cleanCopies();
     void createSendPoker(int clientSeat, int count);
     void hidePokerSend(int clientSeat);
+    void flyAfter(engine::Sprite* sprite, int clientSeat, float delay);
     void playSendPokerMoveAct(engine::Sprite* sprite, int clientSeat);
     engine::Vec2 getSendPokerPoint(int clientSeat, int index);
     float getSendPokerScale(int clientSeat) const;

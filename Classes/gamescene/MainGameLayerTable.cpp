@@ -464,12 +464,18 @@ void MainGameLayer::sendPoker(int clientSeat, int count)
     createSendPoker(clientSeat, count);
     const float start = getSendPokerLeftTime();
     for (int i = 0; i < static_cast<int>(pokerSends_[clientSeat].size()); ++i) {
-        engine::Sprite* sprite = pokerSends_[clientSeat][i];
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(start + i * Constants::SEND_POKER_SPACE_TIME),
-            engine::CallFunc::create([this, sprite, clientSeat] { playSendPokerMoveAct(sprite, clientSeat); })));
+        flyAfter(pokerSends_[clientSeat][i], clientSeat, start + i * Constants::SEND_POKER_SPACE_TIME);
     }
     sendPokerLeftTime_ += count * Constants::SEND_POKER_SPACE_TIME;
+}
+
+// The wait runs on the sprite itself, so a sprite removed before its turn (a seat reset, the seat's
+// next deal) takes its flight with it.
+void MainGameLayer::flyAfter(engine::Sprite* sprite, int clientSeat, float delay)
+{
+    sprite->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay),
+        engine::CallFunc::create([this, sprite, clientSeat] { playSendPokerMoveAct(sprite, clientSeat); })));
 }
 
 void MainGameLayer::createSendPoker(int clientSeat, int count)
@@ -562,10 +568,7 @@ void MainGameLayer::sendFantasyPoker(int count0, int count1, int count2, int fir
             if (i >= static_cast<int>(pokerSends_[seat].size())) {
                 continue;
             }
-            engine::Sprite* sprite = pokerSends_[seat][i];
-            runAction(engine::Sequence::create(
-                engine::DelayTime::create(t),
-                engine::CallFunc::create([this, sprite, seat] { playSendPokerMoveAct(sprite, seat); })));
+            flyAfter(pokerSends_[seat][i], seat, t);
             t += Constants::SEND_POKER_FANTASY_SPACE_TIME;
         }
     }

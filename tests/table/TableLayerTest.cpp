@@ -166,6 +166,33 @@ TEST_F(TableLayerTest, SeatResetDuringTheSubmitFlightShowsNoCardsAfterIt)
     }
 }
 
+// Sprites removed before their turn to leave the pile never fly: the deck keeps its count and no
+// flight reaches a removed sprite.
+TEST_F(TableLayerTest, SeatResetBeforeItsDealFliesCancelsTheFlights)
+{
+    struct Case {
+        const char* name;
+        bool fourteenCardDeal;
+    };
+    for (const Case& c : {Case{"three cards behind another deal", false}, Case{"fourteen-card deal", true}}) {
+        SCOPED_TRACE(c.name);
+        screen->resetAll();
+        if (c.fourteenCardDeal) {
+            screen->sendFantasyPoker(14, 0, 0, 0);
+        } else {
+            screen->sendPoker(1, 3);
+            screen->sendPoker(0, 3); // its cards leave at 0.3, 0.4 and 0.5 s
+        }
+        step(0.25f);
+        const int deck = screen->getLeftRealPokerNum();
+        EXPECT_LT(deck, 52);
+        screen->resetPlayer(0);
+        step(1.5f);
+        EXPECT_EQ(screen->getLeftRealPokerNum(), deck);
+        EXPECT_TRUE(screen->getPokerSends(0).empty());
+    }
+}
+
 TEST_F(TableLayerTest, BackKeyOpensTheBackMenuOnlyOnAVisibleTableWithNothingUp)
 {
     struct Case {
