@@ -10,6 +10,7 @@
 #include "manager/LoginManager.h"
 #include "manager/MainGameManager.h"
 #include "model/FlagModel.h"
+#include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "net/RequestController.h"
 #include "socket/RequestResponseManager.h"
@@ -77,6 +78,8 @@ void VespraManager::clearAllGameData()
     RequestResponseManager::getInstance()->reset();
     HallManager::getInstance()->quit();
     MainGameManager::getInstance()->quit();
+    // Leaving for the lobby clears the desk when the table is left; returning to login must too.
+    GameDeskModel::getInstance()->clearAllDeskData();
     GameModel::getInstance()->clearAllGameData();
 }
 

@@ -1,16 +1,25 @@
 #include "manager/MainGameManager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/VespraManager.h"
+#include "common/BaseButton.h"
 #include "common/NotificationDialog.h"
+#include "engine/NotificationCenter.h"
+#include "gamedialog/GameBackDialog.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PlayerNode.h"
 #include "manager/GameAccountManager.h"
+#include "manager/GameButtonManager.h"
+#include "manager/GameDialogManager.h"
 #include "manager/PlayerManager.h"
 #include "model/BlacklistModel.h"
+#include "model/ChatRecordModel.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
+#include "resources/Messages.h"
 #include "table/TableFixture.h"
 #include "utils/LocalDataManager.h"
 
@@ -25,6 +34,10 @@ protected:
         TableFixture::SetUp();
         controller = MainGameManager::getInstance();
         desk = GameDeskModel::getInstance();
+        seatBoth();
+    }
+    // Leaving the table clears the desk, so each visit seats its players again.
+    void seatBoth() {
         desk->setDeskID(7);
         desk->setGameType(GAME_TYPE_PINEAPPLE);
         desk->setDeskState(DESK_STATE_IDLE);
@@ -110,6 +123,18 @@ TEST_F(TableVisitTest, StoredChatBlocksAreReadLeniently)
     }
 }
 
+TEST_F(TableVisitTest, ReturningToLoginFromATableClearsItsDeskData)
+{
+    enterTable();
+    ChatRecordModel::getInstance()->addChatRecord(std::make_unique<ChatRecord>(kOther, "other", "hi"));
+    VespraManager::getInstance()->clearAllGameData();
+    EXPECT_FALSE(controller->getInGame());
+    EXPECT_EQ(desk->getDeskID(), -1);
+    EXPECT_EQ(PlayerModel::getInstance()->getPlayer(kOther), nullptr);
+    EXPECT_EQ(PlayerModel::getInstance()->getUser(), nullptr);
+    EXPECT_EQ(ChatRecordModel::getInstance()->getLastChatRecord(), nullptr);
+}
+
 TEST_F(TableVisitTest, TheUsersStandUpReasonPicksTheNotice)
 {
     const std::pair<int, int> reasons[] = {
@@ -123,6 +148,7 @@ TEST_F(TableVisitTest, TheUsersStandUpReasonPicksTheNotice)
         EXPECT_EQ(controller->getUserStandByReason(), -1);
         EXPECT_FALSE(PlayerManager::getInstance()->getSeatNode(2)->isVisible());
         controller->quit();
+        seatBoth();
     }
 }
 
@@ -141,6 +167,39 @@ TEST_F(TableVisitTest, AStandUpDuringTheSettlementIsShownWhenItEnds)
     EXPECT_EQ(noticeShown(), NOTICE_QUIT_DESK_LOOSER);
     EXPECT_FALSE(controller->getPlayerChange());
     EXPECT_EQ(controller->getUserStandByReason(), -1);
+}
+
+TEST_F(TableVisitTest, OpeningTheBackMenuEndsTheAutoReady)
+{
+    enterTable();
+    GameButtonManager* buttons = GameButtonManager::getInstance();
+    buttons->setAutoReadyBtnVisible(true);
+    GameDialogManager::getInstance()->showOrHide(GAME_DIALOG_BACK);
+    EXPECT_FALSE(desk->getInAutoReadyCountDown());
+    EXPECT_FALSE(buttons->autoReadyBtnIsVisible());
+    EXPECT_TRUE(buttons->getReadyBtn()->isVisible()); // the user is seated
+}
+
+TEST_F(TableVisitTest, TheBackMenusLobbyEntryLeavesOnlyWhenTheTableCanDoWithoutTheUser)
+{
+    int confirmations = 0;
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, [&confirmations](const auto&) { ++confirmations; }, Messages::CONFITRM_FORCE_QUIT_DESK);
+    enterTable();
+    auto* back = static_cast<GameBackDialog*>(GameDialogManager::getInstance()->getDialog(GAME_DIALOG_BACK));
+    PlayerModel::getInstance()->getUser()->setState(PLAYER_STATE_PLAYING);
+    GameDialogManager::getInstance()->showOrHide(GAME_DIALOG_BACK);
+    back->lobbyCallback(nullptr);
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_FALSE(back->getIsShow());
+    EXPECT_TRUE(controller->getInGame());
+
+    PlayerModel::getInstance()->getUser()->setState(PLAYER_STATE_STANDING);
+    back->lobbyCallback(nullptr);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_FALSE(controller->getInGame());
+    EXPECT_EQ(desk->getDeskID(), -1);
 }
 
 } // namespace
