@@ -1,6 +1,7 @@
 #include "gamescene/MainGameLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -190,6 +191,79 @@ TEST_F(TableLayerTest, SeatResetBeforeItsDealFliesCancelsTheFlights)
         step(1.5f);
         EXPECT_EQ(screen->getLeftRealPokerNum(), deck);
         EXPECT_TRUE(screen->getPokerSends(0).empty());
+    }
+}
+
+// Each seat's discarded sprite leaves the table its own way while it fades; the two placed ones
+// fly to their cells. Seat 2 here is another player: the user watches.
+TEST_F(TableLayerTest, AnotherSeatsDiscardLeavesTheTableOnItsSide)
+{
+    constexpr int kRight = 2002;
+    constexpr int kBottom = 2003;
+    seat(kRight, 2, PLAYER_STATE_PLAYING);
+    user->setStandUpData();
+    seat(kBottom, 0, PLAYER_STATE_PLAYING);
+    PlayerModel::getInstance()->refreshClientSeats();
+    struct Case {
+        int clientSeat;
+        int playerId;
+        engine::Vec2 offset;
+    };
+    for (const Case& c : {Case{0, kLeft, {-500, -10}}, Case{1, kRight, {500, -10}}, Case{2, kBottom, {-500, -250}}}) {
+        SCOPED_TRACE(c.clientSeat);
+        ASSERT_EQ(PlayerModel::getInstance()->getPlayer(c.playerId)->getClientSeat(), c.clientSeat);
+        screen->resetAll();
+        screen->sendPoker(c.clientSeat, 3);
+        step(0.6f);
+        const std::vector<engine::Sprite*> sprites = screen->getPokerSends(c.clientSeat);
+        ASSERT_EQ(sprites.size(), 3u);
+        std::vector<engine::Vec2> before;
+        for (const engine::Sprite* sprite : sprites) {
+            before.push_back(sprite->getPosition());
+        }
+        PlayerModel::getInstance()->getPlayer(c.playerId)->setPokerSubmitted({Poker(3, 14, 0), Poker(2, 9, 5)});
+        screen->showSubmitResult(c.clientSeat);
+        step(0.4f);
+        int discards = 0;
+        for (size_t j = 0; j < sprites.size(); ++j) {
+            const engine::Vec2 moved = sprites[j]->getPosition() - before[j];
+            // Straight along the seat's offset, most of the way there, fading.
+            if (std::abs(moved.x * c.offset.y - moved.y * c.offset.x) < 1 && moved.x * c.offset.x > 0) {
+                ++discards;
+                EXPECT_GT(moved.length(), 0.6f * c.offset.length());
+                EXPECT_LT(sprites[j]->getOpacity(), 128);
+            }
+        }
+        EXPECT_EQ(discards, 1);
+    }
+}
+
+// Fourteen cards to two seats: one card to each in turn from the first seat, 0.07 s apart, so the
+// twenty-eighth leaves at 1.89 s.
+TEST_F(TableLayerTest, FourteenCardDealAlternatesFromTheFirstSeat)
+{
+    const auto flown = [this](int seat) {
+        const std::vector<engine::Sprite*>& sprites = screen->getPokerSends(seat);
+        return std::count_if(sprites.begin(), sprites.end(), [](const engine::Sprite* s) { return s->isVisible(); });
+    };
+    for (int first : {0, 2}) {
+        SCOPED_TRACE(first);
+        const int second = first == 0 ? 2 : 0;
+        screen->resetAll();
+        screen->sendFantasyPoker(14, 0, 14, first);
+        EXPECT_TRUE(screen->getPokerSends(1).empty());
+        step(0.05f);
+        EXPECT_EQ(flown(first), 1);
+        EXPECT_EQ(flown(second), 0);
+        step(0.05f); // 0.1 s
+        EXPECT_EQ(flown(first), 1);
+        EXPECT_EQ(flown(second), 1);
+        step(1.77f); // 1.87 s
+        EXPECT_EQ(flown(first), 14);
+        EXPECT_EQ(flown(second), 13);
+        step(0.05f);
+        EXPECT_EQ(flown(second), 14);
+        EXPECT_EQ(screen->getLeftRealPokerNum(), 52 - 28);
     }
 }
 
