@@ -1,5 +1,6 @@
 #include "socket/ClientChatMsgBroadcast.h"
 
+#include "manager/GameDialogManager.h"
 #include "manager/PlayerManager.h"
 #include "model/BlacklistModel.h"
 #include "model/ChatRecordModel.h"
@@ -30,4 +31,5 @@ void ClientChatMsgBroadcast::dealInGLThread() {
     ChatRecordModel::getInstance()->addChatRecord(
         std::make_unique<ChatRecord>(playerId_, sender->getPlayerName(), chatMsg_));
     PlayerManager::getInstance()->showChatNode(sender->getClientSeat(), chatMsg_);
+    GameDialogManager::getInstance()->addChatRecord();
 }
