@@ -18,6 +18,7 @@ public:
 
     static MainGameBgNode* create(int style, int gameType);
 
+    using engine::Node::init;
     virtual bool init(int style, int gameType);
     void setBg(int style);
     void setMark(bool visible);

@@ -35,6 +35,7 @@ public:
     static std::string getScoopImgStr(int value);
     static std::string getBigFrameStr(int style);
 
+    using engine::Node::init;
     virtual bool init(int alignment, int small);
 
     void showPoker(Poker& poker, bool faceUp, bool flip, bool operable);

@@ -13,6 +13,7 @@ public:
     // alignment: 0 left, 1 right, 2 centre.
     static ReadyCountdownNode* create(int alignment);
 
+    using engine::Node::init;
     virtual bool init(int alignment);
     void update(float dt) override;
     void startCountDown();

@@ -17,6 +17,7 @@ public:
     static SendPokerBgNode* create(int small);
     static std::string getBgStr(int small, int style);
 
+    using engine::Node::init;
     virtual bool init(int small);
     // The tray picture of a desk style; the tray keeps its size.
     void setBgStype(int style);

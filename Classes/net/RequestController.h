@@ -95,7 +95,6 @@ private:
 
     // Touched by the worker only.
     std::string replyBuffer_;
-    std::size_t replyLimit_ = 0;
 
     std::mutex workerMutex_;
     std::thread worker_;
