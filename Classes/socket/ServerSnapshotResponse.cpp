@@ -26,13 +26,18 @@ std::vector<Poker> placedCards(BodyReader& body) {
     return cards;
 }
 
-// The cell of each card is given by the caller: its index, or -1.
+// The cell of each card is given by the caller: its index, or -1. The index is set after the card's
+// check, since a fourteen-card deal runs past the last board cell.
 std::vector<Poker> bareCards(BodyReader& body, bool cellByIndex) {
     std::vector<Poker> cards;
     const int count = body.count8(2);
     cards.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        cards.push_back(body.bareCard(cellByIndex ? i : -1));
+        Poker card = body.bareCard(-1);
+        if (cellByIndex) {
+            card.setPos(i);
+        }
+        cards.push_back(card);
     }
     return cards;
 }

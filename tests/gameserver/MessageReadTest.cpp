@@ -74,6 +74,25 @@ TEST_F(MessageReadTest, SnapshotPartsDependOnTheUserAndTheSubmitFlag) {
     EXPECT_EQ(1, fresh.getPokerDealt()[1].getPos());
 }
 
+TEST_F(MessageReadTest, SnapshotKeepsTheUsersFourteenDealtCards) {
+    WireBytes body;
+    body.int32(8).int32(11).int32(3).int32(1).int32(100).int8(1).int8(0);
+    body.int32(0).int32(0).int32(0).int32(0).int32(0).int8(1);
+    body.int32(kUserId).int8(0).int64(900).int32(0).int32(0).int32(5).int8(0).int8(1);
+    body.int32(60000).int8(0).int8(0); // nothing submitted, an empty board
+    body.int8(14);
+    for (int i = 0; i < 14; ++i) {
+        body.int8(i % 4).int8(2 + i % 13);
+    }
+    body.int8(0).int32(0); // no discards, no observers
+    auto message = gstest::decode(12001, body.bytes());
+    ASSERT_NE(nullptr, message);
+    const std::vector<Poker> dealt =
+        static_cast<ServerSnapshotResponse&>(*message).getPlayersInDesk()[0]->getPokerDealt();
+    ASSERT_EQ(14u, dealt.size());
+    EXPECT_EQ(13, dealt[13].getPos());
+}
+
 TEST_F(MessageReadTest, CountsTheBodyCannotHoldAndImpossibleValuesDropTheMessage) {
     const std::vector<std::pair<int, std::vector<uint8_t>>> bad = {
         // Observer count 0x7fffffff after an empty player list.
