@@ -2,6 +2,7 @@
 
 #include "SocketClient/mina/core/IOSession.h"
 #include "SocketClient/mina/core/IRequest.h"
+#include "SocketClient/mina/core/IResponse.h"
 #include "SocketClient/mina/core/MinaTime.h"
 #include "engine/Log.h"
 #include "platform/AndroidLog.h"
@@ -200,6 +201,9 @@ void ConnectingThread::closeSession(mina::IOSession* session, bool fromPause) {
     if (session->getState() != mina::SessionState::CLOSED) {
         session->close();
     }
+    if (!fromPause) {
+        handOnLastMessages(session);
+    }
     manager_->getIOConnector()->removeSession(session);
     delete session;
     manager_->stopResponseHandlerThread();
@@ -207,6 +211,15 @@ void ConnectingThread::closeSession(mina::IOSession* session, bool fromPause) {
         reconnectFail();
     }
     engine::Log::print("close session");
+}
+
+// What the server sent before the session ended is passed on like any message, ahead of the
+// failure report; a pause or a reset drops it instead.
+void ConnectingThread::handOnLastMessages(mina::IOSession* session) {
+    for (mina::IResponse* response : session->getResponseQueue()->drain()) {
+        engine::Log::print("Response Got: %s", response->toString().c_str());
+        response->doProcess(session);
+    }
 }
 
 void ConnectingThread::reconnectFail() {

@@ -33,6 +33,7 @@ public:
 
 private:
     void runPass();
+    void handOnLastMessages(mina::IOSession* session);
     bool connected();
     bool handshake(mina::IOSession* session, int interruptsAtStart);
     bool interruptedSince(int interruptsAtStart) const;

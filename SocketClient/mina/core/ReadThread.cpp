@@ -32,8 +32,11 @@ void ReadThread::run() {
             }
             sleepMillis(t0 + tick - nowMillis());
         } else if (received <= 0) {
-            // The rest of the pass still runs, so a whole frame already received is delivered.
+            // The stream has ended: every whole frame received before its end is still delivered.
             session_->setState(SessionState::CLOSING);
+            while (frames.deliverOne(session_) == FrameCutter::Result::Delivered) {
+            }
+            return;
         } else {
             frames.append(block.data(), received);
         }
