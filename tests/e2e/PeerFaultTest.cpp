@@ -36,6 +36,7 @@ constexpr int kStranger = 9999;
 
 enum class Fault {
     Drop,
+    LastWordsThenClose,
     DropDuringTheSettlement,
     Silence,
     LengthBelowItsId,
@@ -64,8 +65,8 @@ struct FaultCase {
     const char* name;
     Fault fault;
     Outcome outcome;
-    const char* handled = nullptr; // the one table handler the fault's frames lead to, if any
-    const char* logged = nullptr;  // what the log says of bad input
+    std::vector<std::string> handled = {}; // the table handlers the fault's frames lead to, in order
+    const char* logged = nullptr;          // what the log says of bad input
 };
 
 void PrintTo(const FaultCase& fault, std::ostream* out) {
@@ -74,22 +75,24 @@ void PrintTo(const FaultCase& fault, std::ostream* out) {
 
 const FaultCase kCases[] = {
     {"ConnectionDrops", Fault::Drop, Outcome::Notice},
-    {"ConnectionDropsDuringTheSettlement", Fault::DropDuringTheSettlement, Outcome::Notice, "resultReceived()"},
+    {"LastWordsThenTheClose", Fault::LastWordsThenClose, Outcome::Notice,
+     {"playerSubmitted(2001)", "resultReceived()"}},
+    {"ConnectionDropsDuringTheSettlement", Fault::DropDuringTheSettlement, Outcome::Notice, {"resultReceived()"}},
     {"PeerGoesSilent", Fault::Silence, Outcome::Notice},
-    {"LengthBelowItsOwnId", Fault::LengthBelowItsId, Outcome::Notice, nullptr, "frame length 2 out of range"},
-    {"NegativeLength", Fault::NegativeLength, Outcome::Notice, nullptr, "frame length -1 out of range"},
-    {"LengthPastTheBound", Fault::LengthPastTheBound, Outcome::Notice, nullptr, "frame length 1048577 out of range"},
-    {"Garbage", Fault::Garbage, Outcome::Notice, nullptr, "out of range, closing"},
+    {"LengthBelowItsOwnId", Fault::LengthBelowItsId, Outcome::Notice, {}, "frame length 2 out of range"},
+    {"NegativeLength", Fault::NegativeLength, Outcome::Notice, {}, "frame length -1 out of range"},
+    {"LengthPastTheBound", Fault::LengthPastTheBound, Outcome::Notice, {}, "frame length 1048577 out of range"},
+    {"Garbage", Fault::Garbage, Outcome::Notice, {}, "out of range, closing"},
     {"FrameCutOffByTheClose", Fault::CutOffByTheClose, Outcome::Notice},
-    {"DealShortOfCards", Fault::DealShortOfCards, Outcome::Ignored, nullptr, "message 14001 malformed"},
-    {"SnapshotCutShort", Fault::SnapshotCutShort, Outcome::Ignored, nullptr, "message 12001 malformed"},
+    {"DealShortOfCards", Fault::DealShortOfCards, Outcome::Ignored, {}, "message 14001 malformed"},
+    {"SnapshotCutShort", Fault::SnapshotCutShort, Outcome::Ignored, {}, "message 12001 malformed"},
     {"UnknownMessageId", Fault::UnknownId, Outcome::Ignored},
     {"ClientRequestIdFromTheServer", Fault::ClientOnlyId, Outcome::Ignored},
-    {"DealToAStrangerOnTheEmptySeat", Fault::DealToAStranger, Outcome::Ignored, "rawCards(9999)"},
-    {"SubmitOfAStrangerOnTheEmptySeat", Fault::SubmitOfAStranger, Outcome::Ignored, "playerSubmitted(9999)"},
-    {"ResultNamesAStrangerOffTheSeatsServerList", Fault::StrangerOffTheSeatsServerList, Outcome::Settled, "resultReceived()"},
-    {"ResultNamesAStrangerOffTheSeatsClientList", Fault::StrangerOffTheSeatsClientList, Outcome::Settled, "resultReceived()"},
-    {"ResultNamesAStrangerOnTheEmptySeat", Fault::StrangerOnTheEmptySeat, Outcome::Settled, "resultReceived()"},
+    {"DealToAStrangerOnTheEmptySeat", Fault::DealToAStranger, Outcome::Ignored, {"rawCards(9999)"}},
+    {"SubmitOfAStrangerOnTheEmptySeat", Fault::SubmitOfAStranger, Outcome::Ignored, {"playerSubmitted(9999)"}},
+    {"ResultNamesAStrangerOffTheSeatsServerList", Fault::StrangerOffTheSeatsServerList, Outcome::Settled, {"resultReceived()"}},
+    {"ResultNamesAStrangerOffTheSeatsClientList", Fault::StrangerOffTheSeatsClientList, Outcome::Settled, {"resultReceived()"}},
+    {"ResultNamesAStrangerOnTheEmptySeat", Fault::StrangerOnTheEmptySeat, Outcome::Settled, {"resultReceived()"}},
 };
 
 class PeerFaultTest : public FaultTable, public testing::WithParamInterface<FaultCase> {
@@ -120,6 +123,18 @@ protected:
         case Fault::Drop:
             server.closeClient();
             break;
+        case Fault::LastWordsThenClose: {
+            // Several whole frames arrive together with the end of the stream.
+            std::vector<uint8_t> bytes = FaultFrames::unknownMessage(30001);
+            for (const std::vector<uint8_t>& frame :
+                 {FaultFrames::firstSubmitOf(1, kOther), FaultFrames::unknownMessage(30002),
+                  FaultFrames::plainResult(modeltest::kUserId, kOther)}) {
+                bytes.insert(bytes.end(), frame.begin(), frame.end());
+            }
+            server.send(bytes);
+            server.closeClient();
+            break;
+        }
         case Fault::DropDuringTheSettlement:
             server.send(FaultFrames::plainResult(modeltest::kUserId, kOther));
             ASSERT_TRUE(pumpUntil([] { return GameAccountManager::getInstance()->getAccounting(); }));
@@ -191,10 +206,7 @@ protected:
         return false;
     }
 
-    std::vector<std::string> handledCalls() const {
-        const char* handled = GetParam().handled;
-        return handled != nullptr ? std::vector<std::string>{handled} : std::vector<std::string>{};
-    }
+    std::vector<std::string> handledCalls() const { return GetParam().handled; }
 
     void expectNotice() {
         ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
