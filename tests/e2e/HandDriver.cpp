@@ -15,6 +15,7 @@
 #include "model/ResultRecordModel.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
+#include "support/FramePump.h"
 
 using namespace std::chrono_literals;
 
@@ -91,15 +92,7 @@ void HandDriver::frame()
 
 bool HandDriver::pumpUntil(const std::function<bool()>& done, std::chrono::seconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        frame();
-        std::this_thread::sleep_for(200us);
-    }
-    return true;
+    return testsupport::FramePump::until([this] { frame(); }, done, limit, std::chrono::microseconds(200));
 }
 
 void HandDriver::frames(float seconds)

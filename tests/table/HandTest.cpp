@@ -19,6 +19,7 @@
 #include "peer/WireBytes.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
+#include "support/FramePump.h"
 #include "table/TableFixture.h"
 
 using namespace std::chrono_literals;
@@ -59,15 +60,7 @@ protected:
         director->mainLoop(tabletest::kFrame);
     }
     bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            frame();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::FramePump::until([this] { frame(); }, done);
     }
     void frames(float seconds) {
         for (float done = 0; done < seconds; done += tabletest::kFrame) {

@@ -28,6 +28,7 @@
 #include "socket/ServerErrorCode.h"
 #include "socket/SocketResponseManager.h"
 #include "table/TableFixture.h"
+#include "support/FramePump.h"
 
 using namespace std::chrono_literals;
 using peer::GameServerPeer;
@@ -115,15 +116,7 @@ protected:
         director->mainLoop(tabletest::kFrame);
     }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            frame();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::FramePump::until([this] { frame(); }, done, timeout);
     }
     void pumpFor(std::chrono::milliseconds span) {
         pumpUntil([] { return false; }, span);

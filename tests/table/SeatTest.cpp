@@ -31,6 +31,7 @@
 #include "socket/SocketResponseManager.h"
 #include "table/TableFixture.h"
 #include "utils/LocalDataManager.h"
+#include "support/FramePump.h"
 
 using namespace std::chrono_literals;
 
@@ -295,16 +296,12 @@ protected:
         SeatTest::TearDown();
     }
     bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            SocketResponseManager::getInstance()->dealResponsesInGLThread();
-            director->mainLoop(tabletest::kFrame);
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::FramePump::until(
+            [this] {
+                SocketResponseManager::getInstance()->dealResponsesInGLThread();
+                director->mainLoop(tabletest::kFrame);
+            },
+            done);
     }
 
     peer::GameServerPeer server;

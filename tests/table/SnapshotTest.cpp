@@ -33,6 +33,7 @@
 #include "socket/SocketResponseManager.h"
 #include "table/TableFixture.h"
 #include "utils/CurrentTimeMillis.h"
+#include "support/FramePump.h"
 
 using namespace std::chrono_literals;
 
@@ -444,15 +445,7 @@ protected:
         director->mainLoop(tabletest::kFrame);
     }
     bool pumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            frame();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testsupport::FramePump::until([this] { frame(); }, done);
     }
     void drag(int hand, int cell) {
         engine::EventDispatcher* events = director->getEventDispatcher();

@@ -17,6 +17,7 @@
 #include "peer/ServerMessages.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
+#include "support/FramePump.h"
 
 using namespace std::chrono_literals;
 using peer::ServerMessages;
@@ -61,15 +62,7 @@ void FaultTable::frame() {
 }
 
 bool FaultTable::pumpUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        frame();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return testsupport::FramePump::until([this] { frame(); }, done);
 }
 
 void FaultTable::frames(float seconds) {
