@@ -15,6 +15,7 @@
 #include "net/RequestControllerObserver.h"
 #include "utils/LocalDataManager.h"
 #include "utils/VespraUtil.h"
+#include "support/TemporaryFolder.h"
 
 using nlohmann::ordered_json;
 
@@ -92,8 +93,8 @@ void setUpFolder()
         return;
     }
     engine::Log::setSink([](const std::string&) {});
-    char pattern[] = "/tmp/quintara-net-bench-XXXXXX";
-    engine::FileUtils::getInstance()->setWritablePath(std::string(::mkdtemp(pattern)) + "/");
+    static const testsupport::TemporaryFolder folder("quintara-net-bench");
+    engine::FileUtils::getInstance()->setWritablePath(folder.path());
     UserModel::getInstance()->initUser();
     ConfigModel::getInstance()->init();
     done = true;

@@ -26,6 +26,7 @@
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
 #include "utils/Screen.h"
+#include "support/TemporaryFolder.h"
 
 namespace tablebench {
 
@@ -40,9 +41,8 @@ constexpr int kSubmitRequest = 15000;
 void prepareProcess()
 {
     static const bool done = [] {
-        char pattern[] = "/tmp/table-bench-XXXXXX";
-        const char* folder = ::mkdtemp(pattern);
-        engine::FileUtils::getInstance()->setWritablePath(std::string(folder ? folder : "/tmp") + "/");
+        static const testsupport::TemporaryFolder folder("table-bench");
+        engine::FileUtils::getInstance()->setWritablePath(folder.path());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();

@@ -8,6 +8,7 @@
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
+#include "support/TemporaryFolder.h"
 
 namespace modeltest {
 
@@ -41,12 +42,8 @@ Json configuration()
 
 std::string TableTest::writableFolder()
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/quintara-model-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        return std::string(made ? made : "/tmp") + "/";
-    }();
-    return folder;
+    static const testsupport::TemporaryFolder folder("quintara-model");
+    return folder.path();
 }
 
 void TableTest::SetUp()

@@ -13,6 +13,7 @@
 #include "model/UserModel.h"
 #include "net/RequestController.h"
 #include "resources/Messages.h"
+#include "support/TemporaryFolder.h"
 
 namespace nettest {
 
@@ -91,12 +92,8 @@ peer::WebServicePeer& webPeer()
 
 std::string NetTest::writableFolder()
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/quintara-net-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        return std::string(made ? made : "/tmp") + "/";
-    }();
-    return folder;
+    static const testsupport::TemporaryFolder folder("quintara-net");
+    return folder.path();
 }
 
 void NetTest::SetUp()

@@ -21,6 +21,7 @@
 #include "resources/Constants.h"
 #include "resources/Messages.h"
 #include "utils/VespraUtil.h"
+#include "support/TemporaryFolder.h"
 
 namespace transfertest {
 
@@ -39,15 +40,16 @@ class StorageEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        char pattern[] = "/tmp/quintara-transfers-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        engine::FileUtils::getInstance()->setWritablePath(made);
+        ASSERT_FALSE(folder_.path().empty());
+        engine::FileUtils::getInstance()->setWritablePath(folder_.path());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         for (const char* folder : kFolders) {
             std::filesystem::create_directories(externalPath() + folder);
         }
     }
+
+private:
+    testsupport::TemporaryFolder folder_{"quintara-transfers"};
 };
 
 const ::testing::Environment* const storage = ::testing::AddGlobalTestEnvironment(new StorageEnvironment);
