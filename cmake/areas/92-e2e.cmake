@@ -18,6 +18,7 @@ quintara_test(e2e_hands
     tests/e2e/WholeHandTest.cpp
     tests/e2e/TenHandsTest.cpp
     tests/e2e/RejoinTest.cpp
+    tests/e2e/FourteenRejoinTest.cpp
     tests/e2e/FantasyHandTest.cpp
     tests/e2e/DealerChecksTest.cpp
   LIBS q_dealer_peer q_table q_test_assets

@@ -1,6 +1,6 @@
 # The table screen's node tree, its hand cells, its seat resets, its back key and its chat and gift
 # switches, on a headless table with a stepped clock.
-quintara_test(r2
+quintara_test(table_layer
   SOURCES
     tests/model/TableFixture.cpp
     tests/table/TableTestEnvironment.cpp
