@@ -42,8 +42,11 @@ public:
     // The join-table overlay (with the screens).
     void showPlayNowLoading(bool show);
     bool isPlayNowLoadingVisible() const;
-    // A table join the lobby started has failed: 0 the user still sits at a table, 1 not enough
-    // chips, any other reason without a notice (with the screens).
+    // Reasons of joinDeskFailed; any other reason comes without a notice.
+    static constexpr int JOIN_FAILED_IN_DESK = 0;
+    static constexpr int JOIN_FAILED_MONEY = 1;
+    static constexpr int JOIN_FAILED_OTHER = 2;
+    // A table join the lobby started has failed (with the screens).
     void joinDeskFailed(int reason);
     // Undoes the join attempt of the current game mode (with the screens).
     void enterDeskFailed();

@@ -9,17 +9,6 @@
 #include "socket/RequestResponseManager.h"
 #include "utils/StopAllActUtil.h"
 
-namespace {
-
-constexpr int kJoinFailedInDesk = 0;
-constexpr int kJoinFailedMoney = 1;
-constexpr int kJoinFailedOther = 2;
-// The kinds the private-room manager takes for a failure the lobby reports itself.
-constexpr int kCreateFailedOther = 2;
-constexpr int kJoinPrivateFailedOther = 4;
-
-} // namespace
-
 HallLayer* HallManager::getHallLayer()
 {
     if (hallLayer_ == nullptr) {
@@ -63,9 +52,9 @@ void HallManager::joinDeskFailed(int reason)
     }
     RequestResponseManager::getInstance()->reset();
     hallLayer_->joinDeskFailed();
-    if (reason == kJoinFailedInDesk) {
+    if (reason == JOIN_FAILED_IN_DESK) {
         addNotification(NOTICE_BACK_TO_DESK);
-    } else if (reason == kJoinFailedMoney) {
+    } else if (reason == JOIN_FAILED_MONEY) {
         addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
     }
 }
@@ -77,13 +66,13 @@ void HallManager::enterDeskFailed()
     }
     switch (GameModel::getInstance()->getCurGameModel()) {
     case GAME_MODE_QUICK_PLAY:
-        joinDeskFailed(kJoinFailedOther);
+        joinDeskFailed(JOIN_FAILED_OTHER);
         break;
     case GAME_MODE_CREATE_PRIVATE:
-        PrivateRoomManager::getInstance()->createDeskFailed(kCreateFailedOther);
+        PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_OTHER);
         break;
     case GAME_MODE_JOIN_PRIVATE:
-        PrivateRoomManager::getInstance()->joinPrivateDeskFailed(kJoinPrivateFailedOther);
+        PrivateRoomManager::getInstance()->joinPrivateDeskFailed(PrivateRoomManager::JOIN_FAILED_OTHER);
         break;
     default:
         break;

@@ -38,9 +38,6 @@ std::string call(const char* name, std::initializer_list<long long> args) {
 
 // Another player's placed cards land before the next deal is shown.
 constexpr float kDealAfterOtherSubmitDelay = 1.1f;
-// The private-room manager's kinds for the game server's refusals of a private table.
-constexpr int kJoinFailedCipher = 1;
-constexpr int kJoinFailedDeskGone = 3;
 
 bool accounting() { return GameAccountManager::getInstance()->getAccounting(); }
 
@@ -547,7 +544,7 @@ void MainGameManager::serverErrorResponed(int errorCode)
         break;
     case ServerErrorCode::CIPHER_WRONG:
         if (GameModel::getInstance()->getCurGameModel() == GAME_MODE_JOIN_PRIVATE) {
-            PrivateRoomManager::getInstance()->joinPrivateDeskFailed(kJoinFailedCipher);
+            PrivateRoomManager::getInstance()->joinPrivateDeskFailed(PrivateRoomManager::JOIN_FAILED_CIPHER);
         }
         break;
     case ServerErrorCode::RECHOOSE_GAME_SERVER:
@@ -558,7 +555,7 @@ void MainGameManager::serverErrorResponed(int errorCode)
             exitMainGame();
         }
         if (GameModel::getInstance()->getCurGameModel() == GAME_MODE_JOIN_PRIVATE) {
-            PrivateRoomManager::getInstance()->joinPrivateDeskFailed(kJoinFailedDeskGone);
+            PrivateRoomManager::getInstance()->joinPrivateDeskFailed(PrivateRoomManager::JOIN_FAILED_DESK_GONE);
         }
         break;
     case ServerErrorCode::DESK_FULL:

@@ -17,9 +17,9 @@ void PrivateRoomManager::dropJoin() {
 
 void PrivateRoomManager::createDeskFailed(int kind) {
     dropJoin();
-    if (kind == 0) {
+    if (kind == CREATE_FAILED_IN_DESK) {
         HallManager::getInstance()->addNotification(NOTICE_BACK_TO_DESK);
-    } else if (kind == 1) {
+    } else if (kind == CREATE_FAILED_MONEY) {
         HallManager::getInstance()->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
     }
 }
@@ -28,16 +28,16 @@ void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
     dropJoin();
     HallManager* hall = HallManager::getInstance();
     switch (kind) {
-    case 0:
+    case JOIN_FAILED_IN_DESK:
         hall->addNotification(NOTICE_BACK_TO_DESK);
         break;
-    case 1:
+    case JOIN_FAILED_CIPHER:
         hall->addNotification(NOTICE_CIPHER_WRONG);
         break;
-    case 2:
+    case JOIN_FAILED_MONEY:
         hall->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
         break;
-    case 3:
+    case JOIN_FAILED_DESK_GONE:
         hall->addNotification(NOTICE_DESK_NOT_EXIT);
         GameModel::getInstance()->loadFriendDesk();
         break;

@@ -10,10 +10,18 @@ public:
     PrivateRoomManager(const PrivateRoomManager&) = delete;
     PrivateRoomManager& operator=(const PrivateRoomManager&) = delete;
 
-    // 0 the user still sits at a table, 1 not enough chips, any other kind without a notice.
+    // Kinds of createDeskFailed; any other kind comes without a notice.
+    static constexpr int CREATE_FAILED_IN_DESK = 0;
+    static constexpr int CREATE_FAILED_MONEY = 1;
+    static constexpr int CREATE_FAILED_OTHER = 2;
     void createDeskFailed(int kind);
-    // 0 the user still sits at a table, 1 wrong password, 2 not enough chips, 3 the table is gone
-    // (the friends' tables are reloaded), any other kind without a notice.
+    // Kinds of joinPrivateDeskFailed; a table that is gone reloads the friends' tables, any other
+    // kind comes without a notice.
+    static constexpr int JOIN_FAILED_IN_DESK = 0;
+    static constexpr int JOIN_FAILED_CIPHER = 1;
+    static constexpr int JOIN_FAILED_MONEY = 2;
+    static constexpr int JOIN_FAILED_DESK_GONE = 3;
+    static constexpr int JOIN_FAILED_OTHER = 4;
     void joinPrivateDeskFailed(int kind);
 
 private:

@@ -18,10 +18,6 @@ namespace {
 
 // The web service's "errorcode" for chips that do not reach the table.
 constexpr int kWebMoneyNotEnough = 40001;
-// Reasons and kinds of the lobby's failed table joins.
-constexpr int kFailedInDesk = 0;
-constexpr int kFailedMoney = 1;
-constexpr int kFailedOther = 2;
 
 // The member itself, not a copy: replies carry the whole configuration.
 const ordered_json& member(const ordered_json& node, const char* key)
@@ -162,9 +158,9 @@ void GameModel::requestFailed(const Command* command)
 {
     const std::string& method = command->getMethod();
     if (method == ServerInterfaces::Functions::FUNCTION_CHOSE_GAME_SERVER) {
-        HallManager::getInstance()->joinDeskFailed(kFailedOther);
+        HallManager::getInstance()->joinDeskFailed(HallManager::JOIN_FAILED_OTHER);
     } else if (method == ServerInterfaces::Functions::FUNCTION_CREATE_DESK) {
-        PrivateRoomManager::getInstance()->createDeskFailed(kFailedOther);
+        PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_OTHER);
     }
 }
 
@@ -189,9 +185,10 @@ void GameModel::responseChoseGameServer(const ordered_json& result)
     bool inDesk = false;
     if (!readGameServer(result, inDesk)) {
         const bool money = JSONHelper::optInt(result, "errorcode", -1) == kWebMoneyNotEnough;
-        HallManager::getInstance()->joinDeskFailed(money ? kFailedMoney : kFailedOther);
+        HallManager::getInstance()->joinDeskFailed(money ? HallManager::JOIN_FAILED_MONEY
+                                                         : HallManager::JOIN_FAILED_OTHER);
     } else if (inDesk) {
-        HallManager::getInstance()->joinDeskFailed(kFailedInDesk);
+        HallManager::getInstance()->joinDeskFailed(HallManager::JOIN_FAILED_IN_DESK);
     } else {
         connectToServer(false);
     }
@@ -202,9 +199,10 @@ void GameModel::responseCreateDesk(const ordered_json& result)
     bool inDesk = false;
     if (!readGameServer(result, inDesk)) {
         const bool money = JSONHelper::optInt(result, "errorcode", -1) == kWebMoneyNotEnough;
-        PrivateRoomManager::getInstance()->createDeskFailed(money ? kFailedMoney : kFailedOther);
+        PrivateRoomManager::getInstance()->createDeskFailed(money ? PrivateRoomManager::CREATE_FAILED_MONEY
+                                                                  : PrivateRoomManager::CREATE_FAILED_OTHER);
     } else if (inDesk) {
-        PrivateRoomManager::getInstance()->createDeskFailed(kFailedInDesk);
+        PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_IN_DESK);
     } else {
         connectToServer(false);
     }

@@ -26,5 +26,5 @@ std::string ServerUserInDeskResponse::toString() {
 
 void ServerUserInDeskResponse::dealInGLThread() {
     GameModel::getInstance()->setServerData(serverHost_, serverPort_);
-    PrivateRoomManager::getInstance()->joinPrivateDeskFailed(0);
+    PrivateRoomManager::getInstance()->joinPrivateDeskFailed(PrivateRoomManager::JOIN_FAILED_IN_DESK);
 }
