@@ -94,7 +94,7 @@ void MainGameLayer::setStake()
 {
     deskStakeNode_->setStake(GameDeskModel::getInstance()->getStake());
     // The badge's width follows the stake text.
-    LayoutUtil::layout(deskStakeNode_, 0.5f, 0, this, 1, 0, true, -161, 138);
+    layoutStake();
 }
 
 void MainGameLayer::setPokerBottomFrame()

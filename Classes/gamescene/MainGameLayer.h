@@ -116,6 +116,7 @@ protected:
 private:
     bool initItems();
     void layoutItems();
+    void layoutStake();
     // The snapshot's steps, without animation.
     void setStake();
     void setPokerBottomFrame();

@@ -238,7 +238,7 @@ void MainGameLayer::layoutItems()
     for (int side = 0; side < 2; ++side) {
         LayoutUtil::layout(abondonPokerTests_[side], 0.5f, 1, pokerSlotsNodes_[side], 0.5f, 0, false, 0, -5);
     }
-    LayoutUtil::layout(deskStakeNode_, 0.5f, 0, this, 1, 0, true, -161, 138);
+    layoutStake();
     for (int i = 0; i < kPileSize; ++i) {
         LayoutUtil::layoutParentLeftTop(leftSendPokers_[i], 355, static_cast<float>(i - 20));
     }
@@ -246,6 +246,11 @@ void MainGameLayer::layoutItems()
     LayoutUtil::layout(sendPokerBgNodes_[1], 1, 1, pokerSlotsNodes_[1], 0, 1, false, -5, -32);
     LayoutUtil::layout(sendPokerBgNodes_[kUserSeat], 0.5f, 0, pokerSlotsNodes_[kUserSeat], 0.5f, 1, false, 0, 16);
     LayoutUtil::layout(tipLabel_, 0.5f, 0, sendPokerBgNodes_[kUserSeat], 0.5f, 1, false, 0, 15);
+}
+
+void MainGameLayer::layoutStake()
+{
+    LayoutUtil::layout(deskStakeNode_, 0.5f, 0, this, 1, 0, true, -161, 138);
 }
 
 void MainGameLayer::initAllEmptyPoint()
