@@ -29,7 +29,6 @@ void GameBackDialog::hide()
     hideImmediately();
 }
 
-
 void GameBackDialog::lobbyCallback(engine::Ref*)
 {
     hide();

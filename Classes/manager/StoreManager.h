@@ -8,7 +8,8 @@ class StoreDialog;
 
 // The switchboard between the store model and the store dialogs of the screen shown now. It owns
 // none of them: the table's dialog manager owns the table's three and registers them here while
-// the table is shown (the lobby's set comes with the lobby's dialogs). Every forward is skipped while the dialog it needs is not registered.
+// the table is shown (the lobby's set comes with the lobby's dialogs). Every forward is skipped while
+// the dialog it needs is not registered.
 class StoreManager : public engine::Node {
 public:
     static StoreManager* getInstance();
