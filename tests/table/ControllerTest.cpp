@@ -44,15 +44,6 @@ protected:
         GameAccountManager::getInstance()->quit();
         TableFixture::TearDown();
     }
-    void enterTable() {
-        controller->snapshotResponsed();
-        ASSERT_TRUE(controller->getInGame());
-        // Without a lobby to slide from, the screen flow leaves the new screen for us to show.
-        MainGameLayer* screen = controller->getGameLayer();
-        if (screen->getParent() == nullptr) {
-            scene->addChild(screen);
-        }
-    }
     bool userTimerRuns() const { return PlayerManager::getInstance()->getTurnTimeLeft() > 0; }
 
     MainGameManager* controller = nullptr;

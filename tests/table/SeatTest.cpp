@@ -94,12 +94,7 @@ protected:
     }
     void enterTable() {
         PlayerModel::getInstance()->refreshClientSeats();
-        controller->snapshotResponsed();
-        ASSERT_TRUE(controller->getInGame());
-        MainGameLayer* screen = controller->getGameLayer();
-        if (screen->getParent() == nullptr) {
-            scene->addChild(screen);
-        }
+        TableFixture::enterTable();
     }
     FantasyLayer* fantasyLayer() const {
         for (engine::Node* child : controller->getGameLayer()->getChildren()) {

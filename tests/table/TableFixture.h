@@ -1,10 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "gamescene/MainGameLayer.h"
+#include "manager/MainGameManager.h"
 #include "model/TableFixture.h"
 #include "resources/RUtils.h"
 #include "utils/Screen.h"
@@ -40,6 +44,18 @@ protected:
     void step(float seconds, float dt = kFrame) {
         for (float done = 0; done + dt / 2 < seconds; done += dt) {
             director->mainLoop(dt);
+        }
+    }
+
+    // Enters the table from the models as a snapshot does. Without a lobby to slide from, the screen
+    // flow leaves the new screen for the test to put on the stage.
+    void enterTable() {
+        MainGameManager* controller = MainGameManager::getInstance();
+        controller->snapshotResponsed();
+        ASSERT_TRUE(controller->getInGame());
+        MainGameLayer* screen = controller->getGameLayer();
+        if (screen->getParent() == nullptr) {
+            scene->addChild(screen);
         }
     }
 

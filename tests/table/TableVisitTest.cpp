@@ -52,14 +52,6 @@ protected:
         BlacklistModel::getInstance()->readChatBlocksFromLocal();
         TableFixture::TearDown();
     }
-    void enterTable() {
-        controller->snapshotResponsed();
-        ASSERT_TRUE(controller->getInGame());
-        MainGameLayer* screen = controller->getGameLayer();
-        if (screen->getParent() == nullptr) {
-            scene->addChild(screen);
-        }
-    }
     int noticeShown() const {
         const NotificationDialog* notice = controller->getGameLayer()->getNotificationDialog();
         return notice->getIsShow() ? notice->getType() : -1;
