@@ -4,6 +4,7 @@
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
+#include "peer/ClosedPort.h"
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
 #include "peer/WireBytes.h"
@@ -57,18 +58,6 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };
-
-unsigned short closedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 class ConnectionTest : public ::testing::Test {
 protected:
@@ -184,7 +173,7 @@ TEST_F(ConnectionTest, AWrongFirstFrameOrSilenceIsOneFailureAndDropsTheQueue) {
 
 TEST_F(ConnectionTest, ARefusedPortFailsAtOnce) {
     const auto start = Clock::now();
-    manager->setServer("127.0.0.1", closedPort());
+    manager->setServer("127.0.0.1", static_cast<unsigned short>(peer::closedLocalPort()));
     ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }, 3000ms));
     EXPECT_LT(Clock::now() - start, 1000ms);
 }

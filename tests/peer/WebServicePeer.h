@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "peer/ClosedPort.h"
+
 namespace httplib {
 class Server;
 }
@@ -108,8 +110,5 @@ private:
     bool stopping_ = false;
     std::vector<Received> received_;
 };
-
-// A port on 127.0.0.1 with nothing listening (bound, then closed).
-int closedLocalPort();
 
 } // namespace peer

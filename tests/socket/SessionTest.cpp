@@ -6,6 +6,7 @@
 #include "SocketClient/mina/core/filter/IOFilterChain.h"
 #include "SocketClient/mina/core/filter/LoggingFilter.h"
 #include "SocketClient/mina/core/filter/ProtocolCodecFilter.h"
+#include "peer/ClosedPort.h"
 #include "peer/GameServerPeer.h"
 #include "peer/WireBytes.h"
 #include "socket/RequestEncoder.h"
@@ -55,19 +56,6 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         std::this_thread::sleep_for(2ms);
     }
     return true;
-}
-
-// A loopback port that nothing listens on.
-unsigned short closedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
 }
 
 class SessionTest : public testing::Test {
@@ -138,7 +126,7 @@ TEST_F(SessionTest, SendsRequestsInOrderAndDeliversReceivedFrames) {
 
 TEST_F(SessionTest, ARefusedOrUnparsableAddressFailsAtOnceAndUsesUpAnId) {
     const auto start = Clock::now();
-    EXPECT_EQ(connector.connect("127.0.0.1", closedPort()), nullptr);
+    EXPECT_EQ(connector.connect("127.0.0.1", static_cast<unsigned short>(peer::closedLocalPort())), nullptr);
     EXPECT_LT(Clock::now() - start, 500ms) << "a refused connect must not count as connected";
     EXPECT_EQ(connector.connect("localhost", peer.port()), nullptr) << "no name look-up";
     auto session = connect();
