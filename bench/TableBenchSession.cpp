@@ -27,6 +27,7 @@
 #include "socket/SocketResponseManager.h"
 #include "utils/Screen.h"
 #include "support/TemporaryFolder.h"
+#include "support/PhoneWindow.h"
 
 namespace tablebench {
 
@@ -95,10 +96,7 @@ TableBenchSession::TableBenchSession()
     web_.setResult("User", "loadSimplePlayerInfos", profiles());
 
     director_ = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::create("bench");
-    view->setFrameSize(1024, 614);
-    view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-    director_->setView(view);
+    testsupport::PhoneWindow::open(director_, "bench");
     director_->runWithScene(engine::Scene::create());
     director_->mainLoop(0);
 }

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "gamescene/PokerSlotsNode.h"
 #include "utils/PokerUtil.h"
+#include "support/PhoneWindow.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ engine::Scene* stage() {
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         engine::Director* director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("bench");
-        view->setFrameSize(1024, 614);
-        view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-        director->setView(view);
+        testsupport::PhoneWindow::open(director, "bench");
         engine::Scene* running = engine::Scene::create();
         director->runWithScene(running);
         director->mainLoop(0);

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "resources/RUtils.h"
 #include "utils/Screen.h"
+#include "support/PhoneWindow.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -83,10 +84,7 @@ void AppFixture::SetUp()
 {
     engine::Application::setCurrentLanguageCode("en");
     director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::create("test");
-    view->setFrameSize(1024, 614);
-    view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-    director->setView(view);
+    testsupport::PhoneWindow::open(director);
     // As the launch does: the table screen lays itself out on the measured screen.
     Screen::init(1024, 614);
     director->runWithScene(engine::Scene::create());

@@ -13,6 +13,7 @@
 #include "engine/GLView.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "support/PhoneWindow.h"
 
 namespace toolkit {
 
@@ -24,10 +25,7 @@ protected:
     void SetUp() override {
         engine::Application::setCurrentLanguageCode("en");
         director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("test");
-        view->setFrameSize(1024, 614);
-        view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-        director->setView(view);
+        testsupport::PhoneWindow::open(director);
         scene = engine::Scene::create();
         director->runWithScene(scene);
         director->mainLoop(0);

@@ -4,6 +4,7 @@
 #include "engine/GLView.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "support/PhoneWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("test");
-        view->setFrameSize(1024, 614);
-        view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-        director->setView(view);
+        testsupport::PhoneWindow::open(director);
         scene = engine::Scene::create();
         director->runWithScene(scene);
         director->mainLoop(0);

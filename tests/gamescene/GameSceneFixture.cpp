@@ -19,6 +19,7 @@
 #include "model/UserModel.h"
 #include "resources/RUtils.h"
 #include "utils/Screen.h"
+#include "support/PhoneWindow.h"
 
 namespace gamescenetest {
 
@@ -44,10 +45,7 @@ Json configuration() {
 void GameSceneTest::SetUp() {
     engine::Application::setCurrentLanguageCode("en");
     director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::create("test");
-    view->setFrameSize(1024, 614);
-    view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-    director->setView(view);
+    testsupport::PhoneWindow::open(director);
     scene = engine::Scene::create();
     director->runWithScene(scene);
     director->mainLoop(0);

@@ -5,6 +5,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "utils/Screen.h"
+#include "support/PhoneWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ public:
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         engine::Director* director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("test");
-        view->setFrameSize(1024, 614);
-        view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-        director->setView(view);
+        testsupport::PhoneWindow::open(director);
         Screen::init(1024, 614);
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(engine::Layer::create());

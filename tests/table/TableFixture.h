@@ -12,6 +12,7 @@
 #include "model/TableFixture.h"
 #include "resources/RUtils.h"
 #include "utils/Screen.h"
+#include "support/PhoneWindow.h"
 
 namespace tabletest {
 
@@ -25,10 +26,7 @@ protected:
         modeltest::TableTest::SetUp();
         engine::Application::setCurrentLanguageCode("en");
         director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("test");
-        view->setFrameSize(1024, 614);
-        view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-        director->setView(view);
+        testsupport::PhoneWindow::open(director);
         Screen::init(1024, 614);
         RUtils::getInstance()->init();
         scene = engine::Scene::create();

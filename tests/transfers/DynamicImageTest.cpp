@@ -20,6 +20,7 @@
 #include "resources/TextureConstants.h"
 #include "transfers/TransferTestSupport.h"
 #include "utils/MD5.h"
+#include "support/PhoneWindow.h"
 
 namespace transfertest {
 namespace {
@@ -33,10 +34,7 @@ protected:
     {
         TransferTest::SetUp();
         director = engine::Director::getInstance();
-        engine::GLView* view = engine::GLView::create("test");
-        view->setFrameSize(1024, 614);
-        view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-        director->setView(view);
+        testsupport::PhoneWindow::open(director);
         scene = engine::Scene::create();
         director->runWithScene(scene);
         director->mainLoop(0);
