@@ -21,6 +21,7 @@
 #include "manager/GameAccountManager.h"
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
+#include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "model/PlayerModel.h"
@@ -308,6 +309,9 @@ protected:
         FaultTable::TearDown();
     }
     void dropAndWaitForTheNotice() {
+        // Frames run ahead of the wall clock while the drop is noticed; a turn running out meanwhile
+        // would send its submit, and that reconnects on its own before the notice can show.
+        PlayerManager::getInstance()->stopAutoSubmitCountDown();
         server.closeClient();
         ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
     }
