@@ -1,28 +1,25 @@
-# Helpers shared by the area files in cmake/areas/.
+# Helpers shared by the library files in cmake/libs/ and the area files in cmake/areas/.
 #
-# An area is a static library of PIC objects; the shared library libquintara.so bundles every area.
-# Test binaries link the areas they exercise, so one area builds and tests on its own.
+# A library is a static library of PIC objects; the shared library libquintara.so bundles every one.
+# Test binaries link the libraries they exercise.
 
-set_property(GLOBAL PROPERTY QUINTARA_AREAS "")
+set_property(GLOBAL PROPERTY QUINTARA_LIBRARY_TARGETS "")
 
 # What the ThreadSanitizer and fuzz runs build: only the binaries they run.
 add_custom_target(threaded_tests)
 add_custom_target(fuzz_targets)
 
-# quintara_area(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
-function(quintara_area name)
+# quintara_library(<name> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+function(quintara_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   add_library(q_${name} STATIC ${A_SOURCES})
   target_include_directories(q_${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
   target_link_libraries(q_${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_DEPS})
-  # Areas call each other both ways (the road and its screens); let the linker pass the cycle often
-  # enough to resolve it whichever area a binary names first.
-  set_property(TARGET q_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  set_property(GLOBAL APPEND PROPERTY QUINTARA_AREAS q_${name})
+  set_property(GLOBAL APPEND PROPERTY QUINTARA_LIBRARY_TARGETS q_${name})
 endfunction()
 
 # quintara_test(<name> SOURCES ... LIBS ... [ENV ...] [LABELS ...])
-# One binary per area; ctest runs it as one test so a shared JVM or singleton lives once per run.
+# One binary per suite; ctest runs it as one test so a shared JVM or singleton lives once per run.
 function(quintara_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(test_${name} ${T_SOURCES})
@@ -71,16 +68,16 @@ function(quintara_fuzz name)
   add_dependencies(fuzz_targets fuzz_${name})
 endfunction()
 
-# The one shared library of the system: every area, whole.
+# The one shared library of the system: every library, whole.
 function(quintara_finish_library)
-  get_property(areas GLOBAL PROPERTY QUINTARA_AREAS)
+  get_property(libraries GLOBAL PROPERTY QUINTARA_LIBRARY_TARGETS)
   add_library(quintara SHARED ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   set(archives "")
-  foreach(area IN LISTS areas)
-    list(APPEND archives "$<TARGET_FILE:${area}>")
+  foreach(library IN LISTS libraries)
+    list(APPEND archives "$<TARGET_FILE:${library}>")
   endforeach()
-  # Every object of every area goes in, even those no other object refers to (JNI entry points).
+  # Every object of every library goes in, even those no other object refers to (JNI entry points).
   target_link_options(quintara PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive)
-  target_link_libraries(quintara PUBLIC ${areas})
+  target_link_libraries(quintara PUBLIC ${libraries})
   target_include_directories(quintara PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
 endfunction()

@@ -1,29 +1,4 @@
 # engine/: the visual half of the engine layer (pictures, text, nodes that draw, audio, rendering).
-target_sources(q_engine PRIVATE
-  engine/Armature.cpp
-  engine/ArmatureAnimation.cpp
-  engine/ArmatureDataManager.cpp
-  engine/AudioEngine.cpp
-  engine/ClippingNode.cpp
-  engine/DrawNode.cpp
-  engine/EditBox.cpp
-  engine/Font.cpp
-  engine/Image.cpp
-  engine/Label.cpp
-  engine/ProgressTimer.cpp
-  engine/Renderer.cpp
-  engine/Scale9Sprite.cpp
-  engine/ScrollView.cpp
-  engine/Sprite.cpp
-  engine/SpriteFrame.cpp
-  engine/SpriteFrameCache.cpp
-  engine/TableView.cpp
-  engine/TableViewCell.cpp
-  engine/Texture2D.cpp
-  engine/TextureCache.cpp
-  engine/Utf8.cpp)
-target_link_libraries(q_engine PUBLIC PkgConfig::SDL2 PRIVATE nlohmann_json::nlohmann_json)
-
 # Placeholder pictures for every picture path, written into the build's asset folder.
 set(QUINTARA_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 add_library(q_placeholders STATIC tools/PlaceholderWriter.cpp tools/PlaceholderSizes.cpp)

@@ -1,10 +1,4 @@
 # engine/: the notification centre, the settings store and the file lookups.
-target_sources(q_engine PRIVATE
-  engine/NotificationCenter.cpp
-  engine/UserDefault.cpp
-  engine/FileUtils.cpp)
-target_link_libraries(q_engine PRIVATE SQLite::SQLite3)
-
 quintara_test(engine_store
   SOURCES
     tests/engine_store/NotificationCenterTest.cpp

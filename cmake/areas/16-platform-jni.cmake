@@ -1,34 +1,13 @@
-# platform/: the JNI glue over a real JVM and the crash-dump handler.
-# The library only needs jni.h: the VM comes from the loader through JNI_OnLoad, so libjvm is linked
-# into the test binaries that start a VM, never into the library.
-target_sources(q_platform PRIVATE
-  platform/Utf.cpp
-  platform/Jni.cpp
-  platform/JavaCall.cpp
-  platform/JniOnLoad.cpp
-  platform/CrashDumpHandler.cpp)
-target_link_libraries(q_platform PUBLIC JNI::JNI)
-
+# platform/ and the Java bridges of Classes/utils: the JNI glue over a real JVM and the crash-dump
+# handler. The test binaries that start a VM link libjvm.
 set(quintara_jvm_asan_env "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
 
 # The crash children must die of their own signals, not of the sanitizer's reports.
 quintara_test(crash
   SOURCES
     tests/crash/CrashDumpHandlerTest.cpp
-  LIBS q_bridge
+  LIBS q_utils
   ENV "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:allow_user_segv_handler=1")
-
-# Classes/utils: the bridges to the app's Java side.
-quintara_area(bridge
-  SOURCES
-    Classes/utils/OSUtil.cpp
-    Classes/utils/TimeUtil.cpp
-    Classes/utils/ExceptionHandler.cpp
-    Classes/utils/JavaNatives.cpp
-    Classes/utils/PhotoPicker.cpp
-  PUBLIC_DEPS q_platform q_foundation nlohmann_json::nlohmann_json)
-# The support mail names the user (web-service road) and the Facebook account.
-target_link_libraries(q_bridge PRIVATE q_net)
 
 # The test suite's Java side, compiled to class files that the JNI tests define into a real VM.
 find_package(Java 17 REQUIRED COMPONENTS Development)
@@ -51,7 +30,7 @@ quintara_test(jni
     tests/jni/JavaCallTest.cpp
     tests/jni/BridgeTest.cpp
     tests/jni/NativesTest.cpp
-  LIBS q_bridge JNI::JVM ${CMAKE_DL_LIBS}
+  LIBS q_app JNI::JVM ${CMAKE_DL_LIBS}
   ENV ${quintara_jvm_asan_env})
 add_dependencies(test_jni jni_test_classes)
 target_compile_definitions(test_jni PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")

@@ -1,17 +1,5 @@
 # Classes/utils and Classes/resources: number, time and URL texts, screen metrics, random numbers,
-# conversions, JSON access, MD5 and the UI text table.
-target_sources(q_foundation PRIVATE
-  Classes/resources/RUtils.cpp
-  Classes/utils/CodingUtil.cpp
-  Classes/utils/CurrentTimeMillis.cpp
-  Classes/utils/JSONHelper.cpp
-  Classes/utils/MD5.cpp
-  Classes/utils/Random.cpp
-  Classes/utils/Screen.cpp
-  Classes/utils/StopAllActUtil.cpp
-  Classes/utils/StringConverter.cpp
-  Classes/utils/VespraUtil.cpp)
-
+# conversions, JSON access, MD5, the UI text table and the shared view helpers.
 quintara_test(foundation_helpers
   SOURCES
     tests/foundation_helpers/CodingUtilTest.cpp
@@ -23,12 +11,12 @@ quintara_test(foundation_helpers
     tests/foundation_helpers/StopAllActUtilTest.cpp
     tests/foundation_helpers/StringConverterTest.cpp
     tests/foundation_helpers/VespraUtilTest.cpp
-  LIBS q_foundation)
+  LIBS q_app)
 
 quintara_bench(foundation_helpers
   SOURCES bench/FoundationHelpersBench.cpp
-  LIBS q_foundation)
+  LIBS q_utils)
 
 quintara_fuzz(foundation_helpers
   SOURCES fuzz/FoundationHelpersFuzz.cpp
-  LIBS q_foundation)
+  LIBS q_app)

@@ -1,11 +1,4 @@
 # Classes/: the card record and the poker rules (categories, comparison, royalties, hand-type grouping).
-quintara_area(rules
-  SOURCES
-    Classes/model/Poker.cpp
-    Classes/utils/PokerRow.cpp
-    Classes/utils/PokerUtil.cpp
-    Classes/utils/FantasyPokerTypeData.cpp)
-
 quintara_test(rules
   SOURCES
     tests/rules/PokerTest.cpp
@@ -13,9 +6,9 @@ quintara_test(rules
     tests/rules/RoyaltyTest.cpp
     tests/rules/HandPropertyTest.cpp
     tests/rules/FantasyPokerTypeDataTest.cpp
-  LIBS q_rules)
+  LIBS q_utils)
 
 quintara_bench(rules
   SOURCES
     bench/RulesBench.cpp
-  LIBS q_rules)
+  LIBS q_utils)

@@ -1,26 +1,5 @@
 # SocketClient/mina/core: the socket client library. Its tests run it with the game server's codec
-# (area gameserver).
-quintara_area(socket
-  SOURCES
-    SocketClient/mina/core/FrameCutter.cpp
-    SocketClient/mina/core/IOBuffer.cpp
-    SocketClient/mina/core/IOConnector.cpp
-    SocketClient/mina/core/IOSession.cpp
-    SocketClient/mina/core/IRequest.cpp
-    SocketClient/mina/core/MinaTime.cpp
-    SocketClient/mina/core/ODSocket.cpp
-    SocketClient/mina/core/ReadThread.cpp
-    SocketClient/mina/core/Thread.cpp
-    SocketClient/mina/core/WriteThread.cpp
-    SocketClient/mina/core/filter/FilterHolder.cpp
-    SocketClient/mina/core/filter/HeadFilter.cpp
-    SocketClient/mina/core/filter/IOFilterChain.cpp
-    SocketClient/mina/core/filter/KeepAliveFilter.cpp
-    SocketClient/mina/core/filter/LoggingFilter.cpp
-    SocketClient/mina/core/filter/ProtocolCodecFilter.cpp
-    SocketClient/mina/core/filter/TailFilter.cpp
-  PUBLIC_DEPS q_engine q_platform Threads::Threads)
-
+# (Classes/socket).
 quintara_test(socket
   SOURCES
     tests/peer/GameServerPeer.cpp
@@ -29,7 +8,7 @@ quintara_test(socket
     tests/socket/IOBufferTest.cpp
     tests/socket/KeepAliveTest.cpp
     tests/socket/SessionTest.cpp
-  LIBS q_gameserver
+  LIBS q_app
   LABELS threads)
 
 quintara_bench(socket
@@ -37,11 +16,11 @@ quintara_bench(socket
     bench/SocketBench.cpp
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
-  LIBS q_gameserver)
+  LIBS q_app)
 if(TARGET bench_socket)
   target_include_directories(bench_socket PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 endif()
 
 quintara_fuzz(socket_frames
   SOURCES fuzz/SocketFramesFuzz.cpp
-  LIBS q_gameserver)
+  LIBS q_app)

@@ -7,5 +7,5 @@ quintara_test(table_snapshot
     tests/table/SnapshotTest.cpp
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
-  LIBS q_table q_test_assets
+  LIBS q_app q_test_assets
   LABELS threads)

@@ -1,6 +1,3 @@
-# The seats' chat bubble, built with the seat controller that makes and shows it.
-target_sources(q_model PRIVATE Classes/gamedialog/ChatNode.cpp)
-
 # The seat controller's pieces around the seats (bubbles, sit-down buttons, gifts, the Fantasyland
 # seat) on a headless table with a stepped clock, the sit-down request against the loopback server.
 quintara_test(table_seats
@@ -10,5 +7,5 @@ quintara_test(table_seats
     tests/table/SeatTest.cpp
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
-  LIBS q_table q_test_assets
+  LIBS q_app q_test_assets
   LABELS threads)

@@ -6,7 +6,7 @@ add_library(q_dealer_peer STATIC
   tests/peer/ServerMessages.cpp
   tests/peer/WireBytes.cpp)
 target_include_directories(q_dealer_peer PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/Classes)
-target_link_libraries(q_dealer_peer PUBLIC q_rules Threads::Threads)
+target_link_libraries(q_dealer_peer PUBLIC q_utils Threads::Threads)
 
 # Whole hands at the table against the dealer, headless on the stepped clock.
 quintara_test(e2e_hands
@@ -21,5 +21,5 @@ quintara_test(e2e_hands
     tests/e2e/FourteenRejoinTest.cpp
     tests/e2e/FantasyHandTest.cpp
     tests/e2e/DealerChecksTest.cpp
-  LIBS q_dealer_peer q_table q_test_assets
+  LIBS q_dealer_peer q_app q_test_assets
   LABELS threads)

@@ -9,5 +9,5 @@ quintara_test(e2e_faults
     tests/e2e/faults/FaultFrames.cpp
     tests/e2e/faults/FaultTable.cpp
     tests/e2e/PeerFaultTest.cpp
-  LIBS q_table q_test_assets
+  LIBS q_app q_test_assets
   LABELS threads)

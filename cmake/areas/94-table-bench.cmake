@@ -6,7 +6,7 @@ set(_table_bench_client bench/TableBenchSession.cpp tests/peer/WebServicePeer.cp
 
 quintara_bench(table_frame
   SOURCES bench/TableFrameBench.cpp ${_table_bench_client}
-  LIBS q_dealer_peer q_table q_test_assets ${QUINTARA_HTTPLIB})
+  LIBS q_dealer_peer q_app q_test_assets ${QUINTARA_HTTPLIB})
 quintara_bench(ten_hands
   SOURCES bench/TenHandMemory.cpp ${_table_bench_client}
-  LIBS q_dealer_peer q_table q_test_assets ${QUINTARA_HTTPLIB})
+  LIBS q_dealer_peer q_app q_test_assets ${QUINTARA_HTTPLIB})

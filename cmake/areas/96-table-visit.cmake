@@ -5,4 +5,4 @@ quintara_test(table_visit
     tests/model/TableFixture.cpp
     tests/table/TableTestEnvironment.cpp
     tests/table/TableVisitTest.cpp
-  LIBS q_table q_test_assets)
+  LIBS q_app q_test_assets)

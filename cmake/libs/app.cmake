@@ -1,0 +1,202 @@
+# The top library: the screens, their dialogs and the UI toolkit, the managers, the models and the
+# game-server messages. Models, managers and screens call each other both ways (a message's main-thread
+# step calls the table controller, a model's reply calls a lobby forward), so they build as one.
+# Where analytics posts its batches and the key it signs them with (13 printable characters).
+set(QUINTARA_STATS_COLLECTOR_URL "http://stats.quintara.example/stat/data_collect/data_collector.php"
+    CACHE STRING "Address of the statistics collector")
+set(QUINTARA_STATS_SIGNING_KEY "dev-stats-key" CACHE STRING "Signing key of the statistics batches")
+
+quintara_library(app
+  SOURCES
+    # start-up, lifecycle, the per-frame pump and the screen flow
+    Classes/app/LayerSwitchData.cpp
+    Classes/app/LayerSwitchManager.cpp
+    Classes/app/VespraManager.cpp
+    Classes/app/UpdaterManager.cpp
+    Classes/app/LifeCycle.cpp
+    Classes/app/AppDelegate.cpp
+    Classes/app/StartHook.cpp
+    # the UI toolkit and the screen layer base
+    Classes/common/BaseButton.cpp
+    Classes/common/BaseTab.cpp
+    Classes/common/ShadowSprite.cpp
+    Classes/common/CloseOperatorLayer.cpp
+    Classes/common/BaseDialog.cpp
+    Classes/common/CoinNode.cpp
+    Classes/common/HeadIconNode.cpp
+    Classes/common/IconCharMapLabelNode.cpp
+    Classes/common/NumberChangableNode.cpp
+    Classes/common/ProgressBar.cpp
+    Classes/common/LoadingNode.cpp
+    Classes/common/LoadingTextNode.cpp
+    Classes/common/BaseStakeLoading.cpp
+    Classes/common/OnOffBtn.cpp
+    Classes/common/SelectImgButton.cpp
+    Classes/common/SelectedButton.cpp
+    Classes/common/SliderNode.cpp
+    Classes/common/TabelViewMenu.cpp
+    Classes/common/BaseListTab.cpp
+    Classes/common/MainLayer.cpp
+    Classes/common/NotificationDialog.cpp
+    # the logo and login screens
+    Classes/login/LogoLayer.cpp
+    Classes/login/LoginLayer.cpp
+    # the lobby screen
+    Classes/hall/HallLayer.cpp
+    Classes/hall/PlayNowLoading.cpp
+    # the table screen, its nodes and the Fantasyland screen
+    Classes/gamescene/PokerNode.cpp
+    Classes/gamescene/PokerTypeNode.cpp
+    Classes/gamescene/PokerTypeBtnBar.cpp
+    Classes/gamescene/PokerSlotsNode.cpp
+    Classes/gamescene/SendPokerBgNode.cpp
+    Classes/gamescene/SendPokerActNode.cpp
+    Classes/gamescene/AbondonPokerNode.cpp
+    Classes/gamescene/AbondonPokerNodeTest.cpp
+    Classes/gamescene/MainGameBgNode.cpp
+    Classes/gamescene/MainGameBtnNode.cpp
+    Classes/gamescene/DeskStakeNode.cpp
+    Classes/gamescene/AutoReadyCountdownNode.cpp
+    Classes/gamescene/ReadyCountdownNode.cpp
+    Classes/gamescene/PlayerCoinNode.cpp
+    Classes/gamescene/ScoreNode.cpp
+    Classes/gamescene/PlayerNode.cpp
+    Classes/gamescene/GiveCoinNode.cpp
+    Classes/gamescene/FantasyArrangement.cpp
+    Classes/gamescene/FantasyFoulTipDialog.cpp
+    Classes/gamescene/FantasyLayer.cpp
+    Classes/gamescene/MainGameLayer.cpp
+    Classes/gamescene/MainGameLayerTable.cpp
+    # the table dialogs
+    Classes/gamedialog/PlayerDialog.cpp
+    Classes/gamedialog/PrivateInviteDialog.cpp
+    Classes/gamedialog/GameBackDialog.cpp
+    Classes/gamedialog/ResultDetailDialog.cpp
+    Classes/gamedialog/CardTypeDialog.cpp
+    Classes/gamedialog/GameGiftDialog.cpp
+    Classes/gamedialog/ChatDialog.cpp
+    Classes/gamedialog/GameSettingDialog.cpp
+    Classes/gamedialog/StoreDialog.cpp
+    Classes/gamedialog/MonthlyOfferDialog.cpp
+    Classes/gamedialog/NewPackDialog.cpp
+    Classes/gamedialog/AddFriendMessageDialog.cpp
+    Classes/gamedialog/ChatNode.cpp
+    # the controllers of the screens and the table
+    Classes/manager/LoginManager.cpp
+    Classes/manager/HallManager.cpp
+    Classes/manager/PlayerManager.cpp
+    Classes/manager/GameDialogManager.cpp
+    Classes/manager/GameButtonManager.cpp
+    Classes/manager/MainGameManager.cpp
+    Classes/manager/PrivateRoomManager.cpp
+    Classes/manager/MainGameManagerFantasy.cpp
+    Classes/manager/LoginManagerScreen.cpp
+    Classes/manager/HallManagerScreen.cpp
+    Classes/manager/HallDialogManager.cpp
+    Classes/manager/MainGameManagerScreen.cpp
+    Classes/manager/PokerTypeActManager.cpp
+    Classes/manager/GameAccountManager.cpp
+    Classes/manager/StoreManager.cpp
+    # the models of the web service and of the table
+    Classes/model/BaseModel.cpp
+    Classes/model/FlagModel.cpp
+    Classes/model/User.cpp
+    Classes/model/UserModel.cpp
+    Classes/model/LoginModel.cpp
+    Classes/model/UrlConfig.cpp
+    Classes/model/ChatMsgConfig.cpp
+    Classes/model/GiftConfig.cpp
+    Classes/model/DeskConfig.cpp
+    Classes/model/ConfigModel.cpp
+    Classes/model/GameModel.cpp
+    Classes/model/FriendModel.cpp
+    Classes/model/MessageModel.cpp
+    Classes/model/MissionModel.cpp
+    Classes/model/StoreModel.cpp
+    Classes/model/SingleCompareResuleData.cpp
+    Classes/model/GameResultData.cpp
+    Classes/model/AccountData.cpp
+    Classes/model/PlayerResultData.cpp
+    Classes/model/ResultRecord.cpp
+    Classes/model/ResultRecordModel.cpp
+    Classes/model/Player.cpp
+    Classes/model/PlayerModel.cpp
+    Classes/model/GameDeskModel.cpp
+    Classes/model/ChatRecord.cpp
+    Classes/model/ChatRecordModel.cpp
+    Classes/model/BlacklistModel.cpp
+    Classes/model/GameModelServer.cpp
+    # the game-server road: requests, messages, connection and main-thread delivery
+    Classes/socket/BaseRequest.cpp
+    Classes/socket/BaseResponse.cpp
+    Classes/socket/BodyReader.cpp
+    Classes/socket/CardText.cpp
+    Classes/socket/ClientChatMsgBroadcast.cpp
+    Classes/socket/ClientUserAddFriendRequest.cpp
+    Classes/socket/ClientUserChatMsgRequest.cpp
+    Classes/socket/ClientUserCreateDeskRequest.cpp
+    Classes/socket/ClientUserGiftRequest.cpp
+    Classes/socket/ClientUserInviteRequest.cpp
+    Classes/socket/ClientUserJoinDeskRequest.cpp
+    Classes/socket/ClientUserJoinSpDeskRequest.cpp
+    Classes/socket/ClientUserQuitDeskRequest.cpp
+    Classes/socket/ClientUserReadyRequest.cpp
+    Classes/socket/ClientUserSitDownRequest.cpp
+    Classes/socket/ClientUserStandByRequest.cpp
+    Classes/socket/ClientUserSubmitCardRequest.cpp
+    Classes/socket/ClientUserSubmitResponse.cpp
+    Classes/socket/ConnectingThread.cpp
+    Classes/socket/DefaultResponse.cpp
+    Classes/socket/InviteIds.cpp
+    Classes/socket/RequestEncoder.cpp
+    Classes/socket/RequestResponseManager.cpp
+    Classes/socket/ResponseDecoder.cpp
+    Classes/socket/ResponseFactory.cpp
+    Classes/socket/ResponseHandlerThread.cpp
+    Classes/socket/ServerDeskStartBroadcast.cpp
+    Classes/socket/ServerErrorResponse.cpp
+    Classes/socket/ServerHandResultBroadcast.cpp
+    Classes/socket/SeatEventBody.cpp
+    Classes/socket/ServerNewPlayerBroadcast.cpp
+    Classes/socket/ServerRawCardsResponse.cpp
+    Classes/socket/ServerSnapshotResponse.cpp
+    Classes/socket/ServerUserAddFriendResponse.cpp
+    Classes/socket/ServerUserFantasyCardBroadcast.cpp
+    Classes/socket/ServerUserGiftBroadcast.cpp
+    Classes/socket/ServerUserHangonBroadcast.cpp
+    Classes/socket/ServerUserInDeskResponse.cpp
+    Classes/socket/ServerUserQuitDeskBroadcast.cpp
+    Classes/socket/ServerUserReadyBroadcast.cpp
+    Classes/socket/ServerUserReconnectBroadcast.cpp
+    Classes/socket/ServerUserSitDownBroadcast.cpp
+    Classes/socket/ServerUserStandByBroadcast.cpp
+    Classes/socket/ServerUserSubmitBroadcast.cpp
+    Classes/socket/ServerUserSubmitFantasyBroadcast.cpp
+    Classes/socket/SocketResponseManager.cpp
+    Classes/socket/SubmittedCards.cpp
+    Classes/socket/UserPingRequest.cpp
+    Classes/socket/UserPingResponse.cpp
+    Classes/socket/UserSyncRequest.cpp
+    Classes/socket/UserSyncResponse.cpp
+    # the social-network account
+    Classes/facebook/FacebookAndroidUtil.cpp
+    # analytics
+    Classes/stats/Stats.cpp
+    # web-service dispatch and the transfers that write models or show pictures
+    Classes/net/RequestController.cpp
+    Classes/net/DownLoadManager.cpp
+    Classes/net/UploadManager.cpp
+    Classes/net/DynamicImage.cpp
+    # helpers that name the user, call the screens or fill the remote-picture node, and those that
+    # stand on them
+    Classes/utils/VespraUtil.cpp
+    Classes/utils/VespraUtilHeadIcon.cpp
+    Classes/utils/PokerUtilNodes.cpp
+    Classes/utils/OSUtil.cpp
+    Classes/utils/TimeUtil.cpp
+    Classes/utils/JavaNatives.cpp
+    Classes/utils/AudioManager.cpp
+  PUBLIC_DEPS q_net q_SocketClient q_utils q_resources q_platform q_engine CURL::libcurl
+    nlohmann_json::nlohmann_json Threads::Threads)
+set_source_files_properties(Classes/app/LifeCycle.cpp PROPERTIES COMPILE_DEFINITIONS
+  "QUINTARA_STATS_COLLECTOR_URL=\"${QUINTARA_STATS_COLLECTOR_URL}\";QUINTARA_STATS_SIGNING_KEY=\"${QUINTARA_STATS_SIGNING_KEY}\"")

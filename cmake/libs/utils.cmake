@@ -1,0 +1,26 @@
+# Classes/utils: the card rules (with the card record, Classes/model/Poker), the crash, photo and
+# purchase bridges to the app's Java side, the settings (with the stake choice they restore,
+# Classes/manager/StakeSelectManager), and the number, time, JSON, layout and label helpers.
+quintara_library(utils
+  SOURCES
+    Classes/utils/ExceptionHandler.cpp
+    Classes/utils/PhotoPicker.cpp
+    Classes/utils/LocalDataManager.cpp
+    Classes/manager/StakeSelectManager.cpp
+    Classes/utils/CodingUtil.cpp
+    Classes/utils/CurrentTimeMillis.cpp
+    Classes/utils/JSONHelper.cpp
+    Classes/utils/MD5.cpp
+    Classes/utils/Random.cpp
+    Classes/utils/Screen.cpp
+    Classes/utils/StopAllActUtil.cpp
+    Classes/utils/StringConverter.cpp
+    Classes/model/Poker.cpp
+    Classes/utils/PokerRow.cpp
+    Classes/utils/PokerUtil.cpp
+    Classes/utils/FantasyPokerTypeData.cpp
+    Classes/utils/BuyUtil.cpp
+    Classes/utils/LabelData.cpp
+    Classes/utils/LayoutUtil.cpp
+    Classes/utils/ObserverUtil.cpp
+  PUBLIC_DEPS q_resources q_platform q_engine nlohmann_json::nlohmann_json)
