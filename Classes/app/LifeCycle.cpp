@@ -66,7 +66,7 @@ void LifeCycle::onCreate()
     LocalDataManager::getInstance()->commonDataInit();
     UpdaterManager::getInstance()->start();
     VespraManager::getInstance()->startLogoAct();
-    // Both are build settings (see the app's CMake area).
+    // Both are build settings (cmake/libs/app.cmake).
     Stats::getInstance()->init(QUINTARA_STATS_COLLECTOR_URL, QUINTARA_STATS_SIGNING_KEY, true);
     Stats::getInstance()->launch();
 }

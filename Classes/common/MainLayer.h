@@ -27,7 +27,6 @@ public:
     // false shows the input blocker, so the whole screen ignores touches.
     void setEnableOperator(bool enable);
     void showNotification(int type);
-    // Inline: the lobby controller asks it from the web-service road, which links without screens.
     bool notificationIsVisible() const { return notification_ != nullptr && notification_->isVisible(); }
 
     void networkError(const engine::NotificationCenter::Payload& payload);

@@ -26,8 +26,7 @@ class SendPokerActNode;
 class SendPokerBgNode;
 
 // The table screen: three boards by client seat (0 left, 1 right, 2 the user), the user's hand cards
-// dragged onto the user's board, submitting. The table actions are virtual so that the game-server
-// road, which links without the screens, can drive the screen it is handed.
+// dragged onto the user's board, submitting.
 class MainGameLayer : public MainLayer {
 public:
     // Cells 0-12 are the user's board, 13-15 the three-card hand, 16-20 the five-card hand.
@@ -50,31 +49,31 @@ public:
     // Rebuilds the whole table from the table models.
     void showSnapShotResult();
 
-    virtual void resetAll();
-    virtual void resetPlayer(int clientSeat);
-    virtual void showDealer();
-    virtual void setStandUpEnable();
-    virtual void setChatGiftEnable();
-    virtual void setSendPokerDataToUser(const std::vector<Poker>& cards);
-    virtual void sendPokerToUser(const std::vector<Poker>& cards);
-    virtual void sendPoker(int clientSeat, int count);
-    virtual void sendFantasyPoker(int count0, int count1, int count2, int firstSeat);
-    virtual void showUserSubmitResult();
-    virtual void showUserSubmitFantasyResult();
-    virtual void showSubmitResult(int clientSeat);
-    virtual void showSubmitFantasy(int playerId);
-    virtual void showSubmitFantasyResult(int playerId);
-    virtual void stopAllAct();
+    void resetAll();
+    void resetPlayer(int clientSeat);
+    void showDealer();
+    void setStandUpEnable();
+    void setChatGiftEnable();
+    void setSendPokerDataToUser(const std::vector<Poker>& cards);
+    void sendPokerToUser(const std::vector<Poker>& cards);
+    void sendPoker(int clientSeat, int count);
+    void sendFantasyPoker(int count0, int count1, int count2, int firstSeat);
+    void showUserSubmitResult();
+    void showUserSubmitFantasyResult();
+    void showSubmitResult(int clientSeat);
+    void showSubmitFantasy(int playerId);
+    void showSubmitFantasyResult(int playerId);
+    void stopAllAct();
     // The Fantasyland arrangement screen exists and is shown.
-    virtual bool isFantasyVisible() const;
-    virtual void setFantasyVisible(bool show);
+    bool isFantasyVisible() const;
+    void setFantasyVisible(bool show);
     // Opens the Fantasyland arrangement screen over the table.
     void enterFantasy();
     // The fold zone draws the user's discards of this hand.
     void showAbondonPoker();
 
-    virtual float getSendPokerLeftTime() const { return sendPokerLeftTime_; }
-    virtual void setSendPokerLeftTime(float seconds) { sendPokerLeftTime_ = seconds; }
+    float getSendPokerLeftTime() const { return sendPokerLeftTime_; }
+    void setSendPokerLeftTime(float seconds) { sendPokerLeftTime_ = seconds; }
 
     // Arranging: the target cell for a card at a point, the submit by OK and by the turn timer.
     int getPokerPos(const engine::Vec2& point) const;

@@ -1,7 +1,13 @@
 #include "manager/HallManager.h"
 
+#include "common/NotificationDialog.h"
+#include "hall/HallLayer.h"
+#include "manager/PrivateRoomManager.h"
+#include "model/GameModel.h"
+#include "socket/RequestResponseManager.h"
 #include "utils/LocalDataManager.h"
 #include "utils/OSUtil.h"
+#include "utils/StopAllActUtil.h"
 
 HallManager* HallManager::getInstance()
 {
@@ -35,7 +41,7 @@ void HallManager::frontNotificationProceed()
 
 // Without a lobby layer there is no lobby message box to be visible.
 bool HallManager::notificationIsVisible() const {
-    return lobbyNotificationVisible_ && lobbyNotificationVisible_();
+    return hallLayer_ != nullptr && hallLayer_->notificationIsVisible();
 }
 
 // The Facebook bridge has no session-closed listener to register yet.
@@ -49,3 +55,80 @@ void HallManager::rate()
 
 // The Facebook bridge has no logout yet; its outcome is what returns the app to the login screen.
 void HallManager::logout() {}
+
+// Making, driving and forgetting the lobby screen.
+HallLayer* HallManager::getHallLayer()
+{
+    if (hallLayer_ == nullptr) {
+        hallLayer_ = HallLayer::create();
+        if (hallLayer_ != nullptr) {
+            hallLayer_->retain();
+        }
+    }
+    return hallLayer_;
+}
+
+void HallManager::quit()
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    StopAllActUtil::stopAllAct(hallLayer_);
+    hallLayer_->release();
+    hallLayer_ = nullptr;
+}
+
+void HallManager::showPlayNowLoading(bool show)
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->showPlayNowLoading(show);
+    }
+}
+
+bool HallManager::isPlayNowLoadingVisible() const
+{
+    return hallLayer_ != nullptr && hallLayer_->isPlayNowLoadingVisible();
+}
+
+void HallManager::joinDeskFailed(int reason)
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    RequestResponseManager::getInstance()->reset();
+    hallLayer_->joinDeskFailed();
+    if (reason == JOIN_FAILED_IN_DESK) {
+        addNotification(NOTICE_BACK_TO_DESK);
+    } else if (reason == JOIN_FAILED_MONEY) {
+        addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+    }
+}
+
+void HallManager::enterDeskFailed()
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    switch (GameModel::getInstance()->getCurGameModel()) {
+    case GAME_MODE_QUICK_PLAY:
+        joinDeskFailed(JOIN_FAILED_OTHER);
+        break;
+    case GAME_MODE_CREATE_PRIVATE:
+        PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_OTHER);
+        break;
+    case GAME_MODE_JOIN_PRIVATE:
+        PrivateRoomManager::getInstance()->joinPrivateDeskFailed(PrivateRoomManager::JOIN_FAILED_OTHER);
+        break;
+    default:
+        break;
+    }
+}
+
+void HallManager::moneyNotEnouthEnterGame()
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    enterDeskFailed();
+    addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 
 class HallLayer;
 
@@ -32,25 +31,25 @@ public:
     int getFrontNotification() const;
     void frontNotificationProceed();
 
-    // The lobby screen and its message box (with the screens, in the app area). The layer is kept
+    // The lobby screen and its message box. The layer is kept
     // with a reference until quit forgets it.
     HallLayer* getHallLayer();
     void quit();
     // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
     bool notificationIsVisible() const;
 
-    // The join-table overlay (with the screens).
+    // The join-table overlay.
     void showPlayNowLoading(bool show);
     bool isPlayNowLoadingVisible() const;
     // Reasons of joinDeskFailed; any other reason comes without a notice.
     static constexpr int JOIN_FAILED_IN_DESK = 0;
     static constexpr int JOIN_FAILED_MONEY = 1;
     static constexpr int JOIN_FAILED_OTHER = 2;
-    // A table join the lobby started has failed (with the screens).
+    // A table join the lobby started has failed.
     void joinDeskFailed(int reason);
-    // Undoes the join attempt of the current game mode (with the screens).
+    // Undoes the join attempt of the current game mode.
     void enterDeskFailed();
-    // The game server refused the table for the user's chips (with the screens).
+    // The game server refused the table for the user's chips.
     void moneyNotEnouthEnterGame();
 
 private:
@@ -60,6 +59,4 @@ private:
     bool needLoadAfterDesk_ = false;
     HallLayer* hallLayer_ = nullptr;
     std::deque<int> notifications_;
-    // Asks the lobby layer; set with the layer by the screen side, so this file needs no screen type.
-    std::function<bool()> lobbyNotificationVisible_;
 };

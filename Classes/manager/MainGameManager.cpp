@@ -1,5 +1,9 @@
 #include "manager/MainGameManager.h"
 
+#include <string>
+
+#include "app/LayerSwitchManager.h"
+#include "app/VespraManager.h"
 #include "common/NotificationDialog.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
@@ -10,10 +14,9 @@
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
+#include "manager/HallManager.h"
 #include "manager/PlayerManager.h"
 #include "manager/PokerTypeActManager.h"
-#include "app/VespraManager.h"
-#include "manager/HallManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/BlacklistModel.h"
 #include "model/GameDeskModel.h"
@@ -586,4 +589,83 @@ void MainGameManager::rechooseGameServer()
     } else if (deskType == DESK_TYPE_PRIVATE_PINEAPPLE || deskType == DESK_TYPE_PRIVATE_FOURTEEN) {
         exitMainGame();
     }
+}
+
+// The table controller's side of the Fantasyland arrangement screen: the table's nodes (card flips,
+// row effects) mute their sounds while it is up, and the table's switch button brings it back.
+bool MainGameManager::isFantasyVisible()
+{
+    const MainGameLayer* layer = getInstance()->gameLayer_;
+    return layer != nullptr && layer->isFantasyVisible();
+}
+
+void MainGameManager::setFantasyVisible(bool show)
+{
+    report(std::string("setFantasyVisible(") + (show ? "1" : "0") + ")");
+    if (gameLayer_ == nullptr) {
+        return;
+    }
+    gameLayer_->setFantasyVisible(show);
+}
+
+// Making, leaving and forgetting the table screen.
+MainGameLayer* MainGameManager::getGameLayer()
+{
+    if (gameLayer_ == nullptr) {
+        gameLayer_ = MainGameLayer::create();
+        if (gameLayer_ != nullptr) {
+            gameLayer_->retain();
+        }
+    }
+    return gameLayer_;
+}
+
+void MainGameManager::quit()
+{
+    inGame_ = false;
+    RequestResponseManager::getInstance()->stopKeepAlive();
+    if (gameLayer_ != nullptr) {
+        gameLayer_->stopAllAct();
+        gameLayer_->setEnableOperator(false);
+        BlacklistModel::getInstance()->saveChatBlocksToLocal();
+        gameLayer_->release();
+        gameLayer_ = nullptr;
+    }
+    PokerTypeActManager::getInstance()->quit();
+    GameAccountManager::getInstance()->quit();
+    PlayerManager::getInstance()->quit();
+    GameButtonManager::getInstance()->quit();
+    GameDialogManager::getInstance()->quit();
+    playerChange_ = false;
+    playerStateChange_ = false;
+    userStandByReason_ = -1;
+    hasSubmitPoker_ = 0;
+}
+
+void MainGameManager::reconnectFromUser()
+{
+    RequestResponseManager* connection = RequestResponseManager::getInstance();
+    if (!connection->isConnected()) {
+        connection->reconnectFromUser();
+    }
+}
+
+void MainGameManager::exitMainGame()
+{
+    if (!inGame_) {
+        return;
+    }
+    quit();
+    HallManager::getInstance()->setNeedLoadAfterDesk(true);
+    // Cleared now rather than when the engine releases the old screen, so that a quick re-join
+    // keeps the desk data its own snapshot writes.
+    GameDeskModel::getInstance()->clearAllDeskData();
+    VespraManager::getInstance()->enterHall(SWITCH_TYPE_FROM_LEFT);
+}
+
+void MainGameManager::clientExitMainGame()
+{
+    GameDeskModel::addQuitDeskRequest();
+    GameDeskModel::getInstance()->setDeskID(-1);
+    exitMainGame();
 }

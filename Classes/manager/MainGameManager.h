@@ -64,8 +64,7 @@ public:
     // Cards a deal gives the player, by game type, Fantasyland and deal number.
     int getRawCardsNum(int playerId) const;
 
-    // The table screen's side (with the screens, in the app area). The layer is kept with a
-    // reference until quit forgets it.
+    // The table screen. The layer is kept with a reference until quit forgets it.
     MainGameLayer* getGameLayer();
     void quit();
     void reconnectFromUser();

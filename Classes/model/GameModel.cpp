@@ -1,5 +1,7 @@
 #include "model/GameModel.h"
 
+#include <memory>
+
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "manager/HallManager.h"
@@ -9,6 +11,10 @@
 #include "net/Command.h"
 #include "net/RequestController.h"
 #include "resources/ServerInterfaces.h"
+#include "socket/ClientUserCreateDeskRequest.h"
+#include "socket/ClientUserJoinDeskRequest.h"
+#include "socket/ClientUserJoinSpDeskRequest.h"
+#include "socket/RequestResponseManager.h"
 #include "utils/JSONHelper.h"
 #include "utils/LocalDataManager.h"
 
@@ -217,4 +223,33 @@ void GameModel::responseLoadBeforeIn(const ordered_json& result)
 void GameModel::responseLoadAfterDesk(const ordered_json& result)
 {
     UserModel::getInstance()->responseAfterDeskUserInfo(member(result, "userinfo"));
+}
+
+// The road to the game server: the connection and the seating request.
+void GameModel::connectToServer(bool backToDesk)
+{
+    setIsBackToDesk(backToDesk);
+    if (backToDesk) {
+        HallManager::getInstance()->showPlayNowLoading(true);
+    }
+    RequestResponseManager::getInstance()->setServer(serverHost_, static_cast<unsigned short>(serverPort_));
+}
+
+void GameModel::addJoinDeskRequest()
+{
+    std::unique_ptr<mina::IRequest> request;
+    switch (curGameModel_) {
+    case GAME_MODE_QUICK_PLAY:
+        request = std::make_unique<ClientUserJoinDeskRequest>();
+        break;
+    case GAME_MODE_CREATE_PRIVATE:
+        request = std::make_unique<ClientUserCreateDeskRequest>(createStake_, createCipher_, inviteIds_);
+        break;
+    case GAME_MODE_JOIN_PRIVATE:
+        request = std::make_unique<ClientUserJoinSpDeskRequest>(joinDeskId_, joinCipher_);
+        break;
+    default:
+        return;
+    }
+    RequestResponseManager::getInstance()->addRequest(request.release());
 }

@@ -38,7 +38,7 @@ public:
     void setServerData(const std::string& host, int port) { serverHost_ = host; serverPort_ = port; }
     void setIsBackToDesk(bool backToDesk) { isBackToDesk_ = backToDesk; }
     bool getIsBackToDesk() const { return isBackToDesk_; }
-    // Hands the kept server to the game-server connection (with the table road, in the app area).
+    // Hands the kept server to the game-server connection.
     void connectToServer(bool backToDesk);
 
     // How the table being entered was chosen: 0 none, or one of the GAME_MODE_ values.
@@ -53,8 +53,7 @@ public:
     void createDesk(int deskConfigId, int stake, const std::string& cipher, const std::vector<int>& inviteIds);
     // A friend's private table on a known game server: connects at once.
     void joinPrivateDesk(const std::string& host, int port, int deskConfigId, int deskId, const std::string& cipher);
-    // The seating request of the current game mode, once the game server answered the handshake
-    // (with the table road, in the app area).
+    // The seating request of the current game mode, once the game server answered the handshake.
     void addJoinDeskRequest();
     void loadFriendDesk();
 

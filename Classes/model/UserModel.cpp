@@ -74,11 +74,6 @@ bool UserModel::getLoginIdentity(int& userId, std::string& sessionId) const
     return true;
 }
 
-void UserModel::setTableCoinHandler(CoinHandler handler)
-{
-    tableCoinHandler_ = std::move(handler);
-}
-
 std::vector<Poker> UserModel::readBestHand(const ordered_json& cards)
 {
     std::vector<Poker> hand;
@@ -266,9 +261,6 @@ void UserModel::responseLoadUserCoin(const ordered_json& result)
         user->setCoin(coin);
     }
     HallManager::getInstance()->changeUserCoinNum();
-    if (tableCoinHandler_) {
-        tableCoinHandler_(coin);
-    }
 }
 
 void UserModel::responseUpdateChannel(const ordered_json& result)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,7 +14,6 @@
 // identity is read off the main thread (web-service worker, game-server threads) under the mutex.
 class UserModel : public BaseModel {
 public:
-    using CoinHandler = std::function<void(int64_t coin)>;
 
     static UserModel* getInstance();
 
@@ -48,9 +46,6 @@ public:
     // that is no card gives no hand at all.
     static std::vector<Poker> readBestHand(const nlohmann::ordered_json& cards);
 
-    // The table side's chip display for the user's own seat; empty while no table code is linked.
-    void setTableCoinHandler(CoinHandler handler);
-
 private:
     UserModel() = default;
 
@@ -65,5 +60,4 @@ private:
 
     mutable std::mutex mutex_;
     std::unique_ptr<User> user_;
-    CoinHandler tableCoinHandler_;
 };

@@ -39,7 +39,7 @@ inline constexpr const char* MSG_KEY_FROM = "msg_from";
 inline constexpr const char* MSG_KEY_CONTENT = "msg_content";
 inline constexpr const char* MSG_KEY_TIME = "msg_time";
 
-// Endpoints and outside addresses: build settings (see the foundation's CMake area).
+// Endpoints and outside addresses: build settings (cmake/libs/resources.cmake).
 extern const char* const SERVER_URL;
 extern const char* const ICON_UPLOAD_URL;
 extern const char* const FB_DOWNLOAD_URL;

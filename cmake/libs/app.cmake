@@ -66,7 +66,6 @@ quintara_library(app
     Classes/gamescene/FantasyFoulTipDialog.cpp
     Classes/gamescene/FantasyLayer.cpp
     Classes/gamescene/MainGameLayer.cpp
-    Classes/gamescene/MainGameLayerTable.cpp
     # the table dialogs
     Classes/gamedialog/PlayerDialog.cpp
     Classes/gamedialog/PrivateInviteDialog.cpp
@@ -89,11 +88,8 @@ quintara_library(app
     Classes/manager/GameButtonManager.cpp
     Classes/manager/MainGameManager.cpp
     Classes/manager/PrivateRoomManager.cpp
-    Classes/manager/MainGameManagerFantasy.cpp
     Classes/manager/LoginManagerScreen.cpp
-    Classes/manager/HallManagerScreen.cpp
     Classes/manager/HallDialogManager.cpp
-    Classes/manager/MainGameManagerScreen.cpp
     Classes/manager/PokerTypeActManager.cpp
     Classes/manager/GameAccountManager.cpp
     Classes/manager/StoreManager.cpp
@@ -125,7 +121,6 @@ quintara_library(app
     Classes/model/ChatRecord.cpp
     Classes/model/ChatRecordModel.cpp
     Classes/model/BlacklistModel.cpp
-    Classes/model/GameModelServer.cpp
     # the game-server road: requests, messages, connection and main-thread delivery
     Classes/socket/BaseRequest.cpp
     Classes/socket/BaseResponse.cpp
@@ -190,7 +185,6 @@ quintara_library(app
     # helpers that name the user, call the screens or fill the remote-picture node, and those that
     # stand on them
     Classes/utils/VespraUtil.cpp
-    Classes/utils/VespraUtilHeadIcon.cpp
     Classes/utils/PokerUtilNodes.cpp
     Classes/utils/OSUtil.cpp
     Classes/utils/TimeUtil.cpp
