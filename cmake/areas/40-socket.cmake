@@ -17,9 +17,6 @@ quintara_bench(socket
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
   LIBS q_app)
-if(TARGET bench_socket)
-  target_include_directories(bench_socket PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-endif()
 
 quintara_fuzz(socket_frames
   SOURCES fuzz/SocketFramesFuzz.cpp

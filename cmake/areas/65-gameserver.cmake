@@ -26,6 +26,3 @@ quintara_bench(gameserver
     bench/GameServerBench.cpp
     tests/peer/WireBytes.cpp
   LIBS q_app)
-if(TARGET bench_gameserver)
-  target_include_directories(bench_gameserver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-endif()
