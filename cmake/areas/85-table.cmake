@@ -1,6 +1,6 @@
 # The table controller's helpers: the twelve table dialogs (as plain dialogs until their contents
-# land). The table managers that reach them are built with the table models, which call them; the
-# two libraries refer to each other.
+# land) and their list pages. The table managers that reach them are built with the table models,
+# which call them; the two libraries refer to each other.
 quintara_area(table
   SOURCES
     Classes/gamedialog/PlayerDialog.cpp
@@ -10,6 +10,10 @@ quintara_area(table
     Classes/gamedialog/CardTypeDialog.cpp
     Classes/gamedialog/GameGiftDialog.cpp
     Classes/gamedialog/ChatDialog.cpp
+    Classes/gamedialog/ChatListItem.cpp
+    Classes/gamedialog/ChatListTab.cpp
+    Classes/gamedialog/ChatRecordListItem.cpp
+    Classes/gamedialog/ChatRecordListTab.cpp
     Classes/gamedialog/GameSettingDialog.cpp
     Classes/gamedialog/StoreDialog.cpp
     Classes/gamedialog/MonthlyOfferDialog.cpp
