@@ -1,6 +1,7 @@
 # The table controller's helpers: the twelve table dialogs (as plain dialogs until their contents
-# land) and their list pages. The table managers that reach them are built with the table models,
-# which call them; the two libraries refer to each other.
+# land), their list pages and the tutorial controller the back menu reaches. The table managers
+# that reach them are built with the table models, which call them; the two libraries refer to
+# each other.
 quintara_area(table
   SOURCES
     Classes/gamedialog/PlayerDialog.cpp
@@ -19,6 +20,7 @@ quintara_area(table
     Classes/gamedialog/MonthlyOfferDialog.cpp
     Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
+    Classes/tutorial/TutorialManager.cpp
   PUBLIC_DEPS q_common q_gamescene q_model q_engine)
 target_link_libraries(q_model PUBLIC q_table)
 # The table controller drives the table screen and the screen flow, which are built with the screens.
