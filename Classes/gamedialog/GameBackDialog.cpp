@@ -73,7 +73,7 @@ bool GameBackDialog::initItems()
 }
 
 // Only the pressed state shows a picture: the normal image is an empty sprite of its size.
-bool GameBackDialog::initAction(Action& action, const char* pressed, const char* icon, int textId,
+bool GameBackDialog::initAction(Action& action, const char* pressed, const char* icon, R::string::name textId,
                                 void (GameBackDialog::*callback)(engine::Ref*))
 {
     using namespace TextureConstants::image::en::gamescene::dialog;
@@ -83,7 +83,7 @@ bool GameBackDialog::initAction(Action& action, const char* pressed, const char*
     action.enabledRing = resources->createSprite(this, BACK_A);
     action.disabledRing = resources->createSprite(this, BACK_C);
     action.icon = resources->createSprite(this, icon);
-    action.label = VespraUtil::createLabel(LabelData(RUtils::getInstance()->getString(static_cast<R::string::name>(textId)),
+    action.label = VespraUtil::createLabel(LabelData(RUtils::getInstance()->getString(textId),
                                                      TextureConstants::fonts::SWISSB, 20, 0xFFFFFF));
     if (pressedImage == nullptr || normalImage == nullptr || action.enabledRing == nullptr ||
         action.disabledRing == nullptr || action.icon == nullptr || action.label == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/BaseDialog.h"
+#include "resources/R.h"
 
 namespace engine {
 class Label;
@@ -51,7 +52,7 @@ private:
     };
 
     bool initItems();
-    bool initAction(Action& action, const char* pressed, const char* icon, int textId,
+    bool initAction(Action& action, const char* pressed, const char* icon, R::string::name textId,
                     void (GameBackDialog::*callback)(engine::Ref*));
     void layoutAction(const Action& action, float centreY);
     static void setActionEnable(Action& action, bool enabled);

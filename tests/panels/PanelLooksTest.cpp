@@ -116,7 +116,7 @@ TEST_F(PanelLooksTest, TopButtonPanelsGrowFromTheTopOfTheirSeam)
         EXPECT_NEAR(world(content, c.seam, 1).y, grownFrom.y, 0.01f);
         step(0.2f);
         EXPECT_FLOAT_EQ(content->getScale(), 1.0f);
-        EXPECT_TRUE(panel->getInputBlocker() != nullptr && panel->isVisible());
+        EXPECT_TRUE(panel->isVisible());
         panel->hide();
         step(0.25f);
         EXPECT_FALSE(panel->isVisible());

@@ -134,6 +134,8 @@ TEST_F(TablePanelsTest, APresetGoesOutOnceAndComesBackAsBubbleRecordAndRow)
     EXPECT_EQ(row->getNameLabel()->getColor(), engine::Color3B(0x48, 0xE8, 0xF8));
     frames(0.2f);
     EXPECT_EQ(sent(kChat), 1u);
+    EXPECT_EQ(ChatRecordModel::getInstance()->getChatRecords().size(), 1u);
+    EXPECT_EQ(historyRows(), 1u);
 }
 
 TEST_F(TablePanelsTest, TypedTextIsSentOnlyFromOkAndOnlyWhenNotEmpty)
