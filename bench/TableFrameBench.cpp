@@ -1,19 +1,28 @@
 // One frame of the full three-seat table mid-hand, headless at 1024 x 614: the frame pump's server
-// steps, every scheduled call and action, then the scene drawn offscreen and read back as an image.
+// steps, every scheduled call and action, then the scene drawn offscreen and read back as an image;
+// the same frame with the chat panel's history open over the table; and one received chat line at
+// the thousandth line of a visit (record, bubble, history row, reload and scroll).
 //   taskset -c 2 bench_table_frame
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "TableBenchSession.h"
+#include "common/BaseButton.h"
+#include "common/SelectedButton.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
+#include "gamedialog/ChatDialog.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PokerSlotsNode.h"
 #include "gamescene/PokerTypeNode.h"
+#include "manager/GameDialogManager.h"
 #include "manager/MainGameManager.h"
+#include "manager/PlayerManager.h"
+#include "model/ChatRecordModel.h"
 #include "model/GameDeskModel.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
@@ -154,6 +163,65 @@ void BM_TableFrameMidHand(benchmark::State& state)
 }
 // Ten seconds of frames at 60 a second, inside the fifteen-second turn.
 BENCHMARK(BM_TableFrameMidHand)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// The steps of a received, unblocked chat line on the main thread.
+void receiveChat(int uid, const std::string& text)
+{
+    const Player* sender = PlayerModel::getInstance()->getPlayer(uid);
+    ChatRecordModel::getInstance()->addChatRecord(std::make_unique<ChatRecord>(uid, sender->getPlayerName(), text));
+    PlayerManager::getInstance()->showChatNode(sender->getClientSeat(), text);
+    GameDialogManager::getInstance()->addChatRecord();
+}
+
+void fillHistory(int lines)
+{
+    for (int i = 0; i < lines; ++i) {
+        receiveChat(tablebench::kOtherIds[i % 2], "line " + std::to_string(i) + ": well played, see you next hand");
+    }
+}
+
+// The table frame above with the chat panel open on a history of 200 lines.
+void BM_TableFrameWithChatHistory(benchmark::State& state)
+{
+    MidHand table;
+    if (!table.reach()) {
+        state.SkipWithError("the table did not reach the middle of a hand");
+        return;
+    }
+    fillHistory(200);
+    GameDialogManager::getInstance()->showOrHide(GAME_DIALOG_CHAT);
+    auto* chat = static_cast<ChatDialog*>(GameDialogManager::getInstance()->getDialog(GAME_DIALOG_CHAT));
+    chat->getSelector()->getRightButton()->activate();
+    table.session.frames(0.5f);
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createOffscreen(1024, 614);
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        table.session.update(tablebench::kFrame);
+        director->drawScene(*renderer);
+        const engine::Image frame = renderer->readPixels();
+        benchmark::DoNotOptimize(frame.getData());
+    }
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
+}
+BENCHMARK(BM_TableFrameWithChatHistory)->Iterations(600)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Lines 1,000 to 1,099 of one table visit, each its whole main-thread step.
+void BM_ThousandthChatLine(benchmark::State& state)
+{
+    MidHand table;
+    if (!table.reach()) {
+        state.SkipWithError("the table did not reach the middle of a hand");
+        return;
+    }
+    fillHistory(999);
+    int line = 999;
+    for (auto _ : state) {
+        receiveChat(tablebench::kOtherIds[line % 2], "line " + std::to_string(line) + ": well played, see you next hand");
+        ++line;
+    }
+    state.counters["rows"] = static_cast<double>(ChatRecordModel::getInstance()->getChatRecords().size());
+}
+BENCHMARK(BM_ThousandthChatLine)->Iterations(100)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

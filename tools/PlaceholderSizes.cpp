@@ -53,6 +53,17 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/account/detail_bg.png", 100, 100},
         {"image/en/gamescene/account/detail_bg_s.png", 34, 34},
         {"image/en/loginscene/black.png", 3, 3},
+        // The panels of the table's top buttons: the chat page selector fits above the preset list and
+        // OK beside the text box; the back menu's two actions each fill half of its 210-point height.
+        {"image/en/gamescene/dialog/chat_title.png", 340, 46},
+        {"image/en/gamescene/dialog/chat_ok_", 70, 46},
+        {"image/en/gamescene/dialog/back_top.png", 190, 94},
+        {"image/en/gamescene/dialog/back_bottom.png", 190, 94},
+        {"image/en/gamescene/dialog/back_a.png", 70, 70},
+        {"image/en/gamescene/dialog/back_c.png", 70, 70},
+        {"image/en/gamescene/dialog/back_lobby.png", 40, 40},
+        {"image/en/gamescene/dialog/back_standup.png", 40, 40},
+        {"image/en/gamescene/dialog/setting_o", 90, 40},
         // Stretched 18.8 to 41.2 times to span dialogs 200 to 435 wide; drawn as a 2-px rule.
         {"image/en/gamescene/dialog/dividing_line.png", 10, 2},
 

@@ -11,8 +11,7 @@
 
 namespace {
 
-// A compact JSON array of the ids as decimal strings.
-std::string genChatBlockInfo(const std::vector<int64_t>& ids)
+std::string writeIds(const std::vector<int64_t>& ids)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (int64_t id : ids) {
@@ -41,7 +40,7 @@ bool readId(const nlohmann::ordered_json& element, int64_t& id)
 }
 
 // Only damaged settings hold anything but the written form: what cannot be read is left out.
-std::vector<int64_t> resolveChatBlockInfo(const std::string& text)
+std::vector<int64_t> readIds(const std::string& text)
 {
     std::vector<int64_t> ids;
     if (text.empty()) {
@@ -87,12 +86,32 @@ void BlacklistModel::blockPlayerChat(int64_t id)
 {
     if (!isPlayerChatBlocked(id)) {
         chatBlockedPlayers_.push_back(id);
+        saveChatBlocksToLocal();
+    }
+}
+
+void BlacklistModel::releasePlayerChat(int64_t id)
+{
+    const auto found = std::find(chatBlockedPlayers_.begin(), chatBlockedPlayers_.end(), id);
+    if (found != chatBlockedPlayers_.end()) {
+        chatBlockedPlayers_.erase(found);
+        saveChatBlocksToLocal();
     }
 }
 
 bool BlacklistModel::isPlayerChatBlocked(int64_t id) const
 {
     return std::find(chatBlockedPlayers_.begin(), chatBlockedPlayers_.end(), id) != chatBlockedPlayers_.end();
+}
+
+std::string BlacklistModel::genChatBlockInfo() const
+{
+    return writeIds(chatBlockedPlayers_);
+}
+
+void BlacklistModel::resolveChatBlockInfo(const std::string& text)
+{
+    chatBlockedPlayers_ = readIds(text);
 }
 
 void BlacklistModel::readChatBlocksFromLocal()
@@ -102,7 +121,7 @@ void BlacklistModel::readChatBlocksFromLocal()
         chatBlockedPlayers_.clear();
         return;
     }
-    chatBlockedPlayers_ = resolveChatBlockInfo(LocalDataManager::getInstance()->readChatBlockedPlayers(user->getUserID()));
+    resolveChatBlockInfo(LocalDataManager::getInstance()->readChatBlockedPlayers(user->getUserID()));
 }
 
 void BlacklistModel::saveChatBlocksToLocal() const
@@ -111,5 +130,5 @@ void BlacklistModel::saveChatBlocksToLocal() const
     if (user == nullptr) {
         return;
     }
-    LocalDataManager::getInstance()->saveChatBlockedPlayers(genChatBlockInfo(chatBlockedPlayers_), user->getUserID());
+    LocalDataManager::getInstance()->saveChatBlockedPlayers(genChatBlockInfo(), user->getUserID());
 }

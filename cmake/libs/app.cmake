@@ -74,6 +74,10 @@ quintara_library(app
     Classes/gamedialog/CardTypeDialog.cpp
     Classes/gamedialog/GameGiftDialog.cpp
     Classes/gamedialog/ChatDialog.cpp
+    Classes/gamedialog/ChatListItem.cpp
+    Classes/gamedialog/ChatListTab.cpp
+    Classes/gamedialog/ChatRecordListItem.cpp
+    Classes/gamedialog/ChatRecordListTab.cpp
     Classes/gamedialog/GameSettingDialog.cpp
     Classes/gamedialog/StoreDialog.cpp
     Classes/gamedialog/MonthlyOfferDialog.cpp
@@ -93,6 +97,8 @@ quintara_library(app
     Classes/manager/PokerTypeActManager.cpp
     Classes/manager/GameAccountManager.cpp
     Classes/manager/StoreManager.cpp
+    # the tutorial
+    Classes/tutorial/TutorialManager.cpp
     # the models of the web service and of the table
     Classes/model/BaseModel.cpp
     Classes/model/FlagModel.cpp

@@ -263,6 +263,7 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
     wire_.setReply(12000, [this](const PeerFrame& frame) { return onJoin(frame); });
     wire_.setReply(15000, [this](const PeerFrame& frame) { return onSubmit(frame); });
     wire_.setReply(19000, [this](const PeerFrame& frame) { return onReady(frame); });
+    wire_.setReply(23000, [this](const PeerFrame& frame) { return onChat(frame); });
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
@@ -602,6 +603,38 @@ DealerPeer::Bytes DealerPeer::onReady(const PeerFrame&) {
     return ServerMessages::ready(user->seat, user->uid);
 }
 
+// The request header (user id, session text), then the line.
+DealerPeer::Bytes DealerPeer::onChat(const PeerFrame& frame) {
+    const std::vector<uint8_t>& body = frame.body;
+    size_t at = 4;
+    while (at < body.size() && body[at] != 0) {
+        ++at;
+    }
+    const size_t start = at + 1;
+    size_t end = start;
+    while (end < body.size() && body[end] != 0) {
+        ++end;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    Seat* user = userSeat();
+    if (body.size() < 4 || end >= body.size() || user == nullptr) {
+        problem("a chat request that does not read");
+        return {};
+    }
+    return ServerMessages::chat(user->seat, user->uid, std::string(body.begin() + start, body.begin() + end));
+}
+
+void DealerPeer::sendChat(int uid, const std::string& text) {
+    int seat = -1;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const Seat* found = findSeat(uid)) {
+            seat = found->seat;
+        }
+    }
+    wire_.send(ServerMessages::chat(seat, uid, text));
+}
+
 // Checks the user's submit against the round's rules and takes it: the cards are the ones dealt this
 // round, each on a free cell of the board, as many as the round asks for; what is left is discarded.
 bool DealerPeer::acceptSubmit(Seat& user, const std::vector<Placed>& cards, Bytes& out) {
@@ -753,7 +786,7 @@ std::vector<std::string> DealerPeer::problems() const {
         found = problems_;
     }
     // Outside the dealer's lock: the peer's thread takes the two locks the other way round.
-    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 19000};
+    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 19000, 23000};
     for (const PeerFrame& frame : wire_.frames()) {
         if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
             found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));

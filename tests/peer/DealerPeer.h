@@ -18,7 +18,8 @@ namespace peer {
 // deal and four rounds of three (fourteen cards at once to a Fantasyland player and to everybody at a
 // fourteen-card desk), tells the client of the scripted seats' deals and submits, checks every request
 // the client sends, and ends each hand with the hand result: row scores with royalties, scoops, fouls,
-// next-hand Fantasyland and the chip transfers.
+// next-hand Fantasyland and the chip transfers. The user's chat lines come back to the table as the
+// server broadcasts them, and sendChat speaks for a scripted seat.
 //
 // Use: construct with Options, point the client at port() and let it connect: the handshake is
 // answered (telling a user who already joined that it is at the table, followed by the snapshot) and so
@@ -96,6 +97,10 @@ public:
     void startHand();
     bool waitForHands(int count, std::chrono::milliseconds timeout);
 
+    // A table chat line from a seated player, as the server broadcasts it (the user's own lines are
+    // echoed this way when they arrive).
+    void sendChat(int uid, const std::string& text);
+
     bool handRunning() const;
     // The user asked to be ready since the last hand.
     bool userReady() const;
@@ -134,6 +139,7 @@ private:
     Bytes onJoin(const PeerFrame& frame);
     Bytes onSubmit(const PeerFrame& frame);
     Bytes onReady(const PeerFrame& frame);
+    Bytes onChat(const PeerFrame& frame);
     void problem(const std::string& text);
     void rotateDealer();
     int actingSeat() const;

@@ -7,7 +7,9 @@
 #include "app/VespraManager.h"
 #include "common/BaseButton.h"
 #include "common/NotificationDialog.h"
+#include "engine/FileUtils.h"
 #include "engine/NotificationCenter.h"
+#include "engine/UserDefault.h"
 #include "gamedialog/GameBackDialog.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PlayerNode.h"
@@ -19,6 +21,7 @@
 #include "model/ChatRecordModel.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
+#include "resources/Constants.h"
 #include "resources/Messages.h"
 #include "table/TableFixture.h"
 #include "utils/LocalDataManager.h"
@@ -75,12 +78,32 @@ TEST_F(TableVisitTest, ChatBlocksAreSavedOnLeavingAndRestoredOnEntering)
 
     // Another user's list is their own.
     LocalDataManager::getInstance()->saveChatBlockedPlayers("[\"5\"]", modeltest::kUserId + 1);
-    blacklist->blockPlayerChat(3003); // made after the save: lost
     enterTable();
     EXPECT_TRUE(blacklist->isPlayerChatBlocked(1001));
     EXPECT_TRUE(blacklist->isPlayerChatBlocked(2002));
-    EXPECT_FALSE(blacklist->isPlayerChatBlocked(3003));
     EXPECT_FALSE(blacklist->isPlayerChatBlocked(5));
+}
+
+// The process may end at the table: each block and unblock is on disk before it returns.
+TEST_F(TableVisitTest, EachBlockAndUnblockIsStoredAtOnce)
+{
+    enterTable();
+    BlacklistModel* blacklist = BlacklistModel::getInstance();
+    const std::string file = engine::FileUtils::getInstance()->getWritablePath() + engine::UserDefault::kFileName;
+    const std::string key = std::string(Constants::CHAT_BLOCK_KEY) + std::to_string(modeltest::kUserId);
+    const auto storedOnDisk = [&] { return engine::UserDefault(file).getStringForKey(key); };
+
+    blacklist->blockPlayerChat(2001);
+    EXPECT_EQ(storedOnDisk(), "[\"2001\"]");
+    blacklist->blockPlayerChat(3003);
+    blacklist->blockPlayerChat(2001); // already there: one entry
+    EXPECT_EQ(storedOnDisk(), "[\"2001\",\"3003\"]");
+    blacklist->releasePlayerChat(2001);
+    blacklist->releasePlayerChat(4004); // not blocked: nothing changes
+    EXPECT_EQ(storedOnDisk(), "[\"3003\"]");
+    EXPECT_FALSE(blacklist->isPlayerChatBlocked(2001));
+    blacklist->releasePlayerChat(3003);
+    EXPECT_EQ(storedOnDisk(), "[]");
 }
 
 TEST_F(TableVisitTest, StoredChatBlocksAreReadLeniently)

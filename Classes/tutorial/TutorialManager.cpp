@@ -1,0 +1,7 @@
+#include "tutorial/TutorialManager.h"
+
+TutorialManager* TutorialManager::getInstance()
+{
+    static TutorialManager instance;
+    return &instance;
+}
