@@ -267,6 +267,8 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
 
+bool DealerPeer::scripted(const Seat& seat) const { return !seat.user || options_.scriptUser; }
+
 // Whose turn the table shows: the user while the user's submit is awaited (the scripted seats act
 // right after it), else the first scripted seat of the round.
 int DealerPeer::actingSeat() const {
@@ -427,7 +429,7 @@ void DealerPeer::startHand() {
             const size_t count = seat.fantasyLike ? kFourteen : kSeventeen;
             seat.cards.assign(deck.begin() + next, deck.begin() + next + count);
             next += count;
-            if (!seat.user) {
+            if (scripted(seat)) {
                 planBot(seat);
             }
             // Everybody at a fourteen-card desk arranges as a Fantasyland player does.
@@ -512,11 +514,11 @@ DealerPeer::Bytes DealerPeer::advance() {
     Bytes out;
     while (round_ > 0) {
         Seat* user = userSeat();
-        if (user != nullptr && user->playing && !user->fantasyLike && !user->submitted) {
+        if (user != nullptr && !scripted(*user) && user->playing && !user->fantasyLike && !user->submitted) {
             return out;
         }
         for (Seat& seat : seats_) {
-            if (!seat.user && seat.playing && !seat.submitted) {
+            if (scripted(seat) && seat.playing && !seat.submitted) {
                 append(out, botActs(seat));
             }
         }
@@ -525,7 +527,7 @@ DealerPeer::Bytes DealerPeer::advance() {
             append(out, dealRound());
             continue;
         }
-        if (user != nullptr && user->playing && !user->submitted) {
+        if (user != nullptr && !scripted(*user) && user->playing && !user->submitted) {
             return out; // the user still arranges fourteen cards
         }
         append(out, finishHand());

@@ -54,6 +54,8 @@ public:
         int fantasySeeker = 0;
         // Seats that play the first hand in Fantasyland, as if they had earned it before.
         std::vector<int> fantasyUids;
+        // The user's seat is played like the scripted ones, with no client needed.
+        bool scriptUser = false;
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).
@@ -135,6 +137,7 @@ private:
     Bytes onSubmit(const PeerFrame& frame);
     Bytes onReady(const PeerFrame& frame);
     void problem(const std::string& text);
+    bool scripted(const Seat& seat) const;
     void rotateDealer();
     int actingSeat() const;
 
