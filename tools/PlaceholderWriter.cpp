@@ -8,12 +8,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <string>
 #include <sys/stat.h>
 
@@ -278,9 +282,67 @@ void drawButton(Canvas& canvas, const std::string& path, const std::string& stem
     canvas.text(buttonText(path, stem), kWhite, canvas.all(std::min(canvas.w(), canvas.h()) / 6));
 }
 
+const char* handTypeName(int type) {
+    static const char* const kNames[] = {"High card", "Pair", "Two pair", "Trips", "Straight",
+                                         "Flush", "Full house", "Quads", "Str. flush", "Royal flush"};
+    return type >= 0 && type <= 9 ? kNames[type] : "";
+}
+
+// Text on a rounded plate: the result marks, hand names and the table's small notes.
+void drawBadge(Canvas& canvas, SDL_Color plate, const std::string& words) {
+    const float radius = std::min(canvas.w(), canvas.h()) / 2.5f;
+    canvas.roundedRect(darker(plate, 1, 2), 0, radius);
+    canvas.roundedRect(plate, 2, radius);
+    canvas.text(words, kWhite, canvas.all(std::max(3, canvas.h() / 7)));
+}
+
+// An empty place on the board: an outline with a faint inside.
+void drawFrame(Canvas& canvas, SDL_Color line) {
+    const float radius = canvas.w() / 10.0f;
+    canvas.roundedRect(line, 0, radius);
+    canvas.roundedRect({255, 255, 255, 28}, 2.5f, radius);
+}
+
+// The badge a table picture stands for, if it is one: its text and plate colour.
+bool tableBadge(const std::string& path, const std::string& stem, std::string& words, SDL_Color& plate) {
+    static const std::vector<std::tuple<const char*, const char*, SDL_Color>> kBadges = {
+        {"row_win_1", "+1", {46, 150, 67, 255}},    {"row_lose_1", "-1", {190, 50, 45, 255}},
+        {"row_tie_0", "0", {110, 110, 110, 255}},   {"scooped_3", "-3", {190, 50, 45, 255}},
+        {"scoop_3", "+3 Scoop", {46, 150, 67, 255}}, {"foul_icon", "!", {190, 50, 45, 255}},
+        {"foul", "FOUL", {190, 50, 45, 255}},        {"fantasy_mark", "FL", {150, 60, 170, 255}},
+        {"dealer", "D", {240, 240, 240, 255}},       {"ready", "Ready", {46, 150, 67, 255}},
+        {"take_over", "Auto", {110, 110, 110, 255}}, {"sit_down", "Sit", {40, 110, 200, 255}},
+        {"fold_zone", "Discard", {0, 0, 0, 90}},     {"ok_", "OK", {46, 150, 67, 255}},
+        {"invite_", "Invite", {40, 110, 200, 255}},  {"head_score", "", {30, 30, 30, 200}},
+        {"topui_back", "<", {30, 60, 40, 220}},      {"topui_detail", "i", {30, 60, 40, 220}},
+        {"topui_card", "Hands", {30, 60, 40, 220}},  {"topui_chat", "Chat", {30, 60, 40, 220}},
+        {"topui_gift", "Gift", {30, 60, 40, 220}},   {"topui_setting", "Set", {30, 60, 40, 220}},
+        {"topui_more", "...", {30, 60, 40, 220}},
+    };
+    if (!startsWith(path, "image/en/gamescene/")) {
+        return false;
+    }
+    for (const auto& [name, text, colour] : kBadges) {
+        if (startsWith(stem, name)) {
+            words = text;
+            plate = colour;
+            return true;
+        }
+    }
+    if (startsWith(stem, "card_type_") && std::isdigit(static_cast<unsigned char>(stem[10]))) {
+        const bool result = contains(path, "/result/");
+        words = handTypeName(result ? numberIn(stem) : numberIn(stem) - 1);
+        plate = {40, 40, 70, 230};
+        return !words.empty();
+    }
+    return false;
+}
+
 // Pictures a player must read show what they stand for; the rest are boxes named after their file.
 void drawPicture(Canvas& canvas, const std::string& path, const std::string& stem) {
     const std::string poker = "image/en/poker/";
+    std::string words;
+    SDL_Color plate{};
     if (path == poker + "poker_bg.png") {
         drawCardFace(canvas);
     } else if (startsWith(path, poker + "back_")) {
@@ -299,6 +361,20 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
         drawFelt(canvas);
     } else if (contains(stem, "_num") && canvas.w() >= 16 * 8) {
         drawCharMap(canvas, path);
+    } else if (stem == "operable" || stem == "poker_frame_big_high") {
+        drawFrame(canvas, {255, 214, 0, 255});
+    } else if (startsWith(stem, "big_frame_") || startsWith(stem, "poker_frame_")) {
+        drawFrame(canvas, contains(stem, "fantasy") ? SDL_Color{200, 120, 230, 200} : SDL_Color{220, 240, 220, 160});
+    } else if (startsWith(path, "image/en/gamescene/send_poker_bg/")) {
+        canvas.roundedRect({0, 0, 0, 80}, 0, canvas.h() / 6.0f);
+    } else if (startsWith(path, "image/en/gamescene/player/countdown_")) {
+        const float r = std::min(canvas.w(), canvas.h()) / 2.0f;
+        canvas.paint({255, 214, 0, 255}, [=](float x, float y) {
+            const float dx = x - r, dy = y - r, d = dx * dx + dy * dy;
+            return d <= r * r && d >= (r - 4) * (r - 4);
+        });
+    } else if (tableBadge(path, stem, words, plate)) {
+        drawBadge(canvas, plate, words);
     } else if (isButton(path, stem)) {
         drawButton(canvas, path, stem);
     } else if (isChip(stem)) {
@@ -308,7 +384,46 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
     }
 }
 
+void littleEndian(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.put(char((value >> (8 * i)) & 0xff));
+    }
+}
+
+// A placeholder sound: a short decaying tone as 16-bit mono WAV data, whatever the name's extension
+// (the mixer tells formats by their content). Each name gets its own pitch.
+bool writeTone(const std::string& file, const std::string& path) {
+    constexpr int kRate = 22050;
+    const bool logo = contains(path, "logo");
+    const int samples = kRate * (logo ? 600 : 120) / 1000;
+    const double pitch = 330.0 + double(std::hash<std::string>{}(path) % 12) * 55.0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const uint32_t dataBytes = uint32_t(samples) * 2;
+    out.write("RIFF", 4);
+    littleEndian(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    littleEndian(out, 16, 4);
+    littleEndian(out, 1, 2); // PCM
+    littleEndian(out, 1, 2); // mono
+    littleEndian(out, kRate, 4);
+    littleEndian(out, kRate * 2, 4);
+    littleEndian(out, 2, 2);
+    littleEndian(out, 16, 2);
+    out.write("data", 4);
+    littleEndian(out, dataBytes, 4);
+    for (int i = 0; i < samples; ++i) {
+        const double t = double(i) / kRate;
+        const double envelope = (1.0 - double(i) / samples) * std::min(1.0, i / 200.0);
+        const double value = std::sin(2 * M_PI * pitch * t) * envelope * 0.35;
+        littleEndian(out, uint32_t(int16_t(value * 32767)) & 0xffff, 2);
+    }
+    return bool(out);
+}
+
 bool writePlaceholder(const std::string& file, const std::string& path) {
+    if (startsWith(path, "sound/")) {
+        return writeTone(file, path);
+    }
     const PlaceholderSize size = placeholderSize(path);
     SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!box) {
