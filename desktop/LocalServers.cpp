@@ -67,20 +67,34 @@ bool LocalServers::start(const std::string& program, const std::string& dataFold
         engine::Log::print("desktop host: cannot start the local servers (%s)", std::strerror(errno));
         return false;
     }
-    const std::string line = firstLine(out[0]);
-    ::close(out[0]);
-    if (line.rfind(kAnnouncement, 0) != 0) {
-        engine::Log::print("desktop host: the local servers did not start (%s)", program.c_str());
-        stop();
-        return false;
-    }
-    url_ = line.substr(std::strlen(kAnnouncement));
-    engine::Log::print("desktop host: local web service at %s", url_.c_str());
+    announcements_ = out[0];
+    program_ = program;
     return true;
+}
+
+std::string LocalServers::waitForUrl()
+{
+    const std::string line = announcements_ >= 0 ? firstLine(announcements_) : "";
+    if (announcements_ >= 0) {
+        ::close(announcements_);
+        announcements_ = -1;
+    }
+    if (line.rfind(kAnnouncement, 0) != 0) {
+        engine::Log::print("desktop host: the local servers did not start (%s)", program_.c_str());
+        stop();
+        return "";
+    }
+    const std::string url = line.substr(std::strlen(kAnnouncement));
+    engine::Log::print("desktop host: local web service at %s", url.c_str());
+    return url;
 }
 
 void LocalServers::stop()
 {
+    if (announcements_ >= 0) {
+        ::close(announcements_);
+        announcements_ = -1;
+    }
     if (child_ <= 0) {
         return;
     }

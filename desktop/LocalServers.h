@@ -13,12 +13,14 @@ public:
     LocalServers(const LocalServers&) = delete;
     LocalServers& operator=(const LocalServers&) = delete;
 
-    // Starts the program and waits for the web service's address; false (and logged) when it fails.
+    // Starts the program; false (and logged) when it cannot.
     bool start(const std::string& program, const std::string& dataFolder);
-    const std::string& webServiceUrl() const { return url_; }
+    // Waits for the web service's address; empty (and logged) when the program did not come up.
+    std::string waitForUrl();
     void stop();
 
 private:
     pid_t child_ = -1;
-    std::string url_;
+    int announcements_ = -1; // the read end of the program's standard output
+    std::string program_;
 };

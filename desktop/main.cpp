@@ -227,7 +227,7 @@ private:
     bool background_ = false;
 };
 
-bool bringUp(const Options& options)
+bool bringUp(Options& options, LocalServers* servers)
 {
     setUpFolders(options);
     engine::Application::setCurrentLanguageCode(languageCode());
@@ -238,6 +238,12 @@ bool bringUp(const Options& options)
     const std::string library = libraryPath();
     if (library.empty() || !DesktopJvm::start(classes, data, library)) {
         return false;
+    }
+    if (servers != nullptr) {
+        options.webService = servers->waitForUrl();
+        if (options.webService.empty()) {
+            return false;
+        }
     }
     pointWebService(options);
     quintaraStartHook();
@@ -294,15 +300,16 @@ int main(int argc, char** argv)
     if (!parseOptions(argc, argv, options)) {
         return 2;
     }
+    // The local servers come up while the JVM starts.
     LocalServers servers;
-    if (options.webService.empty()) {
+    const bool local = options.webService.empty();
+    if (local) {
         std::filesystem::create_directories(dataFolder(options));
         if (!servers.start((executableFolder() / "quintara_local_server").string(), dataFolder(options))) {
             return 1;
         }
-        options.webService = servers.webServiceUrl();
     }
-    if (!bringUp(options)) {
+    if (!bringUp(options, local ? &servers : nullptr)) {
         return 1;
     }
     engine::Director* director = engine::Director::getInstance();

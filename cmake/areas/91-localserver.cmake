@@ -22,3 +22,10 @@ quintara_test(localserver
     tests/localserver/LocalGameServerTest.cpp
   LIBS q_local_server q_net
   LABELS threads)
+
+quintara_bench(localserver
+  SOURCES bench/LocalServerBench.cpp
+  LIBS q_local_server)
+if(TARGET bench_localserver)
+  add_dependencies(bench_localserver quintara_host)
+endif()

@@ -113,8 +113,8 @@ std::vector<int> groupedOrder(const std::vector<Placed>& kept, const std::vector
 }
 
 // Candidate boards for thirteen kept cards: a grouped one, queens-or-better pairs on top when seeking
-// Fantasyland, and a few seeded shuffles.
-std::vector<std::vector<Placed>> candidateBoards(const std::vector<Placed>& kept, bool seeksFantasy,
+// Fantasyland, and the given number of seeded shuffles.
+std::vector<std::vector<Placed>> candidateBoards(const std::vector<Placed>& kept, bool seeksFantasy, int shuffles,
                                                  std::mt19937& random) {
     std::vector<int> all(kept.size());
     for (size_t i = 0; i < all.size(); ++i) {
@@ -147,7 +147,7 @@ std::vector<std::vector<Placed>> candidateBoards(const std::vector<Placed>& kept
             }
         }
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < shuffles; ++i) {
         std::shuffle(all.begin(), all.end(), random);
         boards.push_back(layOut(kept, all));
     }
@@ -470,7 +470,7 @@ void DealerPeer::planBot(Seat& bot) {
                 keptIndexes.push_back(static_cast<int>(i));
             }
         }
-        for (const std::vector<Placed>& board : candidateBoards(kept, bot.seeksFantasy, random_)) {
+        for (const std::vector<Placed>& board : candidateBoards(kept, bot.seeksFantasy, options_.planShuffles, random_)) {
             const int value = boardValue(board, bot.seeksFantasy);
             if (value <= best) {
                 continue;

@@ -56,6 +56,8 @@ public:
         std::vector<int> fantasyUids;
         // The user's seat is played like the scripted ones, with no client needed.
         bool scriptUser = false;
+        // Shuffled boards a scripted seat tries for each choice of discards, besides its grouped one.
+        int planShuffles = 6;
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).

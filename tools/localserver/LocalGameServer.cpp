@@ -46,6 +46,8 @@ peer::DealerPeer::Options LocalGameServer::tableOptions(const Account& player, c
     options.turnMillis = 20000;
     options.fantasyTurnMillis = 40000;
     options.prepareMillis = 4000;
+    // The scripted seats plan from their grouped boards alone: quick, and seldom fouled.
+    options.planShuffles = 0;
     return options;
 }
 

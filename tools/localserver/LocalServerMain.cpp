@@ -9,20 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
+#include <pthread.h>
 
 #include "LocalGameServer.h"
 #include "LocalStore.h"
 #include "LocalWebService.h"
 
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void requestStop(int)
-{
-    stopRequested = 1;
-}
 
 bool parsePort(const char* text, int& port)
 {
@@ -71,8 +64,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quintara_local_server: cannot open %s (%s)\n", file.c_str(), error.c_str());
         return 1;
     }
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     localserver::LocalGameServer games(*store);
     localserver::LocalWebService web(*store, games, port);
     if (web.port() == 0) {
@@ -81,9 +78,8 @@ int main(int argc, char** argv)
     }
     std::printf("web service %s\n", web.url().c_str());
     std::fflush(stdout);
-    while (stopRequested == 0) {
-        usleep(100 * 1000);
-    }
+    int received = 0;
+    sigwait(&stopSignals, &received);
     std::fprintf(stderr, "quintara_local_server: stopped\n");
     return 0;
 }
