@@ -29,3 +29,12 @@ quintara_bench(localserver
 if(TARGET bench_localserver)
   add_dependencies(bench_localserver quintara_host)
 endif()
+
+# The client's road to a table (web service, socket, table screen) against the local servers.
+quintara_test(localserver_road
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/table/TableTestEnvironment.cpp
+    tests/localserver/LocalTableRoadTest.cpp
+  LIBS q_local_server q_table q_test_assets
+  LABELS threads)
