@@ -276,7 +276,8 @@ void drawBox(Canvas& canvas, const std::string& path, const std::string& stem) {
 void drawButton(Canvas& canvas, const std::string& path, const std::string& stem) {
     const SDL_Color c = buttonColour(path);
     const SDL_Color face = endsWith(stem, "_c") ? SDL_Color{128, 128, 128, 255} : endsWith(stem, "_b") ? darker(c, 3, 4) : c;
-    const float radius = std::min(canvas.w(), canvas.h()) / 4.0f;
+    // Stretched bars keep small corners, so that their caps do not grow into ovals.
+    const float radius = contains(stem, "type_btn") ? 3.0f : std::min(canvas.w(), canvas.h()) / 4.0f;
     canvas.roundedRect(darker(c, 1, 2), 0, radius);
     canvas.roundedRect(face, 2, radius);
     canvas.text(buttonText(path, stem), kWhite, canvas.all(std::min(canvas.w(), canvas.h()) / 6));
@@ -310,7 +311,8 @@ bool tableBadge(const std::string& path, const std::string& stem, std::string& w
         {"row_tie_0", "0", {110, 110, 110, 255}},   {"scooped_3", "-3", {190, 50, 45, 255}},
         {"scoop_3", "+3 Scoop", {46, 150, 67, 255}}, {"foul_icon", "!", {190, 50, 45, 255}},
         {"foul", "FOUL", {190, 50, 45, 255}},        {"fantasy_mark", "FL", {150, 60, 170, 255}},
-        {"dealer", "D", {240, 240, 240, 255}},       {"ready", "Ready", {46, 150, 67, 255}},
+        {"dealer", "D", {240, 240, 240, 255}},       {"ready_countdown_bg", "", {0, 0, 0, 140}},
+        {"ready", "Ready", {46, 150, 67, 255}},
         {"take_over", "Auto", {110, 110, 110, 255}}, {"sit_down", "Sit", {40, 110, 200, 255}},
         {"fold_zone", "Discard", {0, 0, 0, 90}},     {"ok_", "OK", {46, 150, 67, 255}},
         {"invite_", "Invite", {40, 110, 200, 255}},  {"head_score", "", {30, 30, 30, 200}},
@@ -347,7 +349,7 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
         drawCardFace(canvas);
     } else if (startsWith(path, poker + "back_")) {
         drawCardBack(canvas, numberIn(stem));
-    } else if (path == poker + "shadow.png") {
+    } else if (path == poker + "shadow.png" || path == "image/en/gamescene/shadow_poker.png") {
         canvas.roundedRect({0, 0, 0, 90}, 0, canvas.w() / 9.0f);
     } else if (startsWith(path, poker + "red_") || startsWith(path, poker + "black_")) {
         canvas.text(rankText(numberIn(stem)), startsWith(path, poker + "red_") ? kRed : kBlack, canvas.all(1));
