@@ -1,10 +1,12 @@
 // The desktop host: stands in for the app's Android shell. It starts a JVM with the desktop Java
 // side, which loads the library; runs the library's start hook and the launch; then drives the
 // engine's frame loop at 60 fps in a 1024 x 614 window (mouse = touch, Escape = back key, focus loss
-// = background), or headless for a number of frames.
-//   quintara_host [--headless] [--frames N] [--screenshot out.png] [--web-service URL] [--data DIR]
+// = background), or headless for a number of frames, at the same pace unless --fast. Without
+// --web-service it talks to the built-in local servers, started for the run.
+//   quintara_host [--headless] [--fast] [--frames N] [--screenshot out.png] [--web-service URL] [--data DIR]
 
 #include "DesktopJvm.h"
+#include "LocalServers.h"
 
 #include "app/StartHook.h"
 #include "engine/Application.h"
@@ -32,6 +34,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool fast = false; // headless frames follow each other without waiting for their time
     long frames = -1; // until the window closes or the game ends
     std::string screenshot;
     std::string webService;
@@ -56,6 +59,8 @@ bool parseOptions(int argc, char** argv, Options& options)
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--fast") {
+            options.fast = true;
         } else if (arg == "--frames" && hasValue) {
             if (!parseFrames(argv[++i], options.frames)) {
                 std::fprintf(stderr, "quintara_host: --frames needs a count, got \"%s\"\n", argv[i]);
@@ -68,7 +73,7 @@ bool parseOptions(int argc, char** argv, Options& options)
         } else if (arg == "--data" && hasValue) {
             options.dataFolder = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: quintara_host [--headless] [--frames N] [--screenshot out.png] "
+            std::fprintf(stderr, "usage: quintara_host [--headless] [--fast] [--frames N] [--screenshot out.png] "
                                  "[--web-service URL] [--data DIR]\n");
             return false;
         }
@@ -109,9 +114,14 @@ std::string languageCode()
     return lang != nullptr && std::string(lang).rfind("zh", 0) == 0 ? "zh" : "en";
 }
 
+std::string dataFolder(const Options& options)
+{
+    return options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+}
+
 void setUpFolders(const Options& options)
 {
-    const std::filesystem::path data = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+    const std::filesystem::path data = dataFolder(options);
     std::filesystem::create_directories(data / "app");
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setWritablePath((data / "app").string());
@@ -217,17 +227,23 @@ private:
     bool background_ = false;
 };
 
-bool bringUp(const Options& options)
+bool bringUp(Options& options, LocalServers* servers)
 {
     setUpFolders(options);
     engine::Application::setCurrentLanguageCode(languageCode());
     // Before the VM: HotSpot keeps a handler it finds and passes it the faults that are not its own.
     initExceptionHandler();
     const std::string classes = (executableFolder() / "desktop-classes").string();
-    const std::string data = options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+    const std::string data = dataFolder(options);
     const std::string library = libraryPath();
     if (library.empty() || !DesktopJvm::start(classes, data, library)) {
         return false;
+    }
+    if (servers != nullptr) {
+        options.webService = servers->waitForUrl();
+        if (options.webService.empty()) {
+            return false;
+        }
     }
     pointWebService(options);
     quintaraStartHook();
@@ -242,9 +258,17 @@ bool bringUp(const Options& options)
 
 void runHeadless(const Options& options)
 {
+    using Clock = std::chrono::steady_clock;
     engine::Director* director = engine::Director::getInstance();
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(director->getAnimationInterval()));
+    auto next = Clock::now();
     for (long frame = 0; frame < options.frames && !director->isEnded(); ++frame) {
         director->mainLoop();
+        if (!options.fast) {
+            next += interval;
+            std::this_thread::sleep_until(next);
+        }
     }
 }
 
@@ -276,7 +300,16 @@ int main(int argc, char** argv)
     if (!parseOptions(argc, argv, options)) {
         return 2;
     }
-    if (!bringUp(options)) {
+    // The local servers come up while the JVM starts.
+    LocalServers servers;
+    const bool local = options.webService.empty();
+    if (local) {
+        std::filesystem::create_directories(dataFolder(options));
+        if (!servers.start((executableFolder() / "quintara_local_server").string(), dataFolder(options))) {
+            return 1;
+        }
+    }
+    if (!bringUp(options, local ? &servers : nullptr)) {
         return 1;
     }
     engine::Director* director = engine::Director::getInstance();

@@ -642,3 +642,13 @@ std::vector<std::string> picturePaths() {
         image::tw::store::MONTHLY_ICON,
     };
 }
+
+std::vector<std::string> soundPaths() {
+    namespace sound = TextureConstants::sound;
+    return {
+        sound::COIN_MOVE,       sound::COUNTDOWN,      sound::FANTASY,            sound::FOUL,
+        sound::LOGIN_REWARD_BTN, sound::POKER_FLIP,    sound::POKER_SELECTED,     sound::POKER_SPECIAL_TYPE,
+        sound::POKER_TO_FRAME,  sound::READY,          sound::SEND_POKER,         sound::SWITCH_LAYER,
+        sound::SYSTEM_BTN,      sound::TARNWICK_LOGO_SOUND,
+    };
+}

@@ -5,3 +5,6 @@
 
 // Every picture path the system's resource tables name, relative to the asset root.
 std::vector<std::string> picturePaths();
+
+// Every sound the system names, relative to the asset root.
+std::vector<std::string> soundPaths();

@@ -1,4 +1,5 @@
-// Build step: a placeholder picture for every picture path the resource tables name.
+// Build step: a placeholder picture for every picture path the resource tables name, and a short tone
+// for every sound.
 
 #include <SDL_ttf.h>
 
@@ -12,7 +13,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <asset folder>\n", argv[0]);
         return 2;
     }
-    const int failures = writePlaceholders(argv[1], picturePaths());
+    std::vector<std::string> paths = picturePaths();
+    const std::vector<std::string> sounds = soundPaths();
+    paths.insert(paths.end(), sounds.begin(), sounds.end());
+    const int failures = writePlaceholders(argv[1], paths);
     TTF_Quit();
     return failures == 0 ? 0 : 1;
 }

@@ -20,6 +20,7 @@ const std::vector<Entry>& table() {
         {"image/en/poker/poker_bg.png", 94, 138},
         {"image/en/poker/back_", 94, 138},
         {"image/en/poker/shadow.png", 100, 144},
+        {"image/en/gamescene/shadow_poker.png", 100, 144},
         {"image/en/poker/red_", 28, 36},
         {"image/en/poker/black_", 28, 36},
         {"image/en/poker/type_", 40, 40},
@@ -35,6 +36,29 @@ const std::vector<Entry>& table() {
         // Hand trays, at the size they are made at.
         {"image/en/gamescene/send_poker_bg/big_", 256, 126},
         {"image/en/gamescene/send_poker_bg/small_", 156, 78},
+
+        // Table marks: row results, the scoop, the foul, the dealer button, hand names, the top bar.
+        {"image/en/gamescene/account/row_", 44, 26},
+        {"image/en/gamescene/account/scoop_3.png", 96, 30},
+        {"image/en/gamescene/account/scooped_3.png", 44, 26},
+        {"image/en/gamescene/account/foul.png", 70, 28},
+        {"image/en/gamescene/account/foul_icon.png", 26, 26},
+        {"image/en/gamescene/dealer.png", 28, 28},
+        {"image/en/gamescene/fantasy_mark.png", 34, 26},
+        {"image/en/gamescene/ready.png", 80, 30},
+        {"image/en/gamescene/ready_countdown_bg.png", 80, 80},
+        {"image/en/gamescene/take_over.png", 70, 28},
+        {"image/en/gamescene/result/card_type_", 110, 28},
+        {"image/en/gamescene/dialog/card_type_", 140, 30},
+        {"image/en/gamescene/player/head_score.png", 24, 22},
+        {"image/en/gamescene/topui_", 60, 52},
+
+        // Chip icons beside counts, and the timer ring around an avatar.
+        {"image/en/gamescene/playerinfo/coin_icon.png", 22, 22},
+        {"image/en/gamescene/account/detail_chips.png", 22, 22},
+        {"image/en/hallscene/friends/coin.png", 22, 22},
+        {"image/en/store/chips_icon.png", 30, 30},
+        {"image/en/gamescene/player/countdown_", 120, 120},
 
         // Table seats: chip box, chip badge and the avatar's mask and frame.
         {"image/en/gamescene/player/coin_bg_big.png", 90, 22},

@@ -1,15 +1,23 @@
-// A placeholder picture is a flat coloured box with the file's stem on it. Pictures that were not written by this tool (real art,
-// also art copied over a placeholder) are left alone: ".placeholders" in the folder lists the size
-// and path of each file the tool wrote.
+// A placeholder picture shows what the player must read (cards, buttons, chips, numbers, the felt)
+// and is otherwise a flat coloured box with the file's stem on it. Pictures that were not written by
+// this tool (real art, also art copied over a placeholder) are left alone: ".placeholders" in the
+// folder lists the size and path of each file the tool wrote.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <string>
 #include <sys/stat.h>
 
@@ -59,40 +67,373 @@ SDL_Color colourFor(const std::string& path) {
     return {Uint8(64 + h % 160), Uint8(64 + (h >> 8) % 160), Uint8(64 + (h >> 16) % 160), 255};
 }
 
-void drawStem(SDL_Surface* box, const std::string& stem) {
-    for (int size = std::min(18, box->h / 2); size >= 5; --size) {
-        TTF_Font* font = TTF_OpenFont(kFont, size);
-        if (!font) {
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+
+const SDL_Color kRed{200, 16, 46, 255};
+const SDL_Color kBlack{20, 20, 24, 255};
+const SDL_Color kWhite{255, 255, 255, 255};
+
+SDL_Color darker(SDL_Color c, int num, int den) {
+    return {Uint8(c.r * num / den), Uint8(c.g * num / den), Uint8(c.b * num / den), c.a};
+}
+
+// Pixel painting on an RGBA surface; shapes are filled by a test per pixel, with no smoothing.
+class Canvas {
+public:
+    explicit Canvas(SDL_Surface* surface) : s_(surface) {}
+    int w() const { return s_->w; }
+    int h() const { return s_->h; }
+    void fill(SDL_Color c) { SDL_FillRect(s_, nullptr, SDL_MapRGBA(s_->format, c.r, c.g, c.b, c.a)); }
+    template <typename Inside>
+    void paint(SDL_Color c, Inside inside) {
+        SDL_LockSurface(s_);
+        const Uint32 pixel = SDL_MapRGBA(s_->format, c.r, c.g, c.b, c.a);
+        for (int y = 0; y < s_->h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s_->pixels) + y * s_->pitch);
+            for (int x = 0; x < s_->w; ++x) {
+                if (inside(x + 0.5f, y + 0.5f)) {
+                    row[x] = pixel;
+                }
+            }
+        }
+        SDL_UnlockSurface(s_);
+    }
+    // A rectangle inset by the margin with corners of the radius.
+    void roundedRect(SDL_Color c, float margin, float radius) {
+        const float left = margin, top = margin, right = w() - margin, bottom = h() - margin;
+        paint(c, [=](float x, float y) {
+            if (x < left || x > right || y < top || y > bottom) {
+                return false;
+            }
+            const float cx = x < left + radius ? left + radius : x > right - radius ? right - radius : x;
+            const float cy = y < top + radius ? top + radius : y > bottom - radius ? bottom - radius : y;
+            return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+        });
+    }
+    void disc(SDL_Color c, float cx, float cy, float radius) {
+        paint(c, [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; });
+    }
+    // Text in the largest size that fits the box, centred in it.
+    void text(const std::string& words, SDL_Color c, SDL_Rect box, int largest = 200) {
+        if (words.empty() || box.w <= 0 || box.h <= 0) {
             return;
         }
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, stem.c_str(), &w, &h);
-        if (w <= box->w - 4 || size == 5) {
-            SDL_Surface* text = TTF_RenderUTF8_Blended(font, stem.c_str(), SDL_Color{255, 255, 255, 255});
-            if (text) {
-                SDL_Rect at{(box->w - text->w) / 2, (box->h - text->h) / 2, text->w, text->h};
-                SDL_BlitSurface(text, nullptr, box, &at);
-                SDL_FreeSurface(text);
+        for (int size = std::min(largest, box.h * 5 / 4); size >= 5; --size) {
+            TTF_Font* font = TTF_OpenFont(kFont, size);
+            if (!font) {
+                return;
+            }
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(font, words.c_str(), &tw, &th);
+            // The line height carries space above and below the letters.
+            if ((tw <= box.w && th * 0.8 <= box.h) || size == 5) {
+                SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, words.c_str(), c);
+                if (drawn) {
+                    SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
+                    SDL_Rect at{box.x + (box.w - drawn->w) / 2, box.y + (box.h - drawn->h) / 2, drawn->w, drawn->h};
+                    SDL_BlitSurface(drawn, nullptr, s_, &at);
+                    SDL_FreeSurface(drawn);
+                }
+                TTF_CloseFont(font);
+                return;
             }
             TTF_CloseFont(font);
-            return;
         }
-        TTF_CloseFont(font);
+    }
+    SDL_Rect all(int margin = 0) const { return {margin, margin, w() - 2 * margin, h() - 2 * margin}; }
+
+private:
+    SDL_Surface* s_;
+};
+
+const char* suitSymbol(const std::string& name) {
+    if (contains(name, "club")) return "\u2663";
+    if (contains(name, "diamond")) return "\u2666";
+    if (contains(name, "heart")) return "\u2665";
+    if (contains(name, "spade")) return "\u2660";
+    return "";
+}
+
+SDL_Color suitColour(const std::string& name) {
+    return contains(name, "diamond") || contains(name, "heart") ? kRed : kBlack;
+}
+
+// The number in a picture name ("black_11" -> 11), or -1.
+int numberIn(const std::string& stem) {
+    const size_t digit = stem.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::atoi(stem.c_str() + digit);
+}
+
+std::string rankText(int rank) {
+    static const char* const kRanks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return rank >= 1 && rank <= 13 ? kRanks[rank] : "?";
+}
+
+// What a button's name says it does; empty for the plain colour families, whose screens put a label
+// of their own on them.
+std::string buttonText(const std::string& path, const std::string& stem) {
+    static const std::vector<std::pair<const char*, const char*>> kWords = {
+        {"btn_ok", "OK"},          {"btn_retry", "Retry"},      {"close", "X"},
+        {"back_", "<"},            {"store_btn", "Store"},      {"friend_btn", "Friends"},
+        {"setting_btn", "Settings"}, {"edit_btn", "Edit"},      {"sort_num", "Sort 1-9"},
+        {"sort_type", "Sort type"}, {"detail_arrow", ">"},      {"facebook", "Facebook"},
+        {"guest", "Guest"},
+    };
+    for (const auto& [part, words] : kWords) {
+        if (startsWith(stem, part) || contains(stem, std::string("_") + part) || contains(path, std::string("/") + part)) {
+            return words;
+        }
+    }
+    return "";
+}
+
+bool isButton(const std::string& path, const std::string& stem) {
+    return contains(path, "/btn/") || contains(stem, "btn") || startsWith(path, "image/en/loginscene/facebook_") ||
+           startsWith(path, "image/en/loginscene/guest_");
+}
+
+SDL_Color buttonColour(const std::string& path) {
+    if (contains(path, "green") || contains(path, "guest")) return {46, 160, 67, 255};
+    if (contains(path, "red")) return {196, 48, 43, 255};
+    if (contains(path, "yellow") || contains(path, "btn_ok")) return {230, 170, 30, 255};
+    if (contains(path, "facebook")) return {59, 89, 152, 255};
+    return {40, 110, 200, 255};
+}
+
+// A character map: sixteen cells from '0'; chip counts put their units and signs after the digits.
+void drawCharMap(Canvas& canvas, const std::string& path) {
+    const bool chips = contains(path, "chip") || contains(path, "coin");
+    static const char* const kChipCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                             "8", "9", "K", "M", "B", "+", "-", "?"};
+    static const char* const kScoreCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                              "8", "9", "+", "-", "<", "=", ">", "?"};
+    const int cell = canvas.w() / 16;
+    for (int i = 0; i < 16; ++i) {
+        canvas.text(chips ? kChipCells[i] : kScoreCells[i], {255, 236, 160, 255}, {i * cell, 0, cell, canvas.h()});
     }
 }
 
+void drawCardFace(Canvas& canvas) {
+    canvas.roundedRect({150, 150, 150, 255}, 0, canvas.w() / 10.0f);
+    canvas.roundedRect(kWhite, 1.5f, canvas.w() / 10.0f);
+}
+
+void drawCardBack(Canvas& canvas, int style) {
+    static const SDL_Color kBacks[] = {{30, 70, 160, 255}, {160, 30, 40, 255}, {30, 120, 60, 255},
+                                       {110, 40, 140, 255}, {40, 40, 40, 255}, {170, 110, 20, 255}};
+    const SDL_Color back = kBacks[(style > 0 ? style - 1 : 0) % 6];
+    const float radius = canvas.w() / 10.0f;
+    canvas.roundedRect(kWhite, 0, radius);
+    canvas.roundedRect(back, 5, radius * 0.7f);
+    const int w = canvas.w(), h = canvas.h();
+    canvas.paint(darker(back, 3, 4), [=](float x, float y) {
+        const bool inner = x > 9 && y > 9 && x < w - 9 && y < h - 9;
+        return inner && (int(x + y) % 10 < 2 || int(x - y + 1000) % 10 < 2);
+    });
+}
+
+void drawFelt(Canvas& canvas) {
+    const float cx = canvas.w() / 2.0f, cy = canvas.h() / 2.0f;
+    canvas.fill({18, 82, 44, 255});
+    auto ring = [=](float x, float y) {
+        const float dx = (x - cx) / (cx * 0.94f), dy = (y - cy) / (cy * 0.86f);
+        return dx * dx + dy * dy;
+    };
+    canvas.paint({26, 104, 56, 255}, [=](float x, float y) { return ring(x, y) <= 1.0f; });
+    canvas.paint({70, 150, 90, 255}, [=](float x, float y) {
+        const float d = ring(x, y);
+        return d <= 1.0f && d >= 0.985f;
+    });
+}
+
+void drawChip(Canvas& canvas) {
+    const SDL_Color gold{226, 176, 40, 255};
+    const float r = std::min(canvas.w(), canvas.h()) / 2.0f;
+    const float cx = canvas.w() / 2.0f, cy = canvas.h() / 2.0f;
+    canvas.disc({110, 76, 12, 255}, cx, cy, r);
+    canvas.disc(gold, cx, cy, r * 0.9f);
+    canvas.disc(kWhite, cx, cy, r * 0.62f);
+    canvas.disc(gold, cx, cy, r * 0.5f);
+}
+
+bool isChip(const std::string& stem) {
+    return (contains(stem, "chip") || contains(stem, "coin")) && !contains(stem, "num") && !contains(stem, "bg");
+}
+
+void drawBox(Canvas& canvas, const std::string& path, const std::string& stem) {
+    const SDL_Color c = colourFor(path);
+    canvas.fill(darker(c, 1, 2));
+    const int border = canvas.w() > 8 && canvas.h() > 8 ? 2 : 0;
+    const SDL_Rect inner = canvas.all(border);
+    canvas.paint(c, [=](float x, float y) {
+        return x >= inner.x && y >= inner.y && x < inner.x + inner.w && y < inner.y + inner.h;
+    });
+    canvas.text(stem, kWhite, canvas.all(2), 18);
+}
+
+void drawButton(Canvas& canvas, const std::string& path, const std::string& stem) {
+    const SDL_Color c = buttonColour(path);
+    const SDL_Color face = endsWith(stem, "_c") ? SDL_Color{128, 128, 128, 255} : endsWith(stem, "_b") ? darker(c, 3, 4) : c;
+    // Stretched bars keep small corners, so that their caps do not grow into ovals.
+    const float radius = contains(stem, "type_btn") ? 3.0f : std::min(canvas.w(), canvas.h()) / 4.0f;
+    canvas.roundedRect(darker(c, 1, 2), 0, radius);
+    canvas.roundedRect(face, 2, radius);
+    canvas.text(buttonText(path, stem), kWhite, canvas.all(std::min(canvas.w(), canvas.h()) / 6));
+}
+
+const char* handTypeName(int type) {
+    static const char* const kNames[] = {"High card", "Pair", "Two pair", "Trips", "Straight",
+                                         "Flush", "Full house", "Quads", "Str. flush", "Royal flush"};
+    return type >= 0 && type <= 9 ? kNames[type] : "";
+}
+
+// Text on a rounded plate: the result marks, hand names and the table's small notes.
+void drawBadge(Canvas& canvas, SDL_Color plate, const std::string& words) {
+    const float radius = std::min(canvas.w(), canvas.h()) / 2.5f;
+    canvas.roundedRect(darker(plate, 1, 2), 0, radius);
+    canvas.roundedRect(plate, 2, radius);
+    canvas.text(words, kWhite, canvas.all(std::max(3, canvas.h() / 7)));
+}
+
+// An empty place on the board: an outline with a faint inside.
+void drawFrame(Canvas& canvas, SDL_Color line) {
+    const float radius = canvas.w() / 10.0f;
+    canvas.roundedRect(line, 0, radius);
+    canvas.roundedRect({255, 255, 255, 28}, 2.5f, radius);
+}
+
+// The badge a table picture stands for, if it is one: its text and plate colour.
+bool tableBadge(const std::string& path, const std::string& stem, std::string& words, SDL_Color& plate) {
+    static const std::vector<std::tuple<const char*, const char*, SDL_Color>> kBadges = {
+        {"row_win_1", "+1", {46, 150, 67, 255}},    {"row_lose_1", "-1", {190, 50, 45, 255}},
+        {"row_tie_0", "0", {110, 110, 110, 255}},   {"scooped_3", "-3", {190, 50, 45, 255}},
+        {"scoop_3", "+3 Scoop", {46, 150, 67, 255}}, {"foul_icon", "!", {190, 50, 45, 255}},
+        {"foul", "FOUL", {190, 50, 45, 255}},        {"fantasy_mark", "FL", {150, 60, 170, 255}},
+        {"dealer", "D", {240, 240, 240, 255}},       {"ready_countdown_bg", "", {0, 0, 0, 140}},
+        {"ready", "Ready", {46, 150, 67, 255}},
+        {"take_over", "Auto", {110, 110, 110, 255}}, {"sit_down", "Sit", {40, 110, 200, 255}},
+        {"fold_zone", "Discard", {0, 0, 0, 90}},     {"ok_", "OK", {46, 150, 67, 255}},
+        {"invite_", "Invite", {40, 110, 200, 255}},  {"head_score", "", {30, 30, 30, 200}},
+        {"topui_back", "<", {30, 60, 40, 220}},      {"topui_detail", "i", {30, 60, 40, 220}},
+        {"topui_card", "Hands", {30, 60, 40, 220}},  {"topui_chat", "Chat", {30, 60, 40, 220}},
+        {"topui_gift", "Gift", {30, 60, 40, 220}},   {"topui_setting", "Set", {30, 60, 40, 220}},
+        {"topui_more", "...", {30, 60, 40, 220}},
+    };
+    if (!startsWith(path, "image/en/gamescene/")) {
+        return false;
+    }
+    for (const auto& [name, text, colour] : kBadges) {
+        if (startsWith(stem, name)) {
+            words = text;
+            plate = colour;
+            return true;
+        }
+    }
+    if (startsWith(stem, "card_type_") && std::isdigit(static_cast<unsigned char>(stem[10]))) {
+        const bool result = contains(path, "/result/");
+        words = handTypeName(result ? numberIn(stem) : numberIn(stem) - 1);
+        plate = {40, 40, 70, 230};
+        return !words.empty();
+    }
+    return false;
+}
+
+// Pictures a player must read show what they stand for; the rest are boxes named after their file.
+void drawPicture(Canvas& canvas, const std::string& path, const std::string& stem) {
+    const std::string poker = "image/en/poker/";
+    std::string words;
+    SDL_Color plate{};
+    if (path == poker + "poker_bg.png") {
+        drawCardFace(canvas);
+    } else if (startsWith(path, poker + "back_")) {
+        drawCardBack(canvas, numberIn(stem));
+    } else if (path == poker + "shadow.png" || path == "image/en/gamescene/shadow_poker.png") {
+        canvas.roundedRect({0, 0, 0, 90}, 0, canvas.w() / 9.0f);
+    } else if (startsWith(path, poker + "red_") || startsWith(path, poker + "black_")) {
+        canvas.text(rankText(numberIn(stem)), startsWith(path, poker + "red_") ? kRed : kBlack, canvas.all(1));
+    } else if (startsWith(path, poker + "type_")) {
+        canvas.text(suitSymbol(stem), suitColour(stem), canvas.all(1));
+    } else if (startsWith(path, poker + "character_")) {
+        const SDL_Color colour = suitColour(stem);
+        canvas.text(rankText(numberIn(stem)), colour, {0, 0, canvas.w(), canvas.h() * 5 / 8});
+        canvas.text(suitSymbol(stem), colour, {0, canvas.h() * 5 / 8, canvas.w(), canvas.h() * 3 / 8});
+    } else if (startsWith(path, "image/en/gamescene/gamebg/bg_")) {
+        drawFelt(canvas);
+    } else if (contains(stem, "_num") && canvas.w() >= 16 * 8) {
+        drawCharMap(canvas, path);
+    } else if (stem == "operable" || stem == "poker_frame_big_high") {
+        drawFrame(canvas, {255, 214, 0, 255});
+    } else if (startsWith(stem, "big_frame_") || startsWith(stem, "poker_frame_")) {
+        drawFrame(canvas, contains(stem, "fantasy") ? SDL_Color{200, 120, 230, 200} : SDL_Color{220, 240, 220, 160});
+    } else if (startsWith(path, "image/en/gamescene/send_poker_bg/")) {
+        canvas.roundedRect({0, 0, 0, 80}, 0, canvas.h() / 6.0f);
+    } else if (startsWith(path, "image/en/gamescene/player/countdown_")) {
+        const float r = std::min(canvas.w(), canvas.h()) / 2.0f;
+        canvas.paint({255, 214, 0, 255}, [=](float x, float y) {
+            const float dx = x - r, dy = y - r, d = dx * dx + dy * dy;
+            return d <= r * r && d >= (r - 4) * (r - 4);
+        });
+    } else if (tableBadge(path, stem, words, plate)) {
+        drawBadge(canvas, plate, words);
+    } else if (isButton(path, stem)) {
+        drawButton(canvas, path, stem);
+    } else if (isChip(stem)) {
+        drawChip(canvas);
+    } else {
+        drawBox(canvas, path, stem);
+    }
+}
+
+void littleEndian(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.put(char((value >> (8 * i)) & 0xff));
+    }
+}
+
+// A placeholder sound: a short decaying tone as 16-bit mono WAV data, whatever the name's extension
+// (the mixer tells formats by their content). Each name gets its own pitch.
+bool writeTone(const std::string& file, const std::string& path) {
+    constexpr int kRate = 22050;
+    const bool logo = contains(path, "logo");
+    const int samples = kRate * (logo ? 600 : 120) / 1000;
+    const double pitch = 330.0 + double(std::hash<std::string>{}(path) % 12) * 55.0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const uint32_t dataBytes = uint32_t(samples) * 2;
+    out.write("RIFF", 4);
+    littleEndian(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    littleEndian(out, 16, 4);
+    littleEndian(out, 1, 2); // PCM
+    littleEndian(out, 1, 2); // mono
+    littleEndian(out, kRate, 4);
+    littleEndian(out, kRate * 2, 4);
+    littleEndian(out, 2, 2);
+    littleEndian(out, 16, 2);
+    out.write("data", 4);
+    littleEndian(out, dataBytes, 4);
+    for (int i = 0; i < samples; ++i) {
+        const double t = double(i) / kRate;
+        const double envelope = (1.0 - double(i) / samples) * std::min(1.0, i / 200.0);
+        const double value = std::sin(2 * M_PI * pitch * t) * envelope * 0.35;
+        littleEndian(out, uint32_t(int16_t(value * 32767)) & 0xffff, 2);
+    }
+    return bool(out);
+}
+
 bool writePlaceholder(const std::string& file, const std::string& path) {
+    if (startsWith(path, "sound/")) {
+        return writeTone(file, path);
+    }
     const PlaceholderSize size = placeholderSize(path);
     SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!box) {
         return false;
     }
-    const SDL_Color c = colourFor(path);
-    SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, c.r / 2, c.g / 2, c.b / 2, 255));
-    const int border = size.width > 8 && size.height > 8 ? 2 : 0;
-    SDL_Rect inner{border, border, size.width - 2 * border, size.height - 2 * border};
-    SDL_FillRect(box, &inner, SDL_MapRGBA(box->format, c.r, c.g, c.b, 255));
-    drawStem(box, stemOf(path));
+    Canvas canvas(box);
+    canvas.fill({0, 0, 0, 0});
+    drawPicture(canvas, path, stemOf(path));
     const bool ok = endsWith(path, ".jpg") ? IMG_SaveJPG(box, file.c_str(), 90) == 0 : IMG_SavePNG(box, file.c_str()) == 0;
     SDL_FreeSurface(box);
     return ok;

@@ -30,6 +30,7 @@ quintara_test(engine_visuals
     tests/engine_visuals/TableViewTest.cpp
     tests/engine_visuals/EditBoxTest.cpp
     tests/engine_visuals/ArmatureTest.cpp
+    tools/PicturePaths.cpp
   LIBS q_engine q_placeholders q_test_assets)
 add_dependencies(test_engine_visuals placeholder_pictures)
 

@@ -13,10 +13,10 @@ add_custom_command(
   COMMENT "Compiling the desktop Java side")
 add_custom_target(desktop_java_classes DEPENDS ${quintara_desktop_classes}/.compiled)
 
-add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp)
+add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp desktop/LocalServers.cpp)
 target_include_directories(quintara_host PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
 target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 ${CMAKE_DL_LIBS})
-add_dependencies(quintara_host desktop_java_classes placeholder_pictures)
+add_dependencies(quintara_host desktop_java_classes placeholder_pictures quintara_local_server)
 
 # 300 headless frames: a PNG of the logo screen, and no crash dump from the JVM's own faults.
 add_test(NAME desktop_host COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/host_run.sh $<TARGET_FILE:quintara_host>)

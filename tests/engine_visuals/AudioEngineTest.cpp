@@ -7,6 +7,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/AudioEngine.h"
+#include "PicturePaths.h"
 
 using engine::AudioEngine;
 
@@ -99,3 +100,15 @@ TEST_F(AudioEngineTest, SilentBackendStillHandsOutIdsAndRecordsEveryRequest) {
 }
 
 } // namespace
+
+// The build's tone for every sound the system names loads on the real device, the names that end in
+// ".mp3" included.
+TEST_F(AudioEngineTest, EverySoundTheSystemNamesHasAPlaceholderThatLoads) {
+    engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
+    AudioEngine& audio = AudioEngine::getInstance();
+    audio.setDeviceEnabled(true);
+    for (const std::string& sound : soundPaths()) {
+        EXPECT_TRUE(audio.preload(sound)) << sound;
+        audio.unload(sound);
+    }
+}

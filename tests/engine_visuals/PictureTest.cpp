@@ -57,6 +57,39 @@ TEST_F(PictureTest, TheBuildWritesAPlaceholderForEveryPicturePath) {
     EXPECT_EQ(TextureCache::getInstance()->addImage("image/en/poker/no_such_card.png"), nullptr);
 }
 
+// The parts a card node composes carry their rank and suit in the suit's colour, on a white face.
+TEST_F(PictureTest, CardPlaceholdersShowRankAndSuitInTheSuitsColour) {
+    struct Case {
+        const char* path;
+        bool red;
+    } cases[] = {{"image/en/poker/red_01.png", true},        {"image/en/poker/black_10.png", false},
+                 {"image/en/poker/type_heart.png", true},    {"image/en/poker/type_spade.png", false},
+                 {"image/en/poker/character_12_diamond.png", true}, {"image/en/poker/character_13_club.png", false}};
+    for (const Case& c : cases) {
+        engine::Image picture;
+        ASSERT_TRUE(picture.initWithFile(std::string(QUINTARA_ASSET_DIR) + "/" + c.path)) << c.path;
+        int red = 0, dark = 0;
+        for (int y = 0; y < picture.getHeight(); ++y) {
+            for (int x = 0; x < picture.getWidth(); ++x) {
+                const engine::Color4B p = picture.getPixel(x, y);
+                if (p.a > 200 && p.r > 150 && p.g < 80 && p.b < 90) {
+                    ++red;
+                } else if (p.a > 200 && p.r < 60 && p.g < 60 && p.b < 60) {
+                    ++dark;
+                }
+            }
+        }
+        const int area = picture.getWidth() * picture.getHeight();
+        // Enough ink to read, all of it in the one colour.
+        EXPECT_GT(c.red ? red : dark, area / 20) << c.path;
+        EXPECT_EQ(c.red ? dark : red, 0) << c.path;
+    }
+    engine::Image face;
+    ASSERT_TRUE(face.initWithFile(std::string(QUINTARA_ASSET_DIR) + "/image/en/poker/poker_bg.png"));
+    const engine::Color4B middle = face.getPixel(face.getWidth() / 2, face.getHeight() / 2);
+    EXPECT_EQ(middle.r + middle.g + middle.b, 3 * 255);
+}
+
 TEST_F(PictureTest, RealArtIsNeverOverwrittenButPlaceholdersAreRefreshed) {
     ASSERT_EQ(writePlaceholders(root_, {"image/en/a.png", "image/en/b.png"}), 0);
     engine::Image art;

@@ -113,8 +113,8 @@ std::vector<int> groupedOrder(const std::vector<Placed>& kept, const std::vector
 }
 
 // Candidate boards for thirteen kept cards: a grouped one, queens-or-better pairs on top when seeking
-// Fantasyland, and a few seeded shuffles.
-std::vector<std::vector<Placed>> candidateBoards(const std::vector<Placed>& kept, bool seeksFantasy,
+// Fantasyland, and the given number of seeded shuffles.
+std::vector<std::vector<Placed>> candidateBoards(const std::vector<Placed>& kept, bool seeksFantasy, int shuffles,
                                                  std::mt19937& random) {
     std::vector<int> all(kept.size());
     for (size_t i = 0; i < all.size(); ++i) {
@@ -147,7 +147,7 @@ std::vector<std::vector<Placed>> candidateBoards(const std::vector<Placed>& kept
             }
         }
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < shuffles; ++i) {
         std::shuffle(all.begin(), all.end(), random);
         boards.push_back(layOut(kept, all));
     }
@@ -267,6 +267,8 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
+
+bool DealerPeer::scripted(const Seat& seat) const { return !seat.user || options_.scriptUser; }
 
 // Whose turn the table shows: the user while the user's submit is awaited (the scripted seats act
 // right after it), else the first scripted seat of the round.
@@ -428,7 +430,7 @@ void DealerPeer::startHand() {
             const size_t count = seat.fantasyLike ? kFourteen : kSeventeen;
             seat.cards.assign(deck.begin() + next, deck.begin() + next + count);
             next += count;
-            if (!seat.user) {
+            if (scripted(seat)) {
                 planBot(seat);
             }
             // Everybody at a fourteen-card desk arranges as a Fantasyland player does.
@@ -469,7 +471,7 @@ void DealerPeer::planBot(Seat& bot) {
                 keptIndexes.push_back(static_cast<int>(i));
             }
         }
-        for (const std::vector<Placed>& board : candidateBoards(kept, bot.seeksFantasy, random_)) {
+        for (const std::vector<Placed>& board : candidateBoards(kept, bot.seeksFantasy, options_.planShuffles, random_)) {
             const int value = boardValue(board, bot.seeksFantasy);
             if (value <= best) {
                 continue;
@@ -513,11 +515,11 @@ DealerPeer::Bytes DealerPeer::advance() {
     Bytes out;
     while (round_ > 0) {
         Seat* user = userSeat();
-        if (user != nullptr && user->playing && !user->fantasyLike && !user->submitted) {
+        if (user != nullptr && !scripted(*user) && user->playing && !user->fantasyLike && !user->submitted) {
             return out;
         }
         for (Seat& seat : seats_) {
-            if (!seat.user && seat.playing && !seat.submitted) {
+            if (scripted(seat) && seat.playing && !seat.submitted) {
                 append(out, botActs(seat));
             }
         }
@@ -526,7 +528,7 @@ DealerPeer::Bytes DealerPeer::advance() {
             append(out, dealRound());
             continue;
         }
-        if (user != nullptr && user->playing && !user->submitted) {
+        if (user != nullptr && !scripted(*user) && user->playing && !user->submitted) {
             return out; // the user still arranges fourteen cards
         }
         append(out, finishHand());

@@ -55,6 +55,10 @@ public:
         int fantasySeeker = 0;
         // Seats that play the first hand in Fantasyland, as if they had earned it before.
         std::vector<int> fantasyUids;
+        // The user's seat is played like the scripted ones, with no client needed.
+        bool scriptUser = false;
+        // Shuffled boards a scripted seat tries for each choice of discards, besides its grouped one.
+        int planShuffles = 6;
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).
@@ -141,6 +145,7 @@ private:
     Bytes onReady(const PeerFrame& frame);
     Bytes onChat(const PeerFrame& frame);
     void problem(const std::string& text);
+    bool scripted(const Seat& seat) const;
     void rotateDealer();
     int actingSeat() const;
 

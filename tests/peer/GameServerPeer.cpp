@@ -100,6 +100,15 @@ void GameServerPeer::readClient() {
 void GameServerPeer::cutFrames() {
     while (pending_.size() >= 8) {
         const int32_t length = WireBytes::readInt32(pending_.data());
+        if (badFrameReply_ && (length < 4 || length > maxFrameLength_)) {
+            const std::vector<uint8_t> answer = badFrameReply_(length);
+            writeAll(answer.data(), answer.size());
+            ::close(client_);
+            client_ = -1;
+            clientGone_ = true;
+            pending_.clear();
+            return;
+        }
         if (length < 4 || pending_.size() < static_cast<size_t>(length) + 4) {
             return;
         }
@@ -109,8 +118,9 @@ void GameServerPeer::cutFrames() {
         frame.at = std::chrono::steady_clock::now();
         pending_.erase(pending_.begin(), pending_.begin() + 4 + length);
         auto reply = replies_.find(frame.id);
-        if (reply != replies_.end()) {
-            const std::vector<uint8_t> answer = reply->second(frame);
+        const Reply* answering = reply != replies_.end() ? &reply->second : unknownReply_ ? &unknownReply_ : nullptr;
+        if (answering != nullptr) {
+            const std::vector<uint8_t> answer = (*answering)(frame);
             writeAll(answer.data(), answer.size());
         }
         frames_.push_back(std::move(frame));
@@ -134,6 +144,17 @@ void GameServerPeer::writeAll(const uint8_t* bytes, size_t length) {
 void GameServerPeer::setReply(int32_t id, Reply reply) {
     std::lock_guard<std::mutex> lock(mutex_);
     replies_[id] = std::move(reply);
+}
+
+void GameServerPeer::setUnknownReply(Reply reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    unknownReply_ = std::move(reply);
+}
+
+void GameServerPeer::setBadFrameReply(int32_t maxLength, std::function<std::vector<uint8_t>(int32_t length)> reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    maxFrameLength_ = maxLength;
+    badFrameReply_ = std::move(reply);
 }
 
 void GameServerPeer::answerPing(int isInDesk) {

@@ -37,6 +37,11 @@ public:
     // Every later frame with this id is answered by the bytes the reply gives (none when empty).
     void setReply(int32_t id, Reply reply);
     void clearReply(int32_t id);
+    // Frames whose id has no reply of its own get this one (none is sent while it is unset).
+    void setUnknownReply(Reply reply);
+    // A frame length that cannot be (under 4 or over maxLength) gets these bytes and the client is
+    // dropped; while unset the peer waits for more bytes, as a stalled stream would.
+    void setBadFrameReply(int32_t maxLength, std::function<std::vector<uint8_t>(int32_t length)> reply);
     // The game server's greetings: the ping handshake answered with 10001 (the request time echoed),
     // the keep-alive ping with a heartbeat answer 11001 of type 2.
     void answerPing(int isInDesk);
@@ -81,6 +86,9 @@ private:
     std::vector<uint8_t> pending_;
     std::vector<PeerFrame> frames_;
     std::map<int32_t, Reply> replies_;
+    Reply unknownReply_;
+    int32_t maxFrameLength_ = 0;
+    std::function<std::vector<uint8_t>(int32_t length)> badFrameReply_;
     std::atomic<bool> stopping_{false};
     std::thread server_;
 };

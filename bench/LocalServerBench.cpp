@@ -1,0 +1,77 @@
+// The local game server and the run command's start.
+//   bench_localserver --benchmark_filter=ScriptedHands   (1,000 hands between three scripted seats)
+//   bench_localserver --benchmark_filter=HostStart       (the host process to its first logo frame)
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "LocalGameServer.h"
+#include "LocalStore.h"
+#include "LocalWebService.h"
+#include "peer/DealerPeer.h"
+
+namespace {
+
+// A thousand hands at a three-seat table of the local game server, every seat scripted (no client):
+// dealing, the scripted seats' play, scoring and the chip settlement.
+void BM_ThousandScriptedHands(benchmark::State& state)
+{
+    localserver::Account player;
+    player.uid = 100001;
+    player.chips = 1000000;
+    const localserver::DeskKind desk = localserver::LocalWebService::deskKinds().front();
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        peer::DealerPeer::Options options = localserver::LocalGameServer::tableOptions(player, desk, seed++);
+        options.scriptUser = true;
+        peer::DealerPeer dealer(options);
+        for (int hand = 0; hand < 1000; ++hand) {
+            dealer.startHand();
+        }
+        if (!dealer.waitForHands(1000, std::chrono::seconds(0))) {
+            state.SkipWithError("not every hand finished");
+        }
+    }
+}
+BENCHMARK(BM_ThousandScriptedHands)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The host started as the run command starts it (with its local servers), headless, until it has
+// drawn the logo's first frame and written it; the time includes the process's own end.
+void BM_HostStartToFirstLogoFrame(benchmark::State& state)
+{
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::string host = (folder / "quintara_host").string();
+    char pattern[] = "/tmp/host-start-XXXXXX";
+    const std::string data = ::mkdtemp(pattern);
+    const std::string shot = data + "/first.png";
+    for (auto _ : state) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            ::execl(host.c_str(), host.c_str(), "--headless", "--fast", "--frames", "1", "--screenshot", shot.c_str(),
+                    "--data", data.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the host did not run");
+            break;
+        }
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HostStartToFirstLogoFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();

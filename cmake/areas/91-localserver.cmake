@@ -1,0 +1,40 @@
+# tools/localserver/: the local web service and game server, a program of their own (never part of
+# libquintara). They grow from the tests' loopback peers and link them.
+add_library(q_web_peer STATIC tests/peer/WebServicePeer.cpp)
+target_include_directories(q_web_peer PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(q_web_peer PUBLIC nlohmann_json::nlohmann_json ${QUINTARA_HTTPLIB} Threads::Threads)
+
+add_library(q_local_server STATIC
+  tools/localserver/LocalGameServer.cpp
+  tools/localserver/LocalStore.cpp
+  tools/localserver/LocalWebService.cpp)
+target_include_directories(q_local_server PUBLIC ${CMAKE_SOURCE_DIR}/tools/localserver)
+target_link_libraries(q_local_server PUBLIC q_dealer_peer q_web_peer SQLite::SQLite3)
+
+add_executable(quintara_local_server tools/localserver/LocalServerMain.cpp)
+target_link_libraries(quintara_local_server PRIVATE q_local_server)
+
+quintara_test(localserver
+  SOURCES
+    tests/net/NetTestSupport.cpp
+    tests/localserver/LocalStoreTest.cpp
+    tests/localserver/LocalWebServiceTest.cpp
+    tests/localserver/LocalGameServerTest.cpp
+  LIBS q_local_server q_net
+  LABELS threads)
+
+quintara_bench(localserver
+  SOURCES bench/LocalServerBench.cpp
+  LIBS q_local_server)
+if(TARGET bench_localserver)
+  add_dependencies(bench_localserver quintara_host)
+endif()
+
+# The client's road to a table (web service, socket, table screen) against the local servers.
+quintara_test(localserver_road
+  SOURCES
+    tests/model/TableFixture.cpp
+    tests/table/TableTestEnvironment.cpp
+    tests/localserver/LocalTableRoadTest.cpp
+  LIBS q_local_server q_table q_test_assets
+  LABELS threads)

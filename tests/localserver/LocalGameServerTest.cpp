@@ -1,0 +1,286 @@
+// The local game server over loopback TCP: the handshake, a whole hand by a scripted client whose
+// chips reach the store with the stake's fee, and frames it does not serve or cannot read.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "LocalGameServer.h"
+#include "LocalStore.h"
+#include "LocalWebService.h"
+#include "peer/DealerPeer.h"
+#include "peer/WireBytes.h"
+#include "support/TemporaryFolder.h"
+
+using localserver::Account;
+using localserver::DeskKind;
+using localserver::LocalGameServer;
+using localserver::LocalStore;
+using peer::WireBytes;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Frame {
+    int32_t id = 0;
+    std::vector<uint8_t> body;
+};
+
+// Reads a body written by the server's byte rules.
+class BodyReader {
+public:
+    explicit BodyReader(const std::vector<uint8_t>& body) : body_(body) {}
+    int int8() { return at_ < body_.size() ? int8_t(body_[at_++]) : 0; }
+    int64_t int32() { return int32_t(uint32_t(number(4))); }
+
+private:
+    uint64_t number(int width)
+    {
+        uint64_t value = 0;
+        for (int i = 0; i < width && at_ < body_.size(); ++i) {
+            value = (value << 8) | body_[at_++];
+        }
+        return value;
+    }
+    const std::vector<uint8_t>& body_;
+    size_t at_ = 0;
+};
+
+// A bare client of the game server's framing.
+class WireClient {
+public:
+    explicit WireClient(unsigned short port)
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~WireClient() { ::close(fd_); }
+    bool connected() const { return connected_; }
+    void send(const std::vector<uint8_t>& bytes) { ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // The next frame with this id; frames with other ids before it are passed over.
+    std::optional<Frame> next(int32_t id, std::chrono::milliseconds timeout = 5s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            while (pending_.size() >= 8) {
+                const int32_t length = WireBytes::readInt32(pending_.data());
+                if (pending_.size() < size_t(length) + 4) {
+                    break;
+                }
+                Frame frame{WireBytes::readInt32(pending_.data() + 4),
+                            std::vector<uint8_t>(pending_.begin() + 8, pending_.begin() + 4 + length)};
+                pending_.erase(pending_.begin(), pending_.begin() + 4 + length);
+                if (frame.id == id) {
+                    return frame;
+                }
+            }
+            if (!readSome(deadline)) {
+                return std::nullopt;
+            }
+        }
+    }
+    // True once the server has closed the connection.
+    bool closedBy(std::chrono::milliseconds timeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (readSome(deadline)) {
+        }
+        return closed_;
+    }
+
+private:
+    bool readSome(std::chrono::steady_clock::time_point deadline)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd entry{fd_, POLLIN, 0};
+        if (closed_ || left.count() <= 0 || ::poll(&entry, 1, int(left.count())) <= 0) {
+            return false;
+        }
+        uint8_t block[4096];
+        const ssize_t count = ::recv(fd_, block, sizeof block, 0);
+        if (count <= 0) {
+            closed_ = true;
+            return false;
+        }
+        pending_.insert(pending_.end(), block, block + count);
+        return true;
+    }
+    int fd_ = -1;
+    bool connected_ = false;
+    bool closed_ = false;
+    std::vector<uint8_t> pending_;
+};
+
+std::vector<uint8_t> request(int32_t id, const Account& player)
+{
+    return WireBytes::frame(id, WireBytes().int32(player.uid).text("session").int64(0).bytes());
+}
+
+class LocalGameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        store = LocalStore::open(folder.path() + "players.sqlite", error);
+        ASSERT_NE(store, nullptr) << error;
+        games = std::make_unique<LocalGameServer>(*store);
+        player = *store->createGuest("wire-device");
+    }
+    // Connects, shakes hands and sits down at the table of this kind.
+    std::unique_ptr<WireClient> sitDown(const DeskKind& desk)
+    {
+        auto client = std::make_unique<WireClient>(games->open(player, desk));
+        EXPECT_TRUE(client->connected());
+        client->send(request(10000, player));
+        EXPECT_TRUE(client->next(10001));
+        client->send(request(12000, player));
+        EXPECT_TRUE(client->next(12001));
+        return client;
+    }
+    int64_t storedChips() { return store->byUid(player.uid)->chips; }
+
+    testsupport::TemporaryFolder folder{"quintara-local-games"};
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<LocalGameServer> games;
+    Account player;
+};
+
+// Plays the user's five rounds: the first deal to the bottom row, then two cards of each three to
+// the top and middle rows. The hand result comes back.
+std::optional<Frame> playHand(WireClient& client, const Account& player)
+{
+    int nextCell = 0;
+    for (int round = 1; round <= 5; ++round) {
+        std::optional<Frame> dealt;
+        for (;;) {
+            dealt = client.next(14001);
+            if (!dealt) {
+                return std::nullopt;
+            }
+            BodyReader head(dealt->body);
+            head.int8();
+            if (head.int32() == player.uid) {
+                break;
+            }
+        }
+        BodyReader body(dealt->body);
+        body.int8();
+        body.int32();
+        body.int32();
+        const int count = body.int8();
+        WireBytes submit;
+        submit.int32(player.uid).text("session").int8(0).int8(round == 1 ? 5 : 2);
+        for (int i = 0; i < count; ++i) {
+            const int suit = body.int8();
+            const int rank = body.int8();
+            if (round == 1) {
+                submit.int8(suit).int8(rank).int8(8 + i);
+            } else if (i < 2) {
+                submit.int8(suit).int8(rank).int8(nextCell++);
+            }
+        }
+        client.send(WireBytes::frame(15000, submit.bytes()));
+    }
+    return client.next(17002);
+}
+
+TEST_F(LocalGameServerTest, AWholeHandMovesTheUsersChipsWithTheFeeIntoTheStore)
+{
+    // A table kind with a fee, as private rooms have.
+    DeskKind desk = localserver::LocalWebService::deskKinds().front();
+    desk.fee = 10;
+    auto client = sitDown(desk);
+    client->send(request(19000, player));
+    const std::optional<Frame> result = playHand(*client, player);
+    ASSERT_TRUE(result);
+
+    // The user's own compares, as the dealer scored them: chips = score x stake, the fee off a gain.
+    BodyReader body(result->body);
+    int64_t change = 0;
+    const int results = body.int8();
+    for (int r = 0; r < results; ++r) {
+        body.int8();
+        const int64_t uid = body.int32();
+        body.int8();
+        body.int8();
+        const int compares = body.int8();
+        for (int c = 0; c < compares; ++c) {
+            body.int8();
+            body.int32();
+            int score = 0;
+            for (int part = 0; part < 4; ++part) {
+                score += int(body.int32());
+            }
+            int64_t cut = 0;
+            if (uid == player.uid) {
+                change += peer::DealerPeer::chipsFor(score, desk.stake, desk.fee, cut);
+            }
+        }
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (store->byUid(player.uid)->hands == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    const Account after = *store->byUid(player.uid);
+    EXPECT_EQ(after.hands, 1);
+    EXPECT_EQ(after.chips, LocalStore::kStartingChips + change);
+    EXPECT_EQ(after.exp, LocalStore::kExpPerHand);
+}
+
+TEST_F(LocalGameServerTest, FramesItCannotServeGetAnErrorAndLoseNoChips)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int error;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"an unknown request", request(31000, player), LocalGameServer::kUnknownRequest, false},
+        {"a negative length", WireBytes().int32(-8).int32(15000).bytes(), LocalGameServer::kBadFrame, true},
+        {"a length of zero", WireBytes().int32(0).int32(0).bytes(), LocalGameServer::kBadFrame, true},
+        {"a length past the limit", WireBytes().int32(LocalGameServer::kMaxFrameLength + 1).int32(15000).bytes(),
+         LocalGameServer::kBadFrame, true},
+    };
+    const DeskKind desk = localserver::LocalWebService::deskKinds().front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto client = sitDown(desk);
+        client->send(c.bytes);
+        const std::optional<Frame> error = client->next(990001);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(BodyReader(error->body).int32(), c.error);
+        if (c.closes) {
+            EXPECT_TRUE(client->closedBy(2s));
+        } else {
+            client->send(request(10000, player));
+            EXPECT_TRUE(client->next(10001));
+        }
+    }
+    // A submit that does not read is dropped with no chips moved; the table still plays.
+    auto client = sitDown(desk);
+    client->send(WireBytes::frame(15000, WireBytes().int8(1).bytes()));
+    client->send(request(10000, player));
+    ASSERT_TRUE(client->next(10001));
+    EXPECT_EQ(storedChips(), LocalStore::kStartingChips);
+    client->send(request(19000, player));
+    ASSERT_TRUE(playHand(*client, player));
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (store->byUid(player.uid)->hands == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(store->byUid(player.uid)->hands, 1);
+}
+
+} // namespace

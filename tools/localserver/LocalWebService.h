@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "LocalGameServer.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace localserver {
+
+class LocalStore;
+
+// The local web service on 127.0.0.1: guest and Facebook-stand-in login, the login batch with the
+// table kinds, gifts and chat presets of a small configuration, the player's chips and level from the
+// store, and the choice of a game server, which opens a table on the local game server. A command it
+// does not serve gets an error code of its own; a body that is not JSON gets status 400.
+class LocalWebService {
+public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr int kUnknownCommand = 9001;
+    static constexpr int kSessionInvalid = 3;
+    static constexpr int kBindFacebookConfirm = 10003;
+    static constexpr int kMoneyNotEnough = 40001;
+    static constexpr int kLoginRefused = 9002;
+
+    // Listens on the port (0: a free one); port() is 0 when it could not.
+    LocalWebService(LocalStore& store, LocalGameServer& games, int port);
+    ~LocalWebService();
+    LocalWebService(const LocalWebService&) = delete;
+    LocalWebService& operator=(const LocalWebService&) = delete;
+
+    int port() const { return port_; }
+    std::string url() const;
+
+    static const std::vector<DeskKind>& deskKinds();
+
+    // One request body as it arrives (URL-encoded JSON); the reply body, or empty for a broken one.
+    std::string answer(const std::string& body);
+
+private:
+    Json login(const Json& args);
+    Json guestLogin(const std::string& deviceId);
+    Json facebookLogin(const Json& args);
+    Json batch(const Json& args);
+    Json command(int uid, const std::string& className, const std::string& method, const Json& args);
+    Json loadBeforeIn(int uid);
+    Json userInfo(int uid);
+    Json choseGameServer(int uid, const Json& args);
+    Json session(int uid, bool isNew);
+
+    LocalStore& store_;
+    LocalGameServer& games_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::map<int, std::string> sessions_; // uid -> session id
+};
+
+} // namespace localserver
