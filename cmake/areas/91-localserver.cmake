@@ -36,5 +36,5 @@ quintara_test(localserver_road
     tests/model/TableFixture.cpp
     tests/table/TableTestEnvironment.cpp
     tests/localserver/LocalTableRoadTest.cpp
-  LIBS q_local_server q_table q_test_assets
+  LIBS q_local_server q_app q_test_assets
   LABELS threads)
