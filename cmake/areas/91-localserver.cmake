@@ -20,7 +20,7 @@ quintara_test(localserver
     tests/localserver/LocalStoreTest.cpp
     tests/localserver/LocalWebServiceTest.cpp
     tests/localserver/LocalGameServerTest.cpp
-  LIBS q_local_server q_net
+  LIBS q_local_server q_app
   LABELS threads)
 
 quintara_bench(localserver
