@@ -25,7 +25,6 @@ quintara_area(net
     Classes/model/StoreModel.cpp
     Classes/manager/LoginManager.cpp
     Classes/manager/HallManager.cpp
-    Classes/facebook/FacebookAndroidUtil.cpp
     Classes/utils/BuyUtil.cpp
   PUBLIC_DEPS q_foundation q_rules q_bridge CURL::libcurl nlohmann_json::nlohmann_json Threads::Threads)
 
