@@ -1,5 +1,7 @@
 #include "manager/HallManager.h"
 
+#include "app/VespraManager.h"
+#include "facebook/FacebookUtil.h"
 #include "utils/LocalDataManager.h"
 #include "utils/OSUtil.h"
 
@@ -15,6 +17,12 @@ void HallManager::changeUserName() {}
 void HallManager::changeUserIcon() {}
 
 void HallManager::changeUserCoinNum() {}
+
+void HallManager::refreshUserInfo() {}
+
+void HallManager::showRateNotification() {}
+
+void HallManager::checkLevelUpReward() {}
 
 void HallManager::addNotification(int type)
 {
@@ -38,8 +46,17 @@ bool HallManager::notificationIsVisible() const {
     return lobbyNotificationVisible_ && lobbyNotificationVisible_();
 }
 
-// The Facebook bridge has no session-closed listener to register yet.
-void HallManager::initManager() {}
+void HallManager::initManager()
+{
+    FacebookUtil::getInstance()->registerOnSessionClosedListener([this] { facebookLogoutSucceed(); });
+}
+
+void HallManager::facebookLogoutSucceed()
+{
+    LocalDataManager::getInstance()->saveLoginType(0);
+    OSUtil::saveSDCard();
+    VespraManager::getInstance()->quitToLogin(false);
+}
 
 void HallManager::rate()
 {
@@ -47,5 +64,8 @@ void HallManager::rate()
     LocalDataManager::getInstance()->saveHaveRated();
 }
 
-// The Facebook bridge has no logout yet; its outcome is what returns the app to the login screen.
-void HallManager::logout() {}
+// The bridge's session-closed callback is what returns the app to the login screen.
+void HallManager::logout()
+{
+    FacebookUtil::getInstance()->logout();
+}

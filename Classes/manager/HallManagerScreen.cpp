@@ -4,6 +4,7 @@
 
 #include "common/NotificationDialog.h"
 #include "hall/HallLayer.h"
+#include "manager/HallAutoShowManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/GameModel.h"
 #include "socket/RequestResponseManager.h"
@@ -24,6 +25,7 @@ HallLayer* HallManager::getHallLayer()
 
 void HallManager::quit()
 {
+    HallAutoShowManager::getInstance()->leaveHall();
     if (hallLayer_ == nullptr) {
         return;
     }

@@ -23,7 +23,6 @@ quintara_area(net
     Classes/model/MessageModel.cpp
     Classes/model/MissionModel.cpp
     Classes/model/StoreModel.cpp
-    Classes/manager/LoginManager.cpp
     Classes/manager/HallManager.cpp
     Classes/utils/BuyUtil.cpp
   PUBLIC_DEPS q_foundation q_rules q_bridge CURL::libcurl nlohmann_json::nlohmann_json Threads::Threads)

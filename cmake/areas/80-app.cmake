@@ -20,10 +20,12 @@ quintara_area(app
     Classes/common/NotificationDialog.cpp
     Classes/login/LogoLayer.cpp
     Classes/login/LoginLayer.cpp
+    Classes/login/LoginLoading.cpp
     Classes/hall/HallLayer.cpp
     Classes/gamescene/MainGameLayer.cpp
     Classes/stats/Stats.cpp
-    Classes/manager/LoginManagerScreen.cpp
+    Classes/manager/LoginManager.cpp
+    Classes/manager/HallAutoShowManager.cpp
     Classes/manager/HallManagerScreen.cpp
     Classes/manager/HallDialogManager.cpp
     Classes/manager/MainGameManagerScreen.cpp
@@ -47,6 +49,7 @@ quintara_test(app
     tests/app/ScreenFlowTest.cpp
     tests/app/MessageBoxTest.cpp
     tests/app/LifeCycleTest.cpp
+    tests/app/LoginFlowTest.cpp
     tests/jni/TestJvm.cpp
     tests/peer/WebServicePeer.cpp
   LIBS q_app q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
