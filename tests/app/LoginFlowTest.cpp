@@ -244,6 +244,14 @@ TEST_F(LoginFlowTest, GuestButtonOnlyWhileUnboundAndTheLoadingTextCycles)
     LocalDataManager::getInstance()->saveIsBinded(true);
     login->initBtnVisibility();
     EXPECT_FALSE(login->getGuestButton()->isVisible());
+    // A bound account after a failed login: only the Facebook button comes back.
+    login->getFacebookButton()->setVisible(false);
+    login->startLoading();
+    login->loginFailed();
+    EXPECT_FALSE(login->getGuestButton()->isVisible());
+    EXPECT_TRUE(login->getFacebookButton()->isVisible());
+    EXPECT_FALSE(login->getLoading()->isVisible());
+    login->getNotificationDialog()->hideImmediately();
 
     const engine::Label* label = login->getLoading()->getLabel();
     std::vector<std::string> texts{label->getString()};
@@ -346,6 +354,43 @@ TEST_F(LoginFlowTest, ReplacingTheGuestAccountAsksFirstAndYesResendsWithDropGues
     ASSERT_EQ(3u, received.size());
     EXPECT_FALSE(received[0].json["args"].contains("dropguest"));
     EXPECT_EQ(1, received[1].json["args"]["dropguest"]);
+}
+
+TEST_F(LoginFlowTest, TheLobbyDataLandsInTheModelAndASecondLoginSwapsPosterAndOfferWall)
+{
+    const Json dailyOffer = {{"type", 4}, {"productid", "daily.1"}, {"price", 199}, {"coin", 50000}, {"oprice", 499},
+                             {"image", "http://img/offer.png"}, {"show", 1}, {"nexttime", 1800003600},
+                             {"poster", "http://img/daily.png"}, {"interval", 0}, {"priority", 4}};
+    peer.setResult("User", "loadBeforeIn",
+                   {{"dailyreward", {{"rewards", {{"1", 10}, {"2", 20}, {"3", 30}, {"4", 40}, {"5", 50}}},
+                                     {"logindays", 2}, {"reward", 0}}},
+                    {"events", {{{"type", 3}, {"endtime", 1900000000}, {"poster", "http://p/3"}, {"interval", 0},
+                                 {"priority", 9}},
+                                dailyOffer,
+                                {{"type", 6}, {"endtime", 1900000000}, {"poster", "http://p/6"}, {"interval", 0},
+                                 {"priority", 1}}}}});
+    LocalDataManager::getInstance()->saveCurOrder(1);
+    scriptGoodLogin(false);
+    auto login = [this] {
+        LoginLayer* layer = openLogin();
+        layer->getGuestButton()->activate();
+        return framesUntil([this] { return inLobby(); });
+    };
+    ASSERT_TRUE(login());
+    GameModel* model = GameModel::getInstance();
+    EXPECT_EQ((std::vector<int>{10, 20, 30, 40, 50}), model->getLoginRewards());
+    EXPECT_EQ(2, model->getLoginDays());
+    EXPECT_TRUE(model->getHasReveiveLoginReward());
+    std::vector<int> types;
+    for (; model->getFrontPoster() != nullptr; model->deleteFrontPoster()) {
+        types.push_back(model->getFrontPoster()->getType());
+    }
+    EXPECT_EQ((std::vector<int>{6, 4, 3}), types);
+    EXPECT_TRUE(HallAutoShowManager::getInstance()->getAutoShowTasks().empty());
+
+    ASSERT_TRUE(login());
+    EXPECT_EQ(2u, model->getPosterCount()) << "no daily-offer poster this time";
+    EXPECT_EQ((std::deque<int>{AUTO_SHOW_OFFER_WALL}), HallAutoShowManager::getInstance()->getAutoShowTasks());
 }
 
 // Declining is the user's choice: the buttons come back without the network notice.
