@@ -61,3 +61,4 @@ set_target_properties(test_app PROPERTIES ENABLE_EXPORTS ON)
 target_link_options(test_app PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_Utils_setDevicedId)
 
 quintara_bench(app SOURCES bench/AppBench.cpp LIBS q_app q_test_assets)
+quintara_bench(login SOURCES bench/LoginBatchBench.cpp LIBS q_app q_test_assets)
