@@ -64,6 +64,8 @@ protected:
         RequestController::getInstance()->setTransferSettings(transfer);
         RequestController::getInstance()->reset();
         LoginManager::getInstance()->initManager();
+        HallManager::getInstance()->initManager();
+        HallManager::getInstance()->setNeedTipEditUserInfo(false);
         {
             std::lock_guard<std::mutex> lock(logMutex);
             logLines.clear();
@@ -302,6 +304,31 @@ TEST_F(LoginFlowTest, GuestTapLogsInSendsOneEightCommandBatchAndEntersTheLobbyOn
     // A later login without today's reward taken: the login-reward pop-up is queued.
     EXPECT_EQ((std::deque<int>{HALL_DIALOG_LOGIN_REWARD}), HallAutoShowManager::getInstance()->getAutoShowTasks());
     EXPECT_EQ(0, logCount("sess-secret-77"));
+}
+
+TEST_F(LoginFlowTest, AFirstGuestLoginGetsTheNameTipAndNoRewardPopUp)
+{
+    scriptGoodLogin(true);
+    openLogin()->getGuestButton()->activate();
+    ASSERT_TRUE(framesUntil([this] { return inLobby(); }));
+    EXPECT_TRUE(HallManager::getInstance()->getNeedTipEditUserInfo());
+    EXPECT_TRUE(HallAutoShowManager::getInstance()->getAutoShowTasks().empty());
+}
+
+TEST_F(LoginFlowTest, AFacebookLogoutFromTheLobbyReturnsToLogin)
+{
+    scriptGoodLogin(false);
+    openLogin()->getGuestButton()->activate();
+    ASSERT_TRUE(framesUntil([this] { return inLobby(); }));
+    frames(40);
+    LocalDataManager::getInstance()->saveLoginType(2);
+    HallManager::getInstance()->logout();
+    EXPECT_TRUE(inLobby()) << "the close arrives from the Java thread, at the next frame";
+    frames(40);
+    EXPECT_EQ(LAYER_ID_LOGIN, VespraManager::getInstance()->getCurLayerId());
+    EXPECT_EQ(0, LocalDataManager::getInstance()->readLoginType());
+    EXPECT_NE(nullptr, dynamic_cast<LoginLayer*>(runningLayer()));
+    EXPECT_TRUE(GameModel::getInstance()->getLoginRewards().empty()) << "the session's data went";
 }
 
 TEST_F(LoginFlowTest, StoredFacebookLoginStartsWithoutButtonsThroughTheHelper)
