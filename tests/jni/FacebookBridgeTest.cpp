@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -82,35 +83,40 @@ TEST_F(FacebookBridge, PostsSendOneCompactJsonText) {
 // The Java side answers on its own thread; the listeners drive main-thread screens, so the firing
 // waits for the next frame.
 TEST_F(FacebookBridge, CallbacksFromAJavaThreadFireOnTheMainThreadAtTheNextFrame) {
+    FacebookUtil* bridge = facebook;
     struct Slot {
         const char* callback;
-        void (FacebookUtil::*reg)(FacebookUtil::Listener);
+        std::function<void(FacebookUtil::Listener)> reg;
     };
+#define QUINTARA_SLOT(callback, name) \
+    Slot{callback, [bridge](FacebookUtil::Listener listener) { bridge->name(std::move(listener)); }}
     const Slot slots[] = {
-        {"nativeOnLoginSuccess", &FacebookUtil::registerOnLoginSucceedListener},
-        {"nativeOnLoginFailed", &FacebookUtil::registerOnLoginFailedListener},
-        {"nativeOnSessionClosed", &FacebookUtil::registerOnSessionClosedListener},
-        {"nativeOnShareDialogSuccess", &FacebookUtil::registerOnShareSucceedListener},
-        {"nativeOnShareDialogFailed", &FacebookUtil::registerOnShareFailedListener},
-        {"nativeOnShareDialogCancelled", &FacebookUtil::registerOnShareCancelledListener},
-        {"nativeOnPostAppRequestSuccess", &FacebookUtil::registerOnPostAppRequestSucceedListener},
-        {"nativeOnPostAppRequestFailed", &FacebookUtil::registerOnPostAppRequestFailedListener},
-        {"nativeOnPostAppRequestCancelled", &FacebookUtil::registerOnPostAppRequestCancelledListener},
+        QUINTARA_SLOT("nativeOnLoginSuccess", registerOnLoginSucceedListener),
+        QUINTARA_SLOT("nativeOnLoginFailed", registerOnLoginFailedListener),
+        QUINTARA_SLOT("nativeOnSessionClosed", registerOnSessionClosedListener),
+        QUINTARA_SLOT("nativeOnShareDialogSuccess", registerOnShareSucceedListener),
+        QUINTARA_SLOT("nativeOnShareDialogFailed", registerOnShareFailedListener),
+        QUINTARA_SLOT("nativeOnShareDialogCancelled", registerOnShareCancelledListener),
+        QUINTARA_SLOT("nativeOnPostAppRequestSuccess", registerOnPostAppRequestSucceedListener),
+        QUINTARA_SLOT("nativeOnPostAppRequestFailed", registerOnPostAppRequestFailedListener),
+        QUINTARA_SLOT("nativeOnPostAppRequestCancelled", registerOnPostAppRequestCancelledListener),
     };
+#undef QUINTARA_SLOT
+    const std::thread::id main = mainThread;
     for (const Slot& slot : slots) {
         SCOPED_TRACE(slot.callback);
         int fired = 0;
         bool onMain = false;
-        (facebook->*slot.reg)([&] {
+        slot.reg([&fired, &onMain, main] {
             ++fired;
-            onMain = std::this_thread::get_id() == mainThread;
+            onMain = std::this_thread::get_id() == main;
         });
         testjvm::facebook::onJavaThread(slot.callback);
         EXPECT_EQ(0, fired);
         frame();
         EXPECT_EQ(1, fired);
         EXPECT_TRUE(onMain);
-        (facebook->*slot.reg)({});
+        slot.reg({});
         testjvm::facebook::onJavaThread(slot.callback);
         frame();
         EXPECT_EQ(1, fired) << "an empty slot ignores its callback";
