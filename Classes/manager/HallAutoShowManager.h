@@ -2,15 +2,14 @@
 
 #include <deque>
 
-// Lobby dialog ids that the pop-up queue opens by itself.
-constexpr int HALL_DIALOG_LOGIN_REWARD = 16;
-constexpr int HALL_DIALOG_POSTER = 17;
-constexpr int HALL_DIALOG_BANKRUPTCY = 18;
+#include "manager/HallDialogManager.h"
+
+// Pop-ups that are no lobby dialog: the tutorial (never queued) and the platform's offer wall.
 constexpr int AUTO_SHOW_TUTORIAL = 20;
 constexpr int AUTO_SHOW_OFFER_WALL = 21;
 
-// The lobby's pop-up queue: ids of dialogs that open by themselves, first in first out,
-// duplicates allowed.
+// The lobby's pop-up queue: ids of dialogs that open by themselves (lobby dialog ids, or the two
+// above), first in first out, duplicates allowed.
 class HallAutoShowManager {
 public:
     static HallAutoShowManager* getInstance();
