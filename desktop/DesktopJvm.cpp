@@ -38,7 +38,8 @@ bool loadLibrary(JNIEnv* env, const std::string& libraryPath)
 
 } // namespace
 
-bool DesktopJvm::start(const std::string& classPath, const std::string& dataFolder, const std::string& libraryPath)
+bool DesktopJvm::start(const std::string& classPath, const std::string& dataFolder, const std::string& libraryPath,
+                       const std::vector<std::string>& properties)
 {
     std::string classPathOption = "-Djava.class.path=" + classPath;
     std::string dataOption = "-Dquintara.data=" + dataFolder;
@@ -47,6 +48,14 @@ bool DesktopJvm::start(const std::string& classPath, const std::string& dataFold
         {dataOption.data(), nullptr},
         {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
     };
+    std::vector<std::string> propertyOptions;
+    propertyOptions.reserve(properties.size());
+    for (const std::string& property : properties) {
+        propertyOptions.push_back("-D" + property);
+    }
+    for (std::string& option : propertyOptions) {
+        options.push_back({option.data(), nullptr});
+    }
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = static_cast<jint>(options.size());

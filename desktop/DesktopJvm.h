@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The JVM of the desktop host, with the desktop version of the app's Java classes on its class
 // path. It loads the native library the way the app's activity does, so the library receives the
@@ -8,5 +9,7 @@
 class DesktopJvm {
 public:
     // False (after a log line) when the VM or the Java side could not be brought up.
-    static bool start(const std::string& classPath, const std::string& dataFolder, const std::string& libraryPath);
+    // Each of properties is "key=value", set as a Java system property.
+    static bool start(const std::string& classPath, const std::string& dataFolder, const std::string& libraryPath,
+                      const std::vector<std::string>& properties);
 };

@@ -3,6 +3,9 @@
 // engine's frame loop at 60 fps in a 1024 x 614 window (mouse = touch, Escape = back key, focus loss
 // = background), or headless for a number of frames, at the same pace unless --fast. Without
 // --web-service it talks to the built-in local servers, started for the run.
+//                 [--facebook-id ID] [--facebook-token T] [--facebook-name N] [--facebook-gender G]
+//                 [--facebook-outcome success|failure]
+// The --facebook options script the stand-in account that the desktop's Facebook helper logs in as.
 //   quintara_host [--headless] [--fast] [--frames N] [--screenshot out.png] [--web-service URL] [--data DIR]
 
 #include "DesktopJvm.h"
@@ -29,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -39,7 +43,22 @@ struct Options {
     std::string screenshot;
     std::string webService;
     std::string dataFolder;
+    // Java system properties, "key=value".
+    std::vector<std::string> javaProperties;
 };
+
+// Host option -> the system property the desktop Facebook helper reads.
+bool facebookProperty(const std::string& arg, std::string& key)
+{
+    static const char* const kKeys[] = {"id", "token", "name", "gender", "outcome"};
+    for (const char* name : kKeys) {
+        if (arg == std::string("--facebook-") + name) {
+            key = std::string("quintara.facebook.") + name;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool parseFrames(const char* text, long& frames)
 {
@@ -72,9 +91,11 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.webService = argv[++i];
         } else if (arg == "--data" && hasValue) {
             options.dataFolder = argv[++i];
+        } else if (std::string key; hasValue && facebookProperty(arg, key)) {
+            options.javaProperties.push_back(key + "=" + argv[++i]);
         } else {
             std::fprintf(stderr, "usage: quintara_host [--headless] [--fast] [--frames N] [--screenshot out.png] "
-                                 "[--web-service URL] [--data DIR]\n");
+                                 "[--web-service URL] [--data DIR] [--facebook-id|-token|-name|-gender|-outcome V]\n");
             return false;
         }
     }
@@ -236,7 +257,7 @@ bool bringUp(Options& options, LocalServers* servers)
     const std::string classes = (executableFolder() / "desktop-classes").string();
     const std::string data = dataFolder(options);
     const std::string library = libraryPath();
-    if (library.empty() || !DesktopJvm::start(classes, data, library)) {
+    if (library.empty() || !DesktopJvm::start(classes, data, library, options.javaProperties)) {
         return false;
     }
     if (servers != nullptr) {

@@ -85,12 +85,16 @@ JavaArg JavaArg::textBytes(const std::string& bytes, const std::string& charsetN
 }
 
 void JavaCall::callVoid(const char* className, const char* method, const char* signature, Args args) {
+    tryCallVoid(className, method, signature, args);
+}
+
+bool JavaCall::tryCallVoid(const char* className, const char* method, const char* signature, Args args) {
     StaticMethod call(className, method, signature);
     if (!call.found() || !call.makeArgs(args)) {
-        return;
+        return false;
     }
     call.env()->CallStaticVoidMethodA(call.clazz(), call.id(), call.values());
-    call.threw(method);
+    return !call.threw(method);
 }
 
 int JavaCall::callInt(int fallback, const char* className, const char* method, const char* signature, Args args) {
@@ -112,6 +116,30 @@ std::string JavaCall::callString(const char* className, const char* method, cons
         return {};
     }
     return Jni::toString(call.env(), result);
+}
+
+std::vector<std::string> JavaCall::callStringArray(const char* className, const char* method, const char* signature,
+                                                  const std::string& nullText) {
+    StaticMethod call(className, method, signature);
+    std::vector<std::string> texts;
+    if (!call.found()) {
+        return texts;
+    }
+    JNIEnv* env = call.env();
+    auto array = static_cast<jobjectArray>(env->CallStaticObjectMethodA(call.clazz(), call.id(), nullptr));
+    if (call.threw(method) || array == nullptr) {
+        return texts;
+    }
+    const jsize count = env->GetArrayLength(array);
+    texts.reserve(static_cast<size_t>(count));
+    for (jsize i = 0; i < count; ++i) {
+        auto element = static_cast<jstring>(env->GetObjectArrayElement(array, i));
+        texts.push_back(element == nullptr ? nullText : Jni::toString(env, element));
+        if (element != nullptr) {
+            env->DeleteLocalRef(element);
+        }
+    }
+    return texts;
 }
 
 } // namespace platform

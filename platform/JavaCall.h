@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -44,10 +45,16 @@ public:
     using Args = std::initializer_list<JavaArg>;
 
     static void callVoid(const char* className, const char* method, const char* signature, Args args = {});
+    // The same, telling whether the method was found and returned without throwing.
+    static bool tryCallVoid(const char* className, const char* method, const char* signature, Args args = {});
     static int callInt(int fallback, const char* className, const char* method, const char* signature,
                        Args args = {});
     static std::string callString(const char* className, const char* method, const char* signature,
                                   Args args = {});
+    // The elements of a returned String[] as UTF-8 text, a null element given as nullText; empty
+    // when the method is missing, throws or returns null.
+    static std::vector<std::string> callStringArray(const char* className, const char* method, const char* signature,
+                                                    const std::string& nullText);
 };
 
 } // namespace platform

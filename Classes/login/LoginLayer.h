@@ -2,16 +2,53 @@
 
 #include "common/MainLayer.h"
 
-// The login screen.
+class BaseButton;
+class LoginLoading;
+
+namespace engine {
+class Menu;
+class Sprite;
+} // namespace engine
+
+// The login screen: the background, a guest and a Facebook button, and the spinner. It starts a
+// login and waits; the login controller reports the outcome back to it.
 class LoginLayer : public MainLayer {
 public:
+    // How long a Facebook login may go unanswered before the screen gives up.
+    static constexpr float FACEBOOK_WAIT_SECONDS = 30.0f;
+
     static LoginLayer* create();
     bool init() override;
+    void onKeyReleased(engine::KeyCode key) override;
 
     void startLoading();
-    // The attempt ended without a session: the network notice.
+    // Spinner off, buttons back, the network notice.
     void loginFailed();
+    // Spinner off and buttons back without a notice: the user declined.
+    void restoreButtons();
+    void initBtnVisibility();
+    void checkNeedAutoLogin();
+    // The Facebook side answered: the screen no longer counts down its wait.
+    void facebookAnswered();
+
+    BaseButton* getGuestButton() const { return guestButton_; }
+    BaseButton* getFacebookButton() const { return facebookButton_; }
+    LoginLoading* getLoading() const { return loading_; }
+    engine::Sprite* getBackground() const { return background_; }
 
 protected:
     LoginLayer() = default;
+
+private:
+    bool initItems();
+    void guestTapped();
+    void facebookTapped();
+    void startFacebookLogin();
+
+    float ratio_ = 0;
+    engine::Sprite* background_ = nullptr;
+    BaseButton* guestButton_ = nullptr;
+    BaseButton* facebookButton_ = nullptr;
+    engine::Menu* menu_ = nullptr;
+    LoginLoading* loading_ = nullptr;
 };

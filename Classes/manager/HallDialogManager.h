@@ -1,6 +1,7 @@
 #pragma once
 
 constexpr int HALL_DIALOG_STORE = 6;
+constexpr int HALL_DIALOG_LOGIN_REWARD = 16;
 
 // The lobby's dialogs by id.
 class HallDialogManager {

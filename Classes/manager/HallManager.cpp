@@ -1,7 +1,10 @@
 #include "manager/HallManager.h"
 
+#include "app/VespraManager.h"
 #include "common/NotificationDialog.h"
+#include "facebook/FacebookUtil.h"
 #include "hall/HallLayer.h"
+#include "manager/HallAutoShowManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/GameModel.h"
 #include "socket/RequestResponseManager.h"
@@ -21,6 +24,12 @@ void HallManager::changeUserName() {}
 void HallManager::changeUserIcon() {}
 
 void HallManager::changeUserCoinNum() {}
+
+void HallManager::refreshUserInfo() {}
+
+void HallManager::showRateNotification() {}
+
+void HallManager::checkLevelUpReward() {}
 
 void HallManager::addNotification(int type)
 {
@@ -44,8 +53,17 @@ bool HallManager::notificationIsVisible() const {
     return hallLayer_ != nullptr && hallLayer_->notificationIsVisible();
 }
 
-// The Facebook bridge has no session-closed listener to register yet.
-void HallManager::initManager() {}
+void HallManager::initManager()
+{
+    FacebookUtil::getInstance()->registerOnSessionClosedListener([this] { facebookLogoutSucceed(); });
+}
+
+void HallManager::facebookLogoutSucceed()
+{
+    LocalDataManager::getInstance()->saveLoginType(0);
+    OSUtil::saveSDCard();
+    VespraManager::getInstance()->quitToLogin(false);
+}
 
 void HallManager::rate()
 {
@@ -53,8 +71,11 @@ void HallManager::rate()
     LocalDataManager::getInstance()->saveHaveRated();
 }
 
-// The Facebook bridge has no logout yet; its outcome is what returns the app to the login screen.
-void HallManager::logout() {}
+// The bridge's session-closed callback is what returns the app to the login screen.
+void HallManager::logout()
+{
+    FacebookUtil::getInstance()->logout();
+}
 
 // Making, driving and forgetting the lobby screen.
 HallLayer* HallManager::getHallLayer()
@@ -70,6 +91,7 @@ HallLayer* HallManager::getHallLayer()
 
 void HallManager::quit()
 {
+    HallAutoShowManager::getInstance()->leaveHall();
     if (hallLayer_ == nullptr) {
         return;
     }

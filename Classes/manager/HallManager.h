@@ -16,14 +16,23 @@ public:
     // Set when the user left a table: the lobby reloads its after-table data when shown again.
     virtual bool getNeedLoadAfterDesk() const { return needLoadAfterDesk_; }
     virtual void setNeedLoadAfterDesk(bool value) { needLoadAfterDesk_ = value; }
+    // Set by a first guest login: the lobby asks the user to edit the name.
+    virtual bool getNeedTipEditUserInfo() const { return needTipEditUserInfo_; }
+    virtual void setNeedTipEditUserInfo(bool value) { needTipEditUserInfo_ = value; }
 
     void changeUserName();
     void changeUserIcon();
     void changeUserCoinNum();
+    // After-table forwards to the lobby screen.
+    void refreshUserInfo();
+    void showRateNotification();
+    void checkLevelUpReward();
 
     void initManager();
     void rate();
     void logout();
+    // The Facebook login was closed: login type none, saved externally, back to the login screen.
+    void facebookLogoutSucceed();
 
     // Message-box notice types waiting for the lobby, which shows one per frame.
     void addNotification(int type);
@@ -57,6 +66,7 @@ private:
     virtual ~HallManager() = default;
 
     bool needLoadAfterDesk_ = false;
+    bool needTipEditUserInfo_ = false;
     HallLayer* hallLayer_ = nullptr;
     std::deque<int> notifications_;
 };

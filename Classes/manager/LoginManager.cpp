@@ -1,13 +1,27 @@
 #include "manager/LoginManager.h"
 
+#include "app/VespraManager.h"
+#include "engine/Log.h"
+#include "facebook/FacebookUtil.h"
+#include "login/LoginLayer.h"
+#include "manager/HallAutoShowManager.h"
+#include "manager/HallManager.h"
 #include "model/ConfigModel.h"
 #include "model/FriendModel.h"
 #include "model/GameModel.h"
+#include "model/LoginModel.h"
 #include "model/MessageModel.h"
 #include "model/MissionModel.h"
 #include "model/StoreModel.h"
 #include "net/GeneralRequestTask.h"
 #include "net/RequestController.h"
+#include "utils/LocalDataManager.h"
+#include "utils/StopAllActUtil.h"
+
+namespace {
+constexpr int kLoginTypeGuest = 1;
+constexpr int kSwitchFromRight = 1;
+} // namespace
 
 LoginManager* LoginManager::getInstance()
 {
@@ -15,22 +29,81 @@ LoginManager* LoginManager::getInstance()
     return &instance;
 }
 
-void LoginManager::setScreenHooks(ScreenHooks hooks)
+LoginManager::LoginManager() = default;
+
+// At process exit the engine may be gone: the held layer is left as it is.
+LoginManager::~LoginManager() = default;
+
+void LoginManager::initManager()
 {
-    hooks_ = std::move(hooks);
+    FacebookUtil* facebook = FacebookUtil::getInstance();
+    facebook->registerOnLoginSucceedListener([this] { facebookLoginSucceed(); });
+    facebook->registerOnLoginFailedListener([this] { loginFailed(); });
+}
+
+LoginLayer* LoginManager::getLoginLayer()
+{
+    return loginLayer_ != nullptr ? loginLayer_ : createLoginLayer();
+}
+
+LoginLayer* LoginManager::createLoginLayer()
+{
+    quit();
+    loginLayer_ = LoginLayer::create();
+    // Held until forgotten, so a scene torn down without the controller leaves no dangling layer.
+    if (loginLayer_ != nullptr) {
+        loginLayer_->retain();
+    }
+    return loginLayer_;
+}
+
+void LoginManager::quit()
+{
+    if (loginLayer_ != nullptr) {
+        StopAllActUtil::stopAllAct(loginLayer_);
+        loginLayer_->release();
+    }
+    loginLayer_ = nullptr;
+}
+
+void LoginManager::facebookLoginSucceed()
+{
+    if (loginLayer_ != nullptr) {
+        loginLayer_->facebookAnswered();
+    }
+    LoginModel::getInstance()->loginByFB(false);
 }
 
 void LoginManager::loginFailed()
 {
-    if (hooks_.loginFailed) {
-        hooks_.loginFailed();
+    engine::Log::print("LoginManager: login failed");
+    if (loginLayer_ != nullptr) {
+        loginLayer_->loginFailed();
     }
 }
 
 void LoginManager::showBindFbConfirmNotification()
 {
-    if (hooks_.showBindConfirm) {
-        hooks_.showBindConfirm();
+    engine::Log::print("LoginManager: asking before the guest account is replaced");
+    if (loginLayer_ != nullptr) {
+        loginLayer_->showNotification(NOTICE_BIND_FB_CONFIRM);
+    }
+}
+
+void LoginManager::loginContinue()
+{
+    if (loginLayer_ == nullptr) {
+        return;
+    }
+    loginLayer_->startLoading();
+    LoginModel::getInstance()->loginByFB(true);
+}
+
+// Declining is the user's choice, not a failure of the network: no network notice.
+void LoginManager::loginStop()
+{
+    if (loginLayer_ != nullptr) {
+        loginLayer_->restoreButtons();
     }
 }
 
@@ -39,6 +112,7 @@ void LoginManager::loginSuccess()
     ConfigModel* config = ConfigModel::getInstance();
     config->init();
     config->loadLocal();
+    MessageModel::getInstance()->readMsgFromLocal();
     auto* batch = new GeneralRequestTask(RequestController::BATCH_COMMAND);
     batch->setIsLoginLoadData(true);
     batch->addCommand(GameModel::getInstance()->getLoadBeforeInCommand());
@@ -54,10 +128,19 @@ void LoginManager::loginSuccess()
 
 void LoginManager::loadLoginDataFinish()
 {
-    if (hooks_.loginDataLoaded) {
-        hooks_.loginDataLoaded();
-    }
+    engine::Log::print("LoginManager: login data loaded, entering the lobby");
+    setBeforeEnterHall();
+    quit();
+    VespraManager::getInstance()->enterHall(kSwitchFromRight);
 }
 
-// The Facebook bridge has no login listeners to register yet.
-void LoginManager::initManager() {}
+void LoginManager::setBeforeEnterHall()
+{
+    const bool firstLogin = LoginModel::getInstance()->getIsFirstLogin();
+    if (firstLogin && LocalDataManager::getInstance()->readLoginType() == kLoginTypeGuest) {
+        HallManager::getInstance()->setNeedTipEditUserInfo(true);
+    }
+    if (!GameModel::getInstance()->getHasReveiveLoginReward() && !firstLogin) {
+        HallAutoShowManager::getInstance()->addAutoShowTask(HALL_DIALOG_LOGIN_REWARD);
+    }
+}

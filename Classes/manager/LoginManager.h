@@ -1,47 +1,43 @@
 #pragma once
 
-#include <functional>
-
 class LoginLayer;
 
-// The login flow's controller, as far as the web-service road needs it.
+// The login controller: owns the login screen, hears the outcome of the Facebook login and of the
+// login request, asks before a Facebook login replaces the guest account, sends the one loading
+// batch after a good login and enters the lobby once that batch has been answered.
 class LoginManager {
 public:
-    // What the login screen is told; the screen registers itself here.
-    struct ScreenHooks {
-        std::function<void()> loginFailed;
-        std::function<void()> showBindConfirm;
-        std::function<void()> loginDataLoaded;
-    };
-
     static LoginManager* getInstance();
-
-    int getTryLoginType() const { return tryLoginType_; }
-    void setTryLoginType(int type) { tryLoginType_ = type; }
-
-    void loginFailed();
-    void showBindFbConfirmNotification();
-    void loginSuccess();
-    void loadLoginDataFinish();
-
-    void setScreenHooks(ScreenHooks hooks);
-
-    void initManager();
-    void loginContinue();
-    void loginStop();
-
-    // The login screen (with the screens, in the app area). The layer is kept with a reference until
-    // the next one replaces it.
-    LoginLayer* createLoginLayer();
-    LoginLayer* getLoginLayer();
 
     LoginManager(const LoginManager&) = delete;
     LoginManager& operator=(const LoginManager&) = delete;
 
+    // The kind of the login now running: 1 guest, 2 Facebook.
+    virtual int getTryLoginType() const { return tryLoginType_; }
+    virtual void setTryLoginType(int type) { tryLoginType_ = type; }
+
+    // Once at start: the Facebook bridge's login listeners.
+    void initManager();
+    // The held login layer, made when none is held. The layer belongs to the scene graph.
+    LoginLayer* getLoginLayer();
+    LoginLayer* createLoginLayer();
+    // Stops the held layer's actions and forgets it.
+    void quit();
+
+    void facebookLoginSucceed();
+    void loginFailed();
+    void showBindFbConfirmNotification();
+    // "Yes" and "No" of the bind question.
+    void loginContinue();
+    void loginStop();
+    void loginSuccess();
+    void loadLoginDataFinish();
+    void setBeforeEnterHall();
+
 private:
-    LoginManager() = default;
+    LoginManager();
+    virtual ~LoginManager();
 
     int tryLoginType_ = 0;
-    ScreenHooks hooks_;
     LoginLayer* loginLayer_ = nullptr;
 };

@@ -9,10 +9,14 @@ public:
     int getDeskType() const;
     void setDeskSeat(int deskSeat);
     int getDeskSeat() const;
+    // The server lets the stake dialog offer two-seat tables.
+    void setEnableSelectSeat(bool enable) { enableSelectSeat_ = enable; }
+    bool getEnableSelectSeat() const { return enableSelectSeat_; }
 
 private:
     StakeSelectManager() = default;
 
     int deskType_ = 0;
     int deskSeat_ = 0;
+    bool enableSelectSeat_ = false;
 };

@@ -3,6 +3,7 @@
 #include "gamedialog/MonthlyOfferDialog.h"
 #include "gamedialog/NewPackDialog.h"
 #include "gamedialog/StoreDialog.h"
+#include "model/StoreModel.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ void StoreManager::quitGame()
     forget(curStoreDialog_, gameStoreDialog_);
     forget(curMonthlyOfferDialog_, gameMonthlyOfferDialog_);
     forget(curNewPackDialog_, gameNewPackDialog_);
+}
+
+// Its store rows, badge light and dialog come with the store screens; the model marks it running.
+void StoreManager::start30MinOffer()
+{
+    StoreModel::getInstance()->setClientShow30MinOffer(true);
 }
 
 bool StoreManager::isMonthOfferDialogVisible() const

@@ -24,6 +24,8 @@ public:
 
     bool isMonthOfferDialogVisible() const;
     bool isNewPackDialogVisible() const;
+    // The thirty-minute offer starts running on the client.
+    void start30MinOffer();
 
 private:
     StoreManager() = default;

@@ -49,6 +49,9 @@ Command* FriendModel::getLoadGiftCommand()
 }
 
 // The replies belong to the lists this model keeps in a fuller build.
+// The friend, request and gift lists come with the friends dialog; until then nothing is kept.
+void FriendModel::clearData() {}
+
 void FriendModel::processResult(std::string, const ordered_json&, const Command*) {}
 
 void FriendModel::requestFailed(const Command*) {}

@@ -15,6 +15,7 @@ public:
     Command* getLoadFriendCommand();
     void loadGift();
     Command* getLoadGiftCommand();
+    void clearData();
 
     void processResult(std::string method, const nlohmann::ordered_json& result,
                        const Command* command) override;

@@ -1,16 +1,29 @@
 #include "model/GameModel.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "common/NotificationDialog.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
+#include "manager/MainGameManager.h"
 #include "manager/PrivateRoomManager.h"
+#include "manager/StakeSelectManager.h"
+#include "manager/StoreManager.h"
 #include "model/ConfigModel.h"
+#include "model/FriendModel.h"
+#include "model/LoginModel.h"
+#include "model/MessageModel.h"
+#include "model/MissionModel.h"
+#include "model/StoreModel.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
+#include "net/DownLoadManager.h"
 #include "net/RequestController.h"
 #include "resources/ServerInterfaces.h"
+#include "utils/CurrentTimeMillis.h"
 #include "socket/ClientUserCreateDeskRequest.h"
 #include "socket/ClientUserJoinDeskRequest.h"
 #include "socket/ClientUserJoinSpDeskRequest.h"
@@ -24,6 +37,11 @@ namespace {
 
 // The web service's "errorcode" for chips that do not reach the table.
 constexpr int kWebMoneyNotEnough = 40001;
+// The daily-offer poster and the offer wall take turns by this stored index.
+constexpr int kOrderPosterNext = 1;
+constexpr int kOrderOfferWallNext = 0;
+constexpr int kLoginRewardDays = 5;
+constexpr size_t kMinPosterUrl = 2;
 
 // The member itself, not a copy: replies carry the whole configuration.
 const ordered_json& member(const ordered_json& node, const char* key)
@@ -44,10 +62,33 @@ GameModel* GameModel::getInstance()
     return &instance;
 }
 
+GameModel::GameModel() : random_(CurrentTimeMillis::get()) {}
+
 Command* GameModel::getLoadBeforeInCommand()
 {
     return new Command(this, ServerInterfaces::Classes::PHP_USER, ServerInterfaces::Functions::FUNCTION_LOAD_BEFOREIN,
                        ordered_json{{"dataversion", LocalDataManager::getInstance()->readConfigVersion()}});
+}
+
+void GameModel::loadBeforeIn()
+{
+    RequestController::getInstance()->addCommand(
+        this, ServerInterfaces::Classes::PHP_USER, ServerInterfaces::Functions::FUNCTION_LOAD_BEFOREIN,
+        ordered_json{{"dataversion", LocalDataManager::getInstance()->readConfigVersion()}});
+}
+
+void GameModel::receiveLoginReward()
+{
+    RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_USER,
+                                                 ServerInterfaces::Functions::FUNCTION_REVEIVE_LOGIN_REWARD,
+                                                 ordered_json::object());
+}
+
+void GameModel::bankruptcyProtect()
+{
+    RequestController::getInstance()->addCommand(this, ServerInterfaces::Classes::PHP_USER,
+                                                 ServerInterfaces::Functions::FUNCTION_BANKRUPTCY_PROTECT,
+                                                 ordered_json::object());
 }
 
 void GameModel::loadAfterDesk()
@@ -133,18 +174,75 @@ bool GameModel::enableSelectStake(int deskType, int stake) const
     return coins >= minCoin && (maxCoin == 0 || coins <= maxCoin);
 }
 
-void GameModel::clearAllGameData()
+void GameModel::clearData()
 {
-    finishPineappleTutorial_ = false;
-    finishFantasyTutorial_ = false;
+    loginRewards_.clear();
+    loginDays_ = 0;
+    loginReward_ = 0;
+    hasReveiveLoginReward_ = false;
     curGameModel_ = 0;
     curDeskType_ = 0;
+    isBackToDesk_ = false;
+    serverHost_.clear();
+    serverPort_ = 0;
     createStake_ = 0;
     createCipher_.clear();
     inviteIds_.clear();
     joinDeskId_ = 0;
     joinCipher_.clear();
+    posters_.clear();
+    levelUps_.clear();
+}
+
+void GameModel::clearAllGameData()
+{
+    clearData();
     ConfigModel::getInstance()->clearData();
+    FriendModel::getInstance()->clearData();
+    MessageModel::getInstance()->clearData();
+    MissionModel::getInstance()->clearData();
+    StoreModel::getInstance()->clearData();
+}
+
+void GameModel::deleteFrontPoster()
+{
+    if (!posters_.empty()) {
+        posters_.pop_front();
+    }
+}
+
+void GameModel::addPosterInfo(PosterData* poster)
+{
+    std::unique_ptr<PosterData> owned(poster);
+    if (owned == nullptr || owned->getUrl().size() < kMinPosterUrl) {
+        return;
+    }
+    // 64 bits: an interval of a few weeks in milliseconds does not fit an int.
+    const int64_t sinceShown =
+        CurrentTimeMillis::get() - LocalDataManager::getInstance()->readPosterShowTime(owned->getType());
+    if (sinceShown <= static_cast<int64_t>(owned->getInterval()) * 1000) {
+        return;
+    }
+    posters_.push_back(std::move(owned));
+}
+
+bool GameModel::comparePoster(const std::unique_ptr<PosterData>& a, const std::unique_ptr<PosterData>& b)
+{
+    return a->getPriority() < b->getPriority();
+}
+
+void GameModel::sortPosters()
+{
+    if (posters_.size() >= 2) {
+        std::stable_sort(posters_.begin(), posters_.end(), comparePoster);
+    }
+}
+
+void GameModel::deleteFrontLevelUp()
+{
+    if (!levelUps_.empty()) {
+        levelUps_.pop_front();
+    }
 }
 
 void GameModel::processResult(std::string method, const ordered_json& result, const Command*)
@@ -153,6 +251,10 @@ void GameModel::processResult(std::string method, const ordered_json& result, co
         responseLoadBeforeIn(result);
     } else if (method == ServerInterfaces::Functions::FUNCTION_LOAD_AFTER_DESK) {
         responseLoadAfterDesk(result);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_REVEIVE_LOGIN_REWARD) {
+        responseReveiveLoginReward(result);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_BANKRUPTCY_PROTECT) {
+        responseBankruptcyProtect(result);
     } else if (method == ServerInterfaces::Functions::FUNCTION_CHOSE_GAME_SERVER) {
         responseChoseGameServer(result);
     } else if (method == ServerInterfaces::Functions::FUNCTION_CREATE_DESK) {
@@ -216,13 +318,194 @@ void GameModel::responseCreateDesk(const ordered_json& result)
 
 void GameModel::responseLoadBeforeIn(const ordered_json& result)
 {
-    UserModel::getInstance()->responseLoadUserInfo(member(result, "userinfo"));
-    ConfigModel::getInstance()->responseLoadConfigs(member(result, "config"));
+    const ordered_json& userInfo = member(result, "userinfo");
+    const ordered_json& config = member(result, "config");
+    const ordered_json& dailyReward = member(result, "dailyreward");
+    const ordered_json& events = member(result, "events");
+    const int twoSeats = JSONHelper::optInt(result, "table2p", -1);
+    StakeSelectManager::getInstance()->setEnableSelectSeat(twoSeats == 1);
+    UserModel::getInstance()->responseLoadUserInfo(userInfo);
+    ConfigModel::getInstance()->responseLoadConfigs(config);
+    responseLoginReward(dailyReward);
+    responseEventsPoster(events);
+    StoreModel::getInstance()->startUpdate();
+}
+
+void GameModel::responseLoginReward(const ordered_json& dailyReward)
+{
+    const ordered_json& rewards = member(dailyReward, "rewards");
+    for (int day = 1; day <= kLoginRewardDays; ++day) {
+        loginRewards_.push_back(JSONHelper::optInt(rewards, std::to_string(day).c_str(), -1));
+    }
+    loginDays_ = JSONHelper::optInt(dailyReward, "logindays", -1);
+    loginReward_ = JSONHelper::optInt(dailyReward, "reward", -1);
+    if (loginDays_ == kLoginRewardDays) {
+        loginRewards_[kLoginRewardDays - 1] = loginReward_;
+    }
+    hasReveiveLoginReward_ = loginReward_ == 0;
+}
+
+bool GameModel::applyAllCoin(const ordered_json& result, const char* method)
+{
+    User* user = UserModel::getInstance()->getUser();
+    if (!result.is_object() || !result.contains("allcoin") || user == nullptr) {
+        engine::Log::print("GameModel: %s succeeded without \"allcoin\"; chips kept", method);
+        return false;
+    }
+    user->setCoin(JSONHelper::optInt64(result, "allcoin", user->getCoin()));
+    return true;
+}
+
+void GameModel::responseReveiveLoginReward(const ordered_json& result)
+{
+    if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
+        return;
+    }
+    hasReveiveLoginReward_ = true;
+    if (applyAllCoin(result, ServerInterfaces::Functions::FUNCTION_REVEIVE_LOGIN_REWARD)) {
+        HallManager::getInstance()->changeUserCoinNum();
+    }
+}
+
+void GameModel::responseBankruptcyProtect(const ordered_json& result)
+{
+    if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
+        return;
+    }
+    if (applyAllCoin(result, ServerInterfaces::Functions::FUNCTION_BANKRUPTCY_PROTECT)) {
+        HallManager::getInstance()->changeUserCoinNum();
+    }
+    User* user = UserModel::getInstance()->getUser();
+    if (user != nullptr) {
+        user->setBankruptcyLeftCount(user->getBankruptcyLeftCount() - 1);
+    }
+}
+
+void GameModel::responseEventsPoster(const ordered_json& events)
+{
+    if (!events.is_array()) {
+        return;
+    }
+    const int now = RequestController::getInstance()->getServerTime();
+    StoreModel* store = StoreModel::getInstance();
+    for (const ordered_json& event : events) {
+        const int type = JSONHelper::optInt(event, "type", -1);
+        const int endTime = JSONHelper::optInt(event, "endtime", -1);
+        const std::string poster = JSONHelper::optString(event, "poster");
+        const int interval = JSONHelper::optInt(event, "interval", -1);
+        const int priority = JSONHelper::optInt(event, "priority", -1);
+        switch (type) {
+        case POSTER_TYPE_CHIP_DISCOUNT:
+            if (now < endTime) {
+                store->setDiscountData(
+                    DiscountData(JSONHelper::optInt(event, "starttime", -1), endTime,
+                                 JSONHelper::optInt(event, "discount", -1)));
+                addPosterInfo(new PosterData(type, interval, poster, priority));
+            }
+            break;
+        case POSTER_TYPE_SUGGEST_UPDATE:
+            if (RequestController::getInstance()->getVersion() < JSONHelper::optInt(event, "version", -1)) {
+                if (poster.size() < kMinPosterUrl) {
+                    HallManager::getInstance()->addNotification(NOTICE_SUGGEST_UPDATE);
+                } else {
+                    addPosterInfo(new PosterData(type, 0, poster, priority));
+                }
+            }
+            break;
+        case POSTER_TYPE_NORMAL_POST:
+            if (now < endTime) {
+                addPosterInfo(new PosterData(type, interval, poster, priority));
+            }
+            break;
+        case POSTER_TYPE_DAILY_OFFER:
+            responseDailyOffer(event);
+            break;
+        case POSTER_TYPE_30_MIN_OFFER:
+            store->setShow30MinOffer(true);
+            store->set30MinOfferLeftTime(JSONHelper::optInt(event, "length", -1));
+            store->setClientShow30MinOffer(false);
+            store->set30MinOfferPosterUrl(poster);
+            DownLoadManager::getInstance()->addPreDownloadTask(poster);
+            break;
+        case POSTER_TYPE_FREE_CHIP:
+            if (now < endTime) {
+                addPosterInfo(new PosterData(type, interval, poster, priority));
+                store->setFreeChipsMoreReward(true);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    sortPosters();
+}
+
+void GameModel::responseDailyOffer(const ordered_json& event)
+{
+    StoreModel* store = StoreModel::getInstance();
+    LocalDataManager* settings = LocalDataManager::getInstance();
+    const bool show = JSONHelper::optInt(event, "show", -1) == 1;
+    store->setDailySpecialOfferRefreshTime(JSONHelper::optInt(event, "nexttime", -1));
+    store->setHaveDailySpecialOffer(show);
+    bool posterQueued = false;
+    if (show) {
+        const PosterData poster(POSTER_TYPE_DAILY_OFFER, JSONHelper::optInt(event, "interval", -1),
+                                JSONHelper::optString(event, "poster"), JSONHelper::optInt(event, "priority", -1));
+        if (settings->readLastOrder() == kOrderPosterNext) {
+            // Counts as this login's turn even when the queue drops it.
+            addPosterInfo(new PosterData(poster));
+            posterQueued = true;
+            settings->saveCurOrder(kOrderOfferWallNext);
+        }
+        store->setDailySpecialOfferPosterData(poster);
+        const std::string image = JSONHelper::optString(event, "image");
+        store->setDailySpecialOfferData(DailySpecialOfferData(
+            JSONHelper::optString(event, "productid"), JSONHelper::optInt(event, "price", -1),
+            JSONHelper::optInt64(event, "coin", -1), JSONHelper::optInt(event, "oprice", -1), image));
+        DownLoadManager::getInstance()->addPreDownloadTask(image);
+    }
+    if (!posterQueued && !LoginModel::getInstance()->getIsFirstLogin()) {
+        HallAutoShowManager::getInstance()->addAutoShowTask(AUTO_SHOW_OFFER_WALL);
+        settings->saveCurOrder(kOrderPosterNext);
+    }
+}
+
+void GameModel::readLevelUpRewards(const ordered_json& rewards)
+{
+    levelUps_.clear();
+    if (!rewards.is_array()) {
+        return;
+    }
+    for (const ordered_json& reward : rewards) {
+        levelUps_.push_back(std::make_unique<LevelUpData>(JSONHelper::optInt(reward, "level", -1),
+                                                          JSONHelper::optInt64(reward, "reward", -1)));
+    }
 }
 
 void GameModel::responseLoadAfterDesk(const ordered_json& result)
 {
     UserModel::getInstance()->responseAfterDeskUserInfo(member(result, "userinfo"));
+    MissionModel::getInstance()->responseLoadMission(member(result, "mission"));
+    readLevelUpRewards(member(result, "levelreward"));
+    MessageModel::getInstance()->responseLoadHandResult(member(result, "handresult"));
+    HallManager* hall = HallManager::getInstance();
+    hall->refreshUserInfo();
+
+    const StoreModel* store = StoreModel::getInstance();
+    bool startOffer = random_.nextInt(3) == 1 && store->getShow30MinOffer() && !store->getClientShow30MinOffer();
+    const User* user = UserModel::getInstance()->getUser();
+    const int64_t chips = user != nullptr ? user->getCoin() : 0;
+    if (chips > MainGameManager::getInstance()->getEnterGameCoin() && levelUps_.empty()) {
+        hall->showRateNotification();
+        startOffer = false;
+    }
+    if (!levelUps_.empty()) {
+        hall->checkLevelUpReward();
+        startOffer = false;
+    }
+    if (startOffer) {
+        StoreManager::getInstance()->start30MinOffer();
+    }
 }
 
 // The road to the game server: the connection and the seating request.

@@ -1,26 +1,58 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "model/BaseModel.h"
+#include "model/LevelUpData.h"
+#include "model/PosterData.h"
+#include "utils/Random.h"
 
 constexpr int GAME_MODE_QUICK_PLAY = 1;
 constexpr int GAME_MODE_CREATE_PRIVATE = 2;
 constexpr int GAME_MODE_JOIN_PRIVATE = 3;
 
-// The lobby-level session model, as far as the web-service road and the road to a table need it.
+// The lobby-level session model: the login-time lobby data (daily reward, events, posters), the
+// after-table refresh with its level-up rewards, the bankruptcy relief, and the road to a table.
 class GameModel : public BaseModel {
 public:
     static GameModel* getInstance();
 
     Command* getLoadBeforeInCommand();
+    void loadBeforeIn();
+    void receiveLoginReward();
     void loadAfterDesk();
+    void bankruptcyProtect();
     void loadInvite();
     void finishTutorial(int lessonType);
+
+    // The five daily rewards, day 1 to day 5.
+    virtual std::vector<int> getLoginRewards() const { return loginRewards_; }
+    virtual void setLoginRewards(const std::vector<int>& rewards) { loginRewards_ = rewards; }
+    virtual int getLoginDays() const { return loginDays_; }
+    virtual void setLoginDays(int days) { loginDays_ = days; }
+    // Today's reward; 0 once taken.
+    virtual int getLoginReward() const { return loginReward_; }
+    virtual void setLoginReward(int reward) { loginReward_ = reward; }
+    virtual bool getHasReveiveLoginReward() const { return hasReveiveLoginReward_; }
+    virtual void setHasReveiveLoginReward(bool received) { hasReveiveLoginReward_ = received; }
+
+    // Posters waiting for the lobby, front first; the model owns them.
+    PosterData* getFrontPoster() const { return posters_.empty() ? nullptr : posters_.front().get(); }
+    void deleteFrontPoster();
+    // Takes ownership; a poster whose picture is missing or whose type was shown within its
+    // interval is deleted at once.
+    void addPosterInfo(PosterData* poster);
+    size_t getPosterCount() const { return posters_.size(); }
+    // Level-up rewards not yet claimed, front first.
+    LevelUpData* getFrontLevelUp() const { return levelUps_.empty() ? nullptr : levelUps_.front().get(); }
+    void deleteFrontLevelUp();
+    size_t getLevelUpCount() const { return levelUps_.size(); }
 
     void setFinishPineappleTutorial(bool value) { finishPineappleTutorial_ = value; }
     bool getFinishPineappleTutorial() const { return finishPineappleTutorial_; }
@@ -30,8 +62,10 @@ public:
     // Wall-clock milliseconds of the last pause; 0 before the first.
     void setLastGamePauseTime(int64_t timeMillis) { lastGamePauseTime_ = timeMillis; }
     int64_t getLastGamePauseTime() const { return lastGamePauseTime_; }
-    // On a return to login: the session's data of this model and of the configuration. The user
-    // record and the pause time stay.
+    // The session's data of this model; the tutorial flags, the pause time and the generator stay.
+    void clearData();
+    // On a return to login: clearData, then the configuration, friend, message, mission and store
+    // models.
     void clearAllGameData();
 
     // The game server of the chosen table, kept for a return to it.
@@ -65,9 +99,19 @@ public:
     void requestFailed(const Command* command) override;
 
 private:
-    GameModel() = default;
+    GameModel();
 
     void responseLoadBeforeIn(const nlohmann::ordered_json& result);
+    void responseLoginReward(const nlohmann::ordered_json& dailyReward);
+    void responseReveiveLoginReward(const nlohmann::ordered_json& result);
+    void responseEventsPoster(const nlohmann::ordered_json& events);
+    void responseDailyOffer(const nlohmann::ordered_json& event);
+    void responseBankruptcyProtect(const nlohmann::ordered_json& result);
+    // The reply's "allcoin" as the user's chips; false (chips kept) when the reply has none.
+    bool applyAllCoin(const nlohmann::ordered_json& result, const char* method);
+    void readLevelUpRewards(const nlohmann::ordered_json& rewards);
+    void sortPosters();
+    static bool comparePoster(const std::unique_ptr<PosterData>& a, const std::unique_ptr<PosterData>& b);
     void responseLoadAfterDesk(const nlohmann::ordered_json& result);
     void responseChoseGameServer(const nlohmann::ordered_json& result);
     void responseCreateDesk(const nlohmann::ordered_json& result);
@@ -76,8 +120,12 @@ private:
     // From the desk configuration; 0 when the id has none.
     static int deskTypeOf(int deskConfigId);
 
-    bool finishPineappleTutorial_ = false;
-    bool finishFantasyTutorial_ = false;
+    std::vector<int> loginRewards_;
+    int loginDays_ = 0;
+    int loginReward_ = 0;
+    bool hasReveiveLoginReward_ = false;
+    bool finishPineappleTutorial_ = true;
+    bool finishFantasyTutorial_ = true;
     int64_t lastGamePauseTime_ = 0;
     std::string serverHost_;
     int serverPort_ = 0;
@@ -89,4 +137,7 @@ private:
     std::vector<int> inviteIds_;
     int joinDeskId_ = 0;
     std::string joinCipher_;
+    Random random_;
+    std::deque<std::unique_ptr<PosterData>> posters_;
+    std::deque<std::unique_ptr<LevelUpData>> levelUps_;
 };

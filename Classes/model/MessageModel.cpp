@@ -30,6 +30,13 @@ Command* MessageModel::getLoadHandResultCommand()
                        ordered_json::object());
 }
 
+// The conversations and their files come with the message dialog; until then nothing is kept.
+void MessageModel::readMsgFromLocal() {}
+
+void MessageModel::responseLoadHandResult(const ordered_json&) {}
+
+void MessageModel::clearData() {}
+
 // The replies belong to the lists this model keeps in a fuller build.
 void MessageModel::processResult(std::string, const ordered_json&, const Command*) {}
 

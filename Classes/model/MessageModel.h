@@ -12,6 +12,10 @@ public:
     void loadMessage();
     Command* getLoadMessageCommand();
     Command* getLoadHandResultCommand();
+    void readMsgFromLocal();
+    // The "handresult" array of the after-table data.
+    void responseLoadHandResult(const nlohmann::ordered_json& handResults);
+    void clearData();
 
     void processResult(std::string method, const nlohmann::ordered_json& result,
                        const Command* command) override;

@@ -33,6 +33,11 @@ Command* MissionModel::getLoadMissionCommand(int locale)
                        ordered_json{{"locale", localeFor(locale)}});
 }
 
+// The mission lists come with the mission dialog; until then there is nothing to keep or clear.
+void MissionModel::responseLoadMission(const ordered_json&) {}
+
+void MissionModel::clearData() {}
+
 // The replies belong to the mission lists this model keeps in a fuller build.
 void MissionModel::processResult(std::string, const ordered_json&, const Command*) {}
 

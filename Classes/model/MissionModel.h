@@ -11,6 +11,9 @@ public:
 
     void loadMission(int locale);
     Command* getLoadMissionCommand(int locale);
+    // The "mission" object of the after-table data.
+    void responseLoadMission(const nlohmann::ordered_json& missions);
+    void clearData();
 
     void processResult(std::string method, const nlohmann::ordered_json& result,
                        const Command* command) override;

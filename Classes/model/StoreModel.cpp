@@ -1,6 +1,7 @@
 #include "model/StoreModel.h"
 
 #include "net/Command.h"
+#include "utils/JSONHelper.h"
 #include "resources/ServerInterfaces.h"
 
 using nlohmann::ordered_json;
@@ -36,7 +37,32 @@ Command* StoreModel::getLoadPromotionTypeCommand()
                        ordered_json{{"lasttype", promotionType_}});
 }
 
-// The replies belong to the offers this model keeps in a fuller build.
-void StoreModel::processResult(std::string, const ordered_json&, const Command*) {}
+void StoreModel::clearData()
+{
+    updating_ = false;
+    newGiftPackageEnable_ = false;
+    haveBuyMonthOffer_ = false;
+    monthOfferNextTime_ = 0;
+    monthOfferLeftTime_ = 0;
+    nextMonthRewardTime_ = 0;
+    nextMonthRewardLeftTime_ = 0;
+    discountData_ = DiscountData();
+    dailySpecialOfferRefreshTime_ = 0;
+    haveDailySpecialOffer_ = false;
+    dailySpecialOfferPosterData_ = PosterData();
+    dailySpecialOfferData_ = DailySpecialOfferData();
+    show30MinOffer_ = false;
+    clientShow30MinOffer_ = false;
+    thirtyMinOfferLeftTime_ = 0;
+    thirtyMinOfferPosterUrl_.clear();
+    freeChipsMoreReward_ = false;
+}
+
+void StoreModel::processResult(std::string method, const ordered_json& result, const Command*)
+{
+    if (method == ServerInterfaces::Functions::FUNCTION_LOAD_PACK_SHOW) {
+        promotionType_ = JSONHelper::optInt(result, "type", -1);
+    }
+}
 
 void StoreModel::requestFailed(const Command*) {}

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "model/BaseModel.h"
+#include "model/DailySpecialOfferData.h"
+#include "model/DiscountData.h"
+#include "model/PosterData.h"
 #include "model/ProductItemData.h"
 
 // The store model, as far as the web-service road needs it: the offer state from the lobby data
@@ -26,6 +30,36 @@ public:
     int getNextMonthRewardTime() const { return nextMonthRewardTime_; }
     void setNextMonthRewardLeftTime(int value) { nextMonthRewardLeftTime_ = value; }
     int getNextMonthRewardLeftTime() const { return nextMonthRewardLeftTime_; }
+
+    // Offer state written by the lobby data at login.
+    void setDiscountData(const DiscountData& value) { discountData_ = value; }
+    const DiscountData& getDiscountData() const { return discountData_; }
+    void setDailySpecialOfferRefreshTime(int serverSeconds) { dailySpecialOfferRefreshTime_ = serverSeconds; }
+    int getDailySpecialOfferRefreshTime() const { return dailySpecialOfferRefreshTime_; }
+    void setHaveDailySpecialOffer(bool value) { haveDailySpecialOffer_ = value; }
+    bool getHaveDailySpecialOffer() const { return haveDailySpecialOffer_; }
+    void setDailySpecialOfferPosterData(const PosterData& value) { dailySpecialOfferPosterData_ = value; }
+    PosterData getDailySpecialOfferPosterData() const { return dailySpecialOfferPosterData_; }
+    void setDailySpecialOfferData(const DailySpecialOfferData& value) { dailySpecialOfferData_ = value; }
+    DailySpecialOfferData getDailySpecialOfferData() const { return dailySpecialOfferData_; }
+    void setShow30MinOffer(bool value) { show30MinOffer_ = value; }
+    bool getShow30MinOffer() const { return show30MinOffer_; }
+    void setClientShow30MinOffer(bool value) { clientShow30MinOffer_ = value; }
+    bool getClientShow30MinOffer() const { return clientShow30MinOffer_; }
+    void set30MinOfferLeftTime(int seconds) { thirtyMinOfferLeftTime_ = seconds; }
+    int get30MinOfferLeftTime() const { return thirtyMinOfferLeftTime_; }
+    void set30MinOfferPosterUrl(const std::string& url) { thirtyMinOfferPosterUrl_ = url; }
+    const std::string& get30MinOfferPosterUrl() const { return thirtyMinOfferPosterUrl_; }
+    void setFreeChipsMoreReward(bool value) { freeChipsMoreReward_ = value; }
+    bool getFreeChipsMoreReward() const { return freeChipsMoreReward_; }
+
+    // The offer timers run from the lobby data on; clearData stops them and resets every offer.
+    void startUpdate() { updating_ = true; }
+    bool isUpdating() const { return updating_; }
+    void clearData();
+
+    // The promotion of the last "loadPackShow" reply; -1 before any.
+    int getPromotionType() const { return promotionType_; }
 
     // Takes ownership.
     void addProductItem(ProductItemData* item);
@@ -48,5 +82,16 @@ private:
     int nextMonthRewardTime_ = 0;
     int nextMonthRewardLeftTime_ = 0;
     int promotionType_ = -1;
+    DiscountData discountData_;
+    int dailySpecialOfferRefreshTime_ = 0;
+    bool haveDailySpecialOffer_ = false;
+    PosterData dailySpecialOfferPosterData_;
+    DailySpecialOfferData dailySpecialOfferData_;
+    bool show30MinOffer_ = false;
+    bool clientShow30MinOffer_ = false;
+    int thirtyMinOfferLeftTime_ = 0;
+    std::string thirtyMinOfferPosterUrl_;
+    bool freeChipsMoreReward_ = false;
+    bool updating_ = false;
     std::vector<std::unique_ptr<ProductItemData>> products_;
 };

@@ -12,15 +12,19 @@ quintara_test(crash
 # The test suite's Java side, compiled to class files that the JNI tests define into a real VM.
 find_package(Java 17 REQUIRED COMPONENTS Development)
 set(quintara_jni_java_dir ${CMAKE_SOURCE_DIR}/tests/jni/java/com/tarnwick/jni)
+set(quintara_jni_facebook_java ${CMAKE_SOURCE_DIR}/tests/jni/java/com/game/facebook/FacebookJNIHelper.java)
 set(quintara_jni_classes ${CMAKE_BINARY_DIR}/jni-classes)
+set(quintara_jni_class_files
+  ${quintara_jni_classes}/com/tarnwick/jni/Utils.class
+  ${quintara_jni_classes}/com/tarnwick/jni/PhotoPicker.class
+  ${quintara_jni_classes}/com/game/facebook/FacebookJNIHelper.class)
 add_custom_command(
-  OUTPUT ${quintara_jni_classes}/com/tarnwick/jni/Utils.class ${quintara_jni_classes}/com/tarnwick/jni/PhotoPicker.class
+  OUTPUT ${quintara_jni_class_files}
   COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -d ${quintara_jni_classes}
-          ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java
-  DEPENDS ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java
+          ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java ${quintara_jni_facebook_java}
+  DEPENDS ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java ${quintara_jni_facebook_java}
   COMMENT "Compiling the JNI test suite's Java classes")
-add_custom_target(jni_test_classes
-  DEPENDS ${quintara_jni_classes}/com/tarnwick/jni/Utils.class ${quintara_jni_classes}/com/tarnwick/jni/PhotoPicker.class)
+add_custom_target(jni_test_classes DEPENDS ${quintara_jni_class_files})
 
 quintara_test(jni
   SOURCES
@@ -30,6 +34,7 @@ quintara_test(jni
     tests/jni/JavaCallTest.cpp
     tests/jni/BridgeTest.cpp
     tests/jni/NativesTest.cpp
+    tests/jni/FacebookBridgeTest.cpp
   LIBS q_app JNI::JVM ${CMAKE_DL_LIBS}
   ENV ${quintara_jvm_asan_env})
 add_dependencies(test_jni jni_test_classes)

@@ -13,6 +13,7 @@ quintara_test(net
     tests/net/LoginModelTest.cpp
     tests/net/UserModelTest.cpp
     tests/net/ConfigModelTest.cpp
+    tests/net/GameModelTest.cpp
   LIBS q_app ${QUINTARA_HTTPLIB}
   LABELS threads)
 

@@ -11,6 +11,7 @@ quintara_test(app
     tests/app/ScreenFlowTest.cpp
     tests/app/MessageBoxTest.cpp
     tests/app/LifeCycleTest.cpp
+    tests/app/LoginFlowTest.cpp
     tests/jni/TestJvm.cpp
     tests/peer/WebServicePeer.cpp
   LIBS q_app q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
@@ -22,3 +23,4 @@ set_target_properties(test_app PROPERTIES ENABLE_EXPORTS ON)
 target_link_options(test_app PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_Utils_setDevicedId)
 
 quintara_bench(app SOURCES bench/AppBench.cpp LIBS q_app q_test_assets)
+quintara_bench(login SOURCES bench/LoginBatchBench.cpp LIBS q_app q_test_assets)

@@ -3,7 +3,8 @@ set(quintara_desktop_java_dir ${CMAKE_SOURCE_DIR}/platform/java/desktop/com/tarn
 set(quintara_desktop_java
   ${quintara_desktop_java_dir}/desktop/AppShell.java
   ${quintara_desktop_java_dir}/jni/Utils.java
-  ${quintara_desktop_java_dir}/jni/PhotoPicker.java)
+  ${quintara_desktop_java_dir}/jni/PhotoPicker.java
+  ${CMAKE_SOURCE_DIR}/platform/java/desktop/com/game/facebook/FacebookJNIHelper.java)
 set(quintara_desktop_classes ${CMAKE_BINARY_DIR}/desktop-classes)
 add_custom_command(
   OUTPUT ${quintara_desktop_classes}/.compiled
@@ -18,7 +19,8 @@ target_include_directories(quintara_host PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
 target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 ${CMAKE_DL_LIBS})
 add_dependencies(quintara_host desktop_java_classes placeholder_pictures quintara_local_server)
 
-# 300 headless frames: a PNG of the logo screen, and no crash dump from the JVM's own faults.
+# 300 headless frames (past the 4.35 s logo, into the login screen): a PNG of the last frame, and no
+# crash dump from the JVM's own faults.
 add_test(NAME desktop_host COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/host_run.sh $<TARGET_FILE:quintara_host>)
 set_tests_properties(desktop_host PROPERTIES TIMEOUT 120
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")

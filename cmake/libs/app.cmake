@@ -41,6 +41,7 @@ quintara_library(app
     # the logo and login screens
     Classes/login/LogoLayer.cpp
     Classes/login/LoginLayer.cpp
+    Classes/login/LoginLoading.cpp
     # the lobby screen
     Classes/hall/HallLayer.cpp
     Classes/hall/PlayNowLoading.cpp
@@ -92,8 +93,8 @@ quintara_library(app
     Classes/manager/GameButtonManager.cpp
     Classes/manager/MainGameManager.cpp
     Classes/manager/PrivateRoomManager.cpp
-    Classes/manager/LoginManagerScreen.cpp
     Classes/manager/HallDialogManager.cpp
+    Classes/manager/HallAutoShowManager.cpp
     Classes/manager/PokerTypeActManager.cpp
     Classes/manager/GameAccountManager.cpp
     Classes/manager/StoreManager.cpp

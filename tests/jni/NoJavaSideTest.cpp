@@ -62,3 +62,25 @@ TEST_F(NoJavaSide, NoVmAtAllGivesTheSameDefaults) {
     expectEveryBridgeDefault();
     Jni::setJavaVM(vm);
 }
+
+#include "facebook/FacebookUtil.h"
+
+// Without the helper class nothing can answer: the getters are empty and a login is refused at
+// once instead of leaving the login screen waiting.
+TEST_F(NoJavaSide, FacebookBridgeWithoutItsJavaClassGivesEmptyValuesAndRefusesLoginAtOnce) {
+    FacebookUtil* facebook = FacebookUtil::getInstance();
+    EXPECT_EQ("", facebook->getToken());
+    EXPECT_EQ("", facebook->getID());
+    EXPECT_TRUE(facebook->getFriendIDs().empty());
+    int failed = 0;
+    int closed = 0;
+    facebook->registerOnLoginFailedListener([&failed] { ++failed; });
+    facebook->registerOnSessionClosedListener([&closed] { ++closed; });
+    facebook->login();
+    facebook->logout();
+    facebook->postShareDialog("n", "c", "d", "l", "p");
+    EXPECT_EQ(1, failed);
+    EXPECT_EQ(1, closed);
+    facebook->registerOnLoginFailedListener({});
+    facebook->registerOnSessionClosedListener({});
+}

@@ -74,6 +74,9 @@ void define(JNIEnv* e, jobject loader, const char* name) {
     e->DeleteLocalRef(defined);
 }
 
+const char* const kUtilsClass = "com/tarnwick/jni/Utils";
+const char* const kFacebookClass = "com/game/facebook/FacebookJNIHelper";
+
 struct Native {
     const char* name;
     const char* signature;
@@ -110,20 +113,34 @@ void bindNatives(JNIEnv* e) {
           {"exitGame", "()V", "Java_com_tarnwick_jni_Utils_exitGame"}});
     bind(e, "com/tarnwick/jni/PhotoPicker",
          {{"uploadSuccess", "()V", "Java_com_tarnwick_jni_PhotoPicker_uploadSuccess"}});
+#define QUINTARA_FACEBOOK_NATIVE(name) {#name, "()V", "Java_com_game_facebook_FacebookJNIHelper_" #name}
+    const std::vector<Native> facebook = {
+        QUINTARA_FACEBOOK_NATIVE(nativeOnLoginSuccess),
+        QUINTARA_FACEBOOK_NATIVE(nativeOnLoginFailed),
+        QUINTARA_FACEBOOK_NATIVE(nativeOnSessionClosed),
+        QUINTARA_FACEBOOK_NATIVE(nativeOnShareDialogSuccess),
+        QUINTARA_FACEBOOK_NATIVE(nativeOnShareDialogFailed),
+        QUINTARA_FACEBOOK_NATIVE(nativeOnShareDialogCancelled),
+        QUINTARA_FACEBOOK_NATIVE(nativeOnPostAppRequestSuccess),
+        QUINTARA_FACEBOOK_NATIVE(nativeOnPostAppRequestFailed),
+        QUINTARA_FACEBOOK_NATIVE(nativeOnPostAppRequestCancelled),
+    };
+#undef QUINTARA_FACEBOOK_NATIVE
+    bind(e, kFacebookClass, facebook);
 }
 
-jclass utils(JNIEnv* e) {
-    jclass clazz = e->FindClass("com/tarnwick/jni/Utils");
+jclass findLoaded(JNIEnv* e, const char* className) {
+    jclass clazz = e->FindClass(className);
     if (clazz == nullptr) {
         throw std::runtime_error("the Java side is not loaded");
     }
     return clazz;
 }
 
-
-void callStatic(const char* method, const char* signature, std::initializer_list<std::string> texts) {
+void callStaticOn(const char* className, const char* method, const char* signature,
+                  std::initializer_list<std::string> texts) {
     JNIEnv* e = env();
-    jclass clazz = utils(e);
+    jclass clazz = findLoaded(e, className);
     jmethodID id = e->GetStaticMethodID(clazz, method, signature);
     std::vector<jvalue> values;
     for (const std::string& text : texts) {
@@ -137,6 +154,28 @@ void callStatic(const char* method, const char* signature, std::initializer_list
         e->DeleteLocalRef(value.l);
     }
     e->DeleteLocalRef(clazz);
+}
+
+void callStatic(const char* method, const char* signature, std::initializer_list<std::string> texts) {
+    callStaticOn(kUtilsClass, method, signature, texts);
+}
+
+std::vector<std::string> takeCallsOf(const char* className) {
+    JNIEnv* e = env();
+    jclass clazz = findLoaded(e, className);
+    jmethodID take = e->GetStaticMethodID(clazz, "takeCalls", "()[Ljava/lang/String;");
+    auto array = static_cast<jobjectArray>(e->CallStaticObjectMethod(clazz, take));
+    check(e);
+    std::vector<std::string> calls;
+    const jsize count = array ? e->GetArrayLength(array) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        auto text = static_cast<jstring>(e->GetObjectArrayElement(array, i));
+        calls.push_back(platform::Jni::toString(e, text));
+        e->DeleteLocalRef(text);
+    }
+    e->DeleteLocalRef(array);
+    e->DeleteLocalRef(clazz);
+    return calls;
 }
 
 // The settings the natives write go to a folder of this run, not to the working folder.
@@ -182,28 +221,13 @@ void loadJavaSide() {
     jobject loader = systemClassLoader(e);
     define(e, loader, "com/tarnwick/jni/Utils");
     define(e, loader, "com/tarnwick/jni/PhotoPicker");
+    define(e, loader, kFacebookClass);
     e->DeleteLocalRef(loader);
     bindNatives(e);
     loaded = true;
 }
 
-std::vector<std::string> takeCalls() {
-    JNIEnv* e = env();
-    jclass clazz = utils(e);
-    jmethodID take = e->GetStaticMethodID(clazz, "takeCalls", "()[Ljava/lang/String;");
-    auto array = static_cast<jobjectArray>(e->CallStaticObjectMethod(clazz, take));
-    check(e);
-    std::vector<std::string> calls;
-    const jsize count = array ? e->GetArrayLength(array) : 0;
-    for (jsize i = 0; i < count; ++i) {
-        auto text = static_cast<jstring>(e->GetObjectArrayElement(array, i));
-        calls.push_back(platform::Jni::toString(e, text));
-        e->DeleteLocalRef(text);
-    }
-    e->DeleteLocalRef(array);
-    e->DeleteLocalRef(clazz);
-    return calls;
-}
+std::vector<std::string> takeCalls() { return takeCallsOf(kUtilsClass); }
 
 int javaThreadsNamed(const std::string& name) {
     JNIEnv* e = env();
@@ -244,5 +268,29 @@ void throwFrom(const std::string& method) { callStatic("throwFrom", "(Ljava/lang
 void reset() { callStatic("reset", "()V", {}); }
 
 void onJavaThread(const std::string& what) { callStatic("onJavaThread", "(Ljava/lang/String;)V", {what}); }
+
+namespace facebook {
+
+std::vector<std::string> takeCalls() { return takeCallsOf(kFacebookClass); }
+
+void answer(const std::string& method, const std::string& value) {
+    callStaticOn(kFacebookClass, "answer", "(Ljava/lang/String;Ljava/lang/String;)V", {method, value});
+}
+
+void answerList(const std::string& method, const std::string& joined) {
+    callStaticOn(kFacebookClass, "answerList", "(Ljava/lang/String;Ljava/lang/String;)V", {method, joined});
+}
+
+void setLoginOutcome(const std::string& outcome) {
+    callStaticOn(kFacebookClass, "setLoginOutcome", "(Ljava/lang/String;)V", {outcome});
+}
+
+void reset() { callStaticOn(kFacebookClass, "reset", "()V", {}); }
+
+void onJavaThread(const std::string& callback) {
+    callStaticOn(kFacebookClass, "onJavaThread", "(Ljava/lang/String;)V", {callback});
+}
+
+} // namespace facebook
 
 } // namespace testjvm

@@ -25,4 +25,17 @@ void reset();
 // Runs one native ("exitGame", "uploadSuccess", "restore") on a new Java thread and waits for it.
 void onJavaThread(const std::string& what);
 
+// Controls of the recording Facebook helper (com/game/facebook/FacebookJNIHelper).
+namespace facebook {
+std::vector<std::string> takeCalls();
+void answer(const std::string& method, const std::string& value);
+// Elements joined by '|'; "<null>" stands for a null element.
+void answerList(const std::string& method, const std::string& joined);
+// What login() reports from its Java thread: "success", "failure" or "none".
+void setLoginOutcome(const std::string& outcome);
+void reset();
+// Runs one native callback ("nativeOnLoginSuccess", ...) on a new Java thread and waits for it.
+void onJavaThread(const std::string& callback);
+} // namespace facebook
+
 } // namespace testjvm

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "manager/LoginManager.h"
 #include "model/FlagModel.h"
 #include "model/LoginModel.h"
 #include "model/UserModel.h"
@@ -28,6 +28,13 @@ const char* const kObservedNotifications[] = {
 };
 
 int observerTag;
+
+// The login controller's log lines stand for its outcomes in the event list.
+const std::pair<const char*, const char*> kLoginOutcomes[] = {
+    {"LoginManager: login failed", "login:failed"},
+    {"LoginManager: asking before the guest account is replaced", "login:bind"},
+    {"LoginManager: login data loaded, entering the lobby", "login:loaded"},
+};
 
 } // namespace
 
@@ -99,6 +106,11 @@ std::string NetTest::writableFolder()
 void NetTest::SetUp()
 {
     engine::Log::setSink([](const std::string& line) {
+        for (const auto& [text, event] : kLoginOutcomes) {
+            if (line == text) {
+                events().add(event);
+            }
+        }
         std::lock_guard<std::mutex> lock(logMutex);
         logged.push_back(line);
     });
@@ -127,11 +139,6 @@ void NetTest::SetUp()
     flags->setScreenSource([] { return -1; });
     flags->setDeskTypeSource([] { return 0; });
 
-    LoginManager::getInstance()->setScreenHooks({
-        [] { events().add("login:failed"); },
-        [] { events().add("login:bind"); },
-        [] { events().add("login:loaded"); },
-    });
 
     auto* center = engine::NotificationCenter::getInstance();
     for (const char* name : kObservedNotifications) {
@@ -146,7 +153,6 @@ void NetTest::SetUp()
 void NetTest::TearDown()
 {
     engine::NotificationCenter::getInstance()->removeAllObservers(&observerTag);
-    LoginManager::getInstance()->setScreenHooks({});
     FlagModel::getInstance()->onPause();
     webPeer().resetScript();
     RequestController::getInstance()->reset();
