@@ -16,6 +16,9 @@ void HallManager::changeUserIcon() {}
 
 void HallManager::changeUserCoinNum() {}
 
+// The lobby screen has no badges yet.
+void HallManager::checkShining() {}
+
 void HallManager::addNotification(int type)
 {
     notifications_.push_back(type);

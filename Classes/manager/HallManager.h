@@ -21,6 +21,8 @@ public:
     void changeUserName();
     void changeUserIcon();
     void changeUserCoinNum();
+    // The friends, gift and mission badges follow the models.
+    void checkShining();
 
     void initManager();
     void rate();

@@ -5,6 +5,8 @@
 #include "manager/HallManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/ConfigModel.h"
+#include "model/FriendModel.h"
+#include "model/MessageModel.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
@@ -139,6 +141,8 @@ void GameModel::clearAllGameData()
     joinDeskId_ = 0;
     joinCipher_.clear();
     ConfigModel::getInstance()->clearData();
+    FriendModel::getInstance()->clearData();
+    MessageModel::getInstance()->clearData();
 }
 
 void GameModel::processResult(std::string method, const ordered_json& result, const Command*)
@@ -217,4 +221,5 @@ void GameModel::responseLoadBeforeIn(const ordered_json& result)
 void GameModel::responseLoadAfterDesk(const ordered_json& result)
 {
     UserModel::getInstance()->responseAfterDeskUserInfo(member(result, "userinfo"));
+    MessageModel::getInstance()->responseLoadHandResult(member(result, "handresult"));
 }

@@ -20,7 +20,13 @@ quintara_area(net
     Classes/model/ConfigModel.cpp
     Classes/model/GameModel.cpp
     Classes/model/FriendModel.cpp
+    Classes/model/MessageData.cpp
+    Classes/model/NoFinishHandResult.cpp
+    Classes/model/AllNoFinishHandResult.cpp
     Classes/model/MessageModel.cpp
+    Classes/manager/FriendManager.cpp
+    Classes/friend/FriendDialog.cpp
+    Classes/friend/MessageDialog.cpp
     Classes/model/MissionModel.cpp
     Classes/model/StoreModel.cpp
     Classes/manager/LoginManager.cpp
@@ -42,10 +48,18 @@ quintara_test(net
     tests/net/LoginModelTest.cpp
     tests/net/UserModelTest.cpp
     tests/net/ConfigModelTest.cpp
+    tests/social/SocialTestSupport.cpp
+    tests/social/FriendModelTest.cpp
+    tests/social/MessageModelTest.cpp
   LIBS q_net ${QUINTARA_HTTPLIB}
   LABELS threads)
 
 quintara_bench(net
   SOURCES
     bench/NetBench.cpp
+  LIBS q_net)
+
+quintara_bench(message
+  SOURCES
+    bench/MessageBench.cpp
   LIBS q_net)
