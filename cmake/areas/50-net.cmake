@@ -63,3 +63,7 @@ quintara_bench(message
   SOURCES
     bench/MessageBench.cpp
   LIBS q_net)
+
+quintara_fuzz(message_file
+  SOURCES fuzz/MessageFileFuzz.cpp
+  LIBS q_net)

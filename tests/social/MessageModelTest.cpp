@@ -1,8 +1,10 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "model/FriendModel.h"
+#include "model/GameModel.h"
 #include "model/MessageModel.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
@@ -293,4 +295,20 @@ TEST_F(MessageModelTest, WithoutAUserNothingIsReadOrWritten)
     model()->readMsgFromLocal();
     EXPECT_TRUE(model()->getMessageList().empty());
     EXPECT_FALSE(exists(userFolder()));
+}
+
+TEST_F(MessageModelTest, TheAfterTableReloadBringsResultsAndLogoutClearsMemoryOnly)
+{
+    reply(GameModel::getInstance(), ServerInterfaces::Classes::PHP_GAME, Functions::FUNCTION_LOAD_AFTER_DESK,
+          Json::object(), Json{{"handresult", Json::array({handResult(8, Json::array())})}});
+    ASSERT_EQ(model()->getNoFinishHandResult()->getNoFinishHandResults().size(), 1u);
+    model()->addFriendMsg("hi", 5, 1);
+    FriendModel::getInstance()->processResult(Functions::FUNCTION_LOAD_GIFT, Json::array({Json{{"fromuid", 5}}}),
+                                              nullptr);
+    GameModel::getInstance()->clearAllGameData();
+    EXPECT_TRUE(model()->getMessageList().empty());
+    EXPECT_TRUE(model()->getNoFinishHandResult()->getNoFinishHandResults().empty());
+    EXPECT_TRUE(FriendModel::getInstance()->getGifts().empty());
+    EXPECT_TRUE(exists(userFolder() + "/5"));
+    EXPECT_TRUE(exists(userFolder() + "/0"));
 }
