@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -18,6 +20,18 @@ namespace {
 
 constexpr int kUser = 1000;
 
+std::string& root()
+{
+    static std::string path;
+    return path;
+}
+
+void removeRoot()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(root(), ignored);
+}
+
 std::string userFolder()
 {
     static const std::string folder = [] {
@@ -25,8 +39,10 @@ std::string userFolder()
         if (::mkdtemp(pattern) == nullptr) {
             std::abort();
         }
+        root() = pattern;
+        std::atexit(removeRoot);
         engine::Log::setSink([](const std::string&) {});
-        engine::FileUtils::getInstance()->setWritablePath(std::string(pattern) + "/");
+        engine::FileUtils::getInstance()->setWritablePath(root() + "/");
         UserModel::getInstance()->initUser(kUser, "fuzz");
         // Reading makes the folder.
         MessageModel::getInstance()->readMsgFromLocal();
