@@ -30,6 +30,8 @@ void HallManager::refreshUserInfo() {}
 void HallManager::showRateNotification() {}
 
 void HallManager::checkLevelUpReward() {}
+// The lobby screen has no badges yet.
+void HallManager::checkShining() {}
 
 void HallManager::addNotification(int type)
 {

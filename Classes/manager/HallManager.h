@@ -27,6 +27,8 @@ public:
     void refreshUserInfo();
     void showRateNotification();
     void checkLevelUpReward();
+    // The friends, gift and mission badges follow the models.
+    void checkShining();
 
     void initManager();
     void rate();

@@ -45,3 +45,6 @@ void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
         break;
     }
 }
+
+// No private-room page is registered in this build yet.
+void PrivateRoomManager::refreshFriendList() {}

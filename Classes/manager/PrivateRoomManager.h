@@ -23,6 +23,8 @@ public:
     static constexpr int JOIN_FAILED_DESK_GONE = 3;
     static constexpr int JOIN_FAILED_OTHER = 4;
     void joinPrivateDeskFailed(int kind);
+    // The friend list changed: the room page's invite list follows it.
+    void refreshFriendList();
 
 private:
     PrivateRoomManager() = default;

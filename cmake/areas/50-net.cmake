@@ -14,10 +14,22 @@ quintara_test(net
     tests/net/UserModelTest.cpp
     tests/net/ConfigModelTest.cpp
     tests/net/GameModelTest.cpp
+    tests/social/SocialTestSupport.cpp
+    tests/social/FriendModelTest.cpp
+    tests/social/MessageModelTest.cpp
   LIBS q_app ${QUINTARA_HTTPLIB}
   LABELS threads)
 
 quintara_bench(net
   SOURCES
     bench/NetBench.cpp
+  LIBS q_app)
+
+quintara_bench(message
+  SOURCES
+    bench/MessageBench.cpp
+  LIBS q_app)
+
+quintara_fuzz(message_file
+  SOURCES fuzz/MessageFileFuzz.cpp
   LIBS q_app)

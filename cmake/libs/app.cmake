@@ -85,6 +85,9 @@ quintara_library(app
     Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
     Classes/gamedialog/ChatNode.cpp
+    # the friends and message dialogs
+    Classes/friend/FriendDialog.cpp
+    Classes/friend/MessageDialog.cpp
     # the controllers of the screens and the table
     Classes/manager/LoginManager.cpp
     Classes/manager/HallManager.cpp
@@ -98,6 +101,7 @@ quintara_library(app
     Classes/manager/PokerTypeActManager.cpp
     Classes/manager/GameAccountManager.cpp
     Classes/manager/StoreManager.cpp
+    Classes/manager/FriendManager.cpp
     # the tutorial
     Classes/tutorial/TutorialManager.cpp
     # the models of the web service and of the table
@@ -113,6 +117,9 @@ quintara_library(app
     Classes/model/ConfigModel.cpp
     Classes/model/GameModel.cpp
     Classes/model/FriendModel.cpp
+    Classes/model/MessageData.cpp
+    Classes/model/NoFinishHandResult.cpp
+    Classes/model/AllNoFinishHandResult.cpp
     Classes/model/MessageModel.cpp
     Classes/model/MissionModel.cpp
     Classes/model/StoreModel.cpp

@@ -1,0 +1,11 @@
+#include "friend/FriendDialog.h"
+
+void FriendDialog::show()
+{
+    showImmediately();
+}
+
+void FriendDialog::hide()
+{
+    hideImmediately();
+}

@@ -1,0 +1,11 @@
+#include "friend/MessageDialog.h"
+
+void MessageDialog::show()
+{
+    showImmediately();
+}
+
+void MessageDialog::hide()
+{
+    hideImmediately();
+}
