@@ -1,9 +1,11 @@
 #include "gamescene/FantasyArrangement.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "utils/PokerUtil.h"
+#include "utils/RowStrength.h"
 
 namespace {
 
@@ -114,9 +116,17 @@ std::vector<Poker> FantasyArrangement::reSelect(int row) {
 }
 
 FantasyArrangement::Foul FantasyArrangement::checkFoul() const {
-    const int topMiddle = PokerUtil::comparePoker(rows_[ROW_TOP], rows_[ROW_MIDDLE]);
-    const int topBottom = PokerUtil::comparePoker(rows_[ROW_TOP], rows_[ROW_BOTTOM]);
-    const int middleBottom = PokerUtil::comparePoker(rows_[ROW_MIDDLE], rows_[ROW_BOTTOM]);
+    uint32_t strengths[ROW_COUNT] = {};
+    bool worked = true;
+    for (int row = 0; row < ROW_COUNT; ++row) worked = RowStrength::of(rows_[row], strengths[row]) && worked;
+    // Each row is worked out once; a row the strengths cannot take goes through the full comparison.
+    const auto compare = [&](int lhs, int rhs) {
+        return worked ? RowStrength::difference(strengths[lhs], strengths[rhs])
+                      : PokerUtil::comparePoker(rows_[lhs], rows_[rhs]);
+    };
+    const int topMiddle = compare(ROW_TOP, ROW_MIDDLE);
+    const int topBottom = compare(ROW_TOP, ROW_BOTTOM);
+    const int middleBottom = compare(ROW_MIDDLE, ROW_BOTTOM);
     if (topMiddle >= 0) return {ROW_TOP, ROW_MIDDLE};
     if (topBottom >= 0) return {ROW_TOP, ROW_BOTTOM};
     if (middleBottom > 0) return {ROW_MIDDLE, ROW_BOTTOM};

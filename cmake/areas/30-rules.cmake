@@ -1,8 +1,8 @@
 # Classes/: the card record and the poker rules (categories, comparison, royalties, hand-type grouping).
 quintara_area(rules
   SOURCES
-    Classes/model/Poker.cpp
     Classes/utils/PokerRow.cpp
+    Classes/utils/RowStrength.cpp
     Classes/utils/PokerUtil.cpp
     Classes/utils/FantasyPokerTypeData.cpp)
 
