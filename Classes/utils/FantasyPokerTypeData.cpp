@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "utils/PokerRow.h"
 #include "utils/PokerUtil.h"
@@ -152,23 +153,32 @@ void FantasyPokerTypeData::createPokergroup() {
     const int k = n >= 5 ? 5 : 3;
     pokerGroups.swap(spareGroups_);
     size_t count = 0;
-    // Ascending index combinations in lexicographic order.
-    IndexList combination(static_cast<size_t>(k));
-    for (int i = 0; i < k; ++i) combination[i] = i;
-    while (true) {
+    const auto add = [&](std::initializer_list<int> combination) {
         if (count < pokerGroups.size()) {
             IndexList& group = pokerGroups[count];
-            group.resize(static_cast<size_t>(k));
-            for (int i = 0; i < k; ++i) group[i] = combination[i];
+            if (group.size() == combination.size()) {
+                std::copy(combination.begin(), combination.end(), group.begin());
+            } else {
+                group.assign(combination);
+            }
         } else {
-            pokerGroups.push_back(combination);
+            pokerGroups.emplace_back(combination);
         }
         ++count;
-        int i = k - 1;
-        while (i >= 0 && combination[i] == n - k + i) --i;
-        if (i < 0) break;
-        ++combination[i];
-        for (int j = i + 1; j < k; ++j) combination[j] = combination[j - 1] + 1;
+    };
+    // Ascending index combinations in lexicographic order.
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            for (int c = b + 1; c < n; ++c) {
+                if (k == 3) {
+                    add({a, b, c});
+                    continue;
+                }
+                for (int d = c + 1; d < n; ++d) {
+                    for (int e = d + 1; e < n; ++e) add({a, b, c, d, e});
+                }
+            }
+        }
     }
     pokerGroups.resize(count);
 }

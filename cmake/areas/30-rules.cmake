@@ -13,6 +13,8 @@ quintara_test(rules
     tests/rules/RoyaltyTest.cpp
     tests/rules/HandPropertyTest.cpp
     tests/rules/FantasyPokerTypeDataTest.cpp
+    tests/rules/RulesAgainstReferenceTest.cpp
+    tests/support/ReferenceRules.cpp
   LIBS q_rules)
 
 quintara_bench(rules
