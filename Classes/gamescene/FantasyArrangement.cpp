@@ -24,6 +24,7 @@ FantasyArrangement::FantasyArrangement()
 
 void FantasyArrangement::resetAll() {
     grouping_.resetAll();
+    grouped_ = false;
     setPokerStage();
     clearRaise();
     rows_.assign(ROW_COUNT, {});
@@ -39,9 +40,35 @@ void FantasyArrangement::setHand(std::vector<Poker> pokers) {
 }
 
 void FantasyArrangement::pokerChange() {
-    grouping_.startSortPokerType(sortType_);
+    if (groupingCurrent()) {
+        // The same cards in the same order group the same way: only the turns start over.
+        grouping_.groupCursors.assign(TYPE_COUNT, 0);
+    } else {
+        grouping_.startSortPokerType(sortType_);
+        groupedHand_ = grouping_.pokers;
+        groupedSortType_ = sortType_;
+        grouped_ = true;
+    }
     clearRaise();
     setPokerStage();
+}
+
+bool FantasyArrangement::groupingCurrent() const {
+    const std::vector<Poker>& hand = grouping_.pokers;
+    if (!grouped_ || groupedSortType_ != sortType_ || hand.size() != groupedHand_.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < hand.size(); ++i) {
+        const Poker& a = hand[i];
+        const Poker& b = groupedHand_[i];
+        if (a.getType() != b.getType() || a.getNum() != b.getNum() || a.getPos() != b.getPos()) return false;
+    }
+    // A sort moves nothing only when no two cards tie in its order.
+    for (size_t i = 1; i < hand.size(); ++i) {
+        if (sortType_ == 0 && !PokerUtil::sortByNumType(hand[i - 1], hand[i])) return false;
+        if (sortType_ == 1 && !PokerUtil::sortByTypeNum(hand[i - 1], hand[i])) return false;
+    }
+    return true;
 }
 
 bool FantasyArrangement::tapPoker(int index) {

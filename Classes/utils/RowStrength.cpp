@@ -55,15 +55,8 @@ int straightDifference(int lhsHigh, int rhsHigh) {
 const std::array<uint32_t, 1 << 13> RowStrength::kDescending = makeDescending();
 const std::array<uint8_t, 128> RowStrength::kCategories = makeCategories();
 
-int RowStrength::difference(uint32_t lhs, uint32_t rhs) {
-    if (lhs == rhs) {
-        return 0;
-    }
+int RowStrength::rankDifference(uint32_t lhs, uint32_t rhs) {
     const int lhsCategory = category(lhs);
-    const int rhsCategory = category(rhs);
-    if (lhsCategory != rhsCategory) {
-        return lhsCategory - rhsCategory;
-    }
     if (lhsCategory == kStraight || lhsCategory == kStraightFlush) {
         return straightDifference(static_cast<int>((lhs >> 16) & 15), static_cast<int>((rhs >> 16) & 15));
     }

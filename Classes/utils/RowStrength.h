@@ -24,22 +24,31 @@ public:
     // The strength of a row of three or five cards; false for another size, for a rank or suit
     // outside the deck and for a five-card row whose cards repeat in a way ranks cannot settle
     // (those rows take the card-by-card rules).
-    static bool of(const std::vector<Poker>& cards, uint32_t& strength) {
+    [[gnu::always_inline]] static bool of(const std::vector<Poker>& cards, uint32_t& strength) {
         if (cards.size() == 5) return ofFive(cards.data(), strength);
         if (cards.size() == 3) return ofThree(cards.data(), strength);
         return false;
     }
 
-    static inline bool ofFive(const Poker* cards, uint32_t& strength);
-    static inline bool ofThree(const Poker* cards, uint32_t& strength);
+    // Always inlined: a caller that needs only the category drops the rank lookups.
+    [[gnu::always_inline]] static inline bool ofFive(const Poker* cards, uint32_t& strength);
+    [[gnu::always_inline]] static inline bool ofThree(const Poker* cards, uint32_t& strength);
 
     static int category(uint32_t strength) { return static_cast<int>(strength >> kCategoryShift); }
 
     // What the row comparison answers for two strengths: the category difference, else the
     // difference at the first deciding rank, ±1 where one row has no card left to compare.
-    static int difference(uint32_t lhs, uint32_t rhs);
+    static int difference(uint32_t lhs, uint32_t rhs) {
+        if (lhs == rhs) return 0;
+        const int lhsCategory = category(lhs);
+        const int rhsCategory = category(rhs);
+        return lhsCategory != rhsCategory ? lhsCategory - rhsCategory : rankDifference(lhs, rhs);
+    }
 
 private:
+    // difference() for two different strengths of one category.
+    static int rankDifference(uint32_t lhs, uint32_t rhs);
+
     static constexpr uint32_t kRoyal = 0x7C00;
     // Indexed by the pattern bits of ofFive: four, three, pair, two pairs, straight, flush, ten to ace.
     static const std::array<uint8_t, 128> kCategories;
@@ -52,43 +61,52 @@ private:
 };
 
 inline bool RowStrength::ofFive(const Poker* cards, uint32_t& strength) {
+    // held: the ranks present; odd: those held an odd number of times; sum: the rank bits added
+    // up, so sum - held counts each repeat once more at its rank's bit.
     uint32_t nums = 0, types = 0, suits = 0xF;
-    uint32_t s1 = 0, s2 = 0, s3 = 0, s4 = 0; // ranks held at least once, twice, three and four times
+    uint32_t held = 0, odd = 0, sum = 0;
     for (int i = 0; i < 5; ++i) {
         const uint32_t num = static_cast<uint32_t>(cards[i].getNum());
         const uint32_t type = static_cast<uint32_t>(cards[i].getType());
         nums |= num;
         types |= type;
         const uint32_t bit = 1u << (num & 15);
-        s4 |= s3 & bit;
-        s3 |= s2 & bit;
-        s2 |= s1 & bit;
-        s1 |= bit;
+        held |= bit;
+        odd ^= bit;
+        sum += bit;
         suits &= 1u << (type & 3);
     }
+    const uint32_t repeats = sum - held;
     const bool flush = suits != 0;
     // Five of one rank, or a flush with a repeated rank, needs the same card twice.
-    const bool repeated = (s1 & (s1 - 1)) == 0 || (flush && s2 != 0);
-    if (((nums & ~15u) | (types & ~3u) | (s1 & ~kRankBits)) != 0 || repeated) {
+    const bool repeated = (held & (held - 1)) == 0 || (flush && repeats != 0);
+    if (((nums & ~15u) | (types & ~3u) | (held & ~kRankBits)) != 0 || repeated) {
         return false;
     }
     // Random rows make every branch here a coin toss, so each case is selected arithmetically.
+    // By rank counts: 2-1-1-1 and 2-2-1 have repeats == even; 3-1-1 has no even count; 3-2 and
+    // 4-1 have one even count, with repeats of 3 x the four's bit for 4-1.
     constexpr uint32_t kWheel = (1u << 14) | 0x3C;
-    const uint32_t m3 = s3 & ~s4;
-    const uint32_t m2 = s2 & ~s3;
-    const uint32_t singles = s1 & ~s2;
-    const bool wheel = s1 == kWheel;
-    const bool straight = s2 == 0 && (wheel || s1 == (s1 & (0u - s1)) * 31);
-    const bool twoPair = (m2 & (m2 - 1)) != 0;
-    const uint32_t pattern = (s4 != 0 ? 1u : 0u) | (m3 != 0 ? 2u : 0u) | (m2 != 0 ? 4u : 0u) | (twoPair ? 8u : 0u) |
-                             (straight ? 16u : 0u) | (flush ? 32u : 0u) | (s1 == kRoyal ? 64u : 0u);
+    const uint32_t even = held & ~odd;
+    const bool distinct = repeats == 0;
+    const bool pairs = !distinct && repeats == even;
+    const bool twoPair = pairs && (even & (even - 1)) != 0;
+    const bool trips = !distinct && even == 0;
+    const bool four = !distinct && !pairs && repeats == 3 * even;
+    const bool fullHouse = !distinct && !pairs && !trips && !four;
+    const bool wheel = held == kWheel;
+    const bool straight = distinct && (wheel || held == (held & (0u - held)) * 31);
+    const uint32_t pattern = (four ? 1u : 0u) | (trips || fullHouse ? 2u : 0u) | (pairs || fullHouse ? 4u : 0u) |
+                             (twoPair ? 8u : 0u) | (straight ? 16u : 0u) | (flush ? 32u : 0u) |
+                             (held == kRoyal ? 64u : 0u);
     const uint32_t category = kCategories[pattern];
-    // The deciding ranks: the four, else the three, else the pairs, else every card.
-    const uint32_t major = select(s4 != 0, s4, select(m3 != 0, m3, select(m2 != 0, m2, s1)));
-    // Kickers count for pairs only.
-    const uint32_t minor = select(m2 != 0 && m3 == 0 && s4 == 0, singles, 0);
+    // The deciding ranks: the pairs or the four, else the three, else every card; kickers count
+    // for pairs only.
+    const uint32_t three = select(trips, repeats >> 1, (repeats - even) >> 1);
+    const uint32_t major = select(pairs || four, even, select(distinct, held, three));
+    const uint32_t minor = select(pairs, odd, 0);
     const uint32_t ranks = descending(major) | (descending(minor) >> (twoPair ? 8 : 4));
-    const uint32_t high = select(wheel, 5, static_cast<uint32_t>(highest(s1)));
+    const uint32_t high = select(wheel, 5, static_cast<uint32_t>(highest(held)));
     const uint32_t straightRanks = select(category == 9, 0, high << 16);
     strength = (category << kCategoryShift) | select(straight, straightRanks, ranks);
     return true;

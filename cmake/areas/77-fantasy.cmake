@@ -13,6 +13,7 @@ quintara_test(fantasy
     tests/fantasy/FantasyArrangementTest.cpp
     tests/fantasy/FantasyFoulTipDialogTest.cpp
     tests/fantasy/FantasyLayerTest.cpp
+    tests/support/ReferenceRules.cpp
   LIBS q_fantasy q_test_assets)
 
 quintara_bench(fantasy
