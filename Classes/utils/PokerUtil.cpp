@@ -113,8 +113,8 @@ int PokerUtil::transformCol(int pos) {
 }
 
 int PokerUtil::getPokerGroupType(const std::vector<Poker>& pokers) {
-    uint32_t strength = 0;
-    return RowStrength::of(pokers, strength) ? RowStrength::category(strength) : PokerRow(pokers).category();
+    int category = 0;
+    return RowStrength::categoryOf(pokers, category) ? category : PokerRow(pokers).category();
 }
 
 int PokerUtil::comparePoker(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {

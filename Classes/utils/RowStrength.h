@@ -30,9 +30,18 @@ public:
         return false;
     }
 
-    // Always inlined: a caller that needs only the category drops the rank lookups.
-    [[gnu::always_inline]] static inline bool ofFive(const Poker* cards, uint32_t& strength);
-    [[gnu::always_inline]] static inline bool ofThree(const Poker* cards, uint32_t& strength);
+    // The category alone, with the same answers of false; it skips the rank lookups.
+    [[gnu::always_inline]] static bool categoryOf(const std::vector<Poker>& cards, int& category) {
+        uint32_t strength = 0;
+        const bool worked = cards.size() == 5   ? five<false>(cards.data(), strength)
+                            : cards.size() == 3 ? three<false>(cards.data(), strength)
+                                                : false;
+        category = RowStrength::category(strength);
+        return worked;
+    }
+
+    [[gnu::always_inline]] static bool ofFive(const Poker* cards, uint32_t& strength) { return five<true>(cards, strength); }
+    [[gnu::always_inline]] static bool ofThree(const Poker* cards, uint32_t& strength) { return three<true>(cards, strength); }
 
     static int category(uint32_t strength) { return static_cast<int>(strength >> kCategoryShift); }
 
@@ -46,6 +55,12 @@ public:
     }
 
 private:
+    // Without ranks only the category bits are filled in.
+    template <bool kRanks>
+    [[gnu::always_inline]] static inline bool five(const Poker* cards, uint32_t& strength);
+    template <bool kRanks>
+    [[gnu::always_inline]] static inline bool three(const Poker* cards, uint32_t& strength);
+
     // difference() for two different strengths of one category.
     static int rankDifference(uint32_t lhs, uint32_t rhs);
 
@@ -60,14 +75,16 @@ private:
     static int highest(uint32_t mask) { return 31 - __builtin_clz(mask); }
 };
 
-inline bool RowStrength::ofFive(const Poker* cards, uint32_t& strength) {
+template <bool kRanks>
+inline bool RowStrength::five(const Poker* cards, uint32_t& strength) {
     // held: the ranks present; odd: those held an odd number of times; sum: the rank bits added
     // up, so sum - held counts each repeat once more at its rank's bit.
     uint32_t nums = 0, types = 0, suits = 0xF;
     uint32_t held = 0, odd = 0, sum = 0;
-    for (int i = 0; i < 5; ++i) {
-        const uint32_t num = static_cast<uint32_t>(cards[i].getNum());
-        const uint32_t type = static_cast<uint32_t>(cards[i].getType());
+    // Written out five times: the compiler keeps a loop here, and its counting costs a fifth.
+    const auto add = [&](const Poker& card) {
+        const uint32_t num = static_cast<uint32_t>(card.getNum());
+        const uint32_t type = static_cast<uint32_t>(card.getType());
         nums |= num;
         types |= type;
         const uint32_t bit = 1u << (num & 15);
@@ -75,7 +92,12 @@ inline bool RowStrength::ofFive(const Poker* cards, uint32_t& strength) {
         odd ^= bit;
         sum += bit;
         suits &= 1u << (type & 3);
-    }
+    };
+    add(cards[0]);
+    add(cards[1]);
+    add(cards[2]);
+    add(cards[3]);
+    add(cards[4]);
     const uint32_t repeats = sum - held;
     const bool flush = suits != 0;
     // Five of one rank, or a flush with a repeated rank, needs the same card twice.
@@ -87,19 +109,25 @@ inline bool RowStrength::ofFive(const Poker* cards, uint32_t& strength) {
     // By rank counts: 2-1-1-1 and 2-2-1 have repeats == even; 3-1-1 has no even count; 3-2 and
     // 4-1 have one even count, with repeats of 3 x the four's bit for 4-1.
     constexpr uint32_t kWheel = (1u << 14) | 0x3C;
+    // Bitwise & and | on the flags: short-circuit forms compile to branches.
     const uint32_t even = held & ~odd;
     const bool distinct = repeats == 0;
-    const bool pairs = !distinct && repeats == even;
-    const bool twoPair = pairs && (even & (even - 1)) != 0;
-    const bool trips = !distinct && even == 0;
-    const bool four = !distinct && !pairs && repeats == 3 * even;
-    const bool fullHouse = !distinct && !pairs && !trips && !four;
+    const bool pairs = !distinct & (repeats == even);
+    const bool twoPair = pairs & ((even & (even - 1)) != 0);
+    const bool trips = !distinct & (even == 0);
+    const bool four = !distinct & !pairs & (repeats == 3 * even);
+    const bool fullHouse = !distinct & !pairs & !trips & !four;
     const bool wheel = held == kWheel;
-    const bool straight = distinct && (wheel || held == (held & (0u - held)) * 31);
-    const uint32_t pattern = (four ? 1u : 0u) | (trips || fullHouse ? 2u : 0u) | (pairs || fullHouse ? 4u : 0u) |
-                             (twoPair ? 8u : 0u) | (straight ? 16u : 0u) | (flush ? 32u : 0u) |
-                             (held == kRoyal ? 64u : 0u);
+    const bool straight = distinct & (wheel | (held == (held & (0u - held)) * 31));
+    const uint32_t pattern = static_cast<uint32_t>(four) | static_cast<uint32_t>(trips | fullHouse) << 1 |
+                             static_cast<uint32_t>(pairs | fullHouse) << 2 | static_cast<uint32_t>(twoPair) << 3 |
+                             static_cast<uint32_t>(straight) << 4 | static_cast<uint32_t>(flush) << 5 |
+                             static_cast<uint32_t>(held == kRoyal) << 6;
     const uint32_t category = kCategories[pattern];
+    if (!kRanks) {
+        strength = category << kCategoryShift;
+        return true;
+    }
     // The deciding ranks: the pairs or the four, else the three, else every card; kickers count
     // for pairs only.
     const uint32_t three = select(trips, repeats >> 1, (repeats - even) >> 1);
@@ -112,7 +140,8 @@ inline bool RowStrength::ofFive(const Poker* cards, uint32_t& strength) {
     return true;
 }
 
-inline bool RowStrength::ofThree(const Poker* cards, uint32_t& strength) {
+template <bool kRanks>
+inline bool RowStrength::three(const Poker* cards, uint32_t& strength) {
     uint32_t nums = 0, types = 0;
     uint32_t s1 = 0, s2 = 0, s3 = 0;
     for (int i = 0; i < 3; ++i) {
@@ -128,6 +157,10 @@ inline bool RowStrength::ofThree(const Poker* cards, uint32_t& strength) {
         return false;
     }
     const uint32_t category = select(s3 != 0, 3, select(s2 != 0, 1, 0));
+    if (!kRanks) {
+        strength = category << kCategoryShift;
+        return true;
+    }
     const uint32_t major = select(s3 != 0, s3, select(s2 != 0, s2, s1));
     const uint32_t minor = select(s2 != 0 && s3 == 0, s1 & ~s2, 0);
     strength = (category << kCategoryShift) | descending(major) | (descending(minor) >> 4);
