@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
 #include "utils/PokerRow.h"
 #include "utils/PokerUtil.h"
@@ -153,29 +152,35 @@ void FantasyPokerTypeData::createPokergroup() {
     const int k = n >= 5 ? 5 : 3;
     pokerGroups.swap(spareGroups_);
     size_t count = 0;
-    const auto add = [&](std::initializer_list<int> combination) {
+    // The next combination's storage: last grouping's list when there is one.
+    const auto next = [&](size_t size) {
         if (count < pokerGroups.size()) {
-            IndexList& group = pokerGroups[count];
-            if (group.size() == combination.size()) {
-                std::copy(combination.begin(), combination.end(), group.begin());
-            } else {
-                group.assign(combination);
-            }
+            pokerGroups[count].resize(size);
         } else {
-            pokerGroups.emplace_back(combination);
+            pokerGroups.emplace_back(size);
         }
-        ++count;
+        return pokerGroups[count++].data();
     };
     // Ascending index combinations in lexicographic order.
     for (int a = 0; a < n; ++a) {
         for (int b = a + 1; b < n; ++b) {
             for (int c = b + 1; c < n; ++c) {
                 if (k == 3) {
-                    add({a, b, c});
+                    int* group = next(3);
+                    group[0] = a;
+                    group[1] = b;
+                    group[2] = c;
                     continue;
                 }
                 for (int d = c + 1; d < n; ++d) {
-                    for (int e = d + 1; e < n; ++e) add({a, b, c, d, e});
+                    for (int e = d + 1; e < n; ++e) {
+                        int* group = next(5);
+                        group[0] = a;
+                        group[1] = b;
+                        group[2] = c;
+                        group[3] = d;
+                        group[4] = e;
+                    }
                 }
             }
         }

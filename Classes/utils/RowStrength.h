@@ -16,11 +16,6 @@ public:
 
     static constexpr int kCategoryShift = 20;
 
-    // Bit r for each rank r from 2 to 14, taken as its own 13-bit index.
-    static constexpr uint32_t kRankBits = 0x7FFC;
-    // Indexed by a rank mask shifted down by 2: its five highest ranks as nibbles from bit 16 down.
-    static const std::array<uint32_t, 1 << 13> kDescending;
-
     // The strength of a row of three or five cards; false for another size, for a rank or suit
     // outside the deck and for a five-card row whose cards repeat in a way ranks cannot settle
     // (those rows take the card-by-card rules).
@@ -64,8 +59,12 @@ private:
     // difference() for two different strengths of one category.
     static int rankDifference(uint32_t lhs, uint32_t rhs);
 
+    // The ranks 2 to 14 as mask bits, and the ten to the ace.
+    static constexpr uint32_t kRankBits = 0x7FFC;
     static constexpr uint32_t kRoyal = 0x7C00;
-    // Indexed by the pattern bits of ofFive: four, three, pair, two pairs, straight, flush, ten to ace.
+    // Indexed by a rank mask shifted down by 2: its five highest ranks as nibbles from bit 16 down.
+    static const std::array<uint32_t, 1 << 13> kDescending;
+    // Indexed by the pattern bits of five(): four, three, pair, two pairs, straight, flush, ten to ace.
     static const std::array<uint8_t, 128> kCategories;
 
     static uint32_t select(bool condition, uint32_t yes, uint32_t no) {
@@ -81,7 +80,7 @@ inline bool RowStrength::five(const Poker* cards, uint32_t& strength) {
     // up, so sum - held counts each repeat once more at its rank's bit.
     uint32_t nums = 0, types = 0, suits = 0xF;
     uint32_t held = 0, odd = 0, sum = 0;
-    // Written out five times: the compiler keeps a loop here, and its counting costs a fifth.
+    // Written out five times: left as a loop, the compiler keeps it one.
     const auto add = [&](const Poker& card) {
         const uint32_t num = static_cast<uint32_t>(card.getNum());
         const uint32_t type = static_cast<uint32_t>(card.getType());
@@ -105,11 +104,10 @@ inline bool RowStrength::five(const Poker* cards, uint32_t& strength) {
     if (((nums & ~15u) | (types & ~3u) | (held & ~kRankBits)) != 0 || repeated) {
         return false;
     }
-    // Random rows make every branch here a coin toss, so each case is selected arithmetically.
     // By rank counts: 2-1-1-1 and 2-2-1 have repeats == even; 3-1-1 has no even count; 3-2 and
-    // 4-1 have one even count, with repeats of 3 x the four's bit for 4-1.
+    // 4-1 have one even count, with repeats of 3 x the four's bit for 4-1. Random rows make every
+    // branch here a coin toss, so the flags combine bitwise and each case is selected arithmetically.
     constexpr uint32_t kWheel = (1u << 14) | 0x3C;
-    // Bitwise & and | on the flags: short-circuit forms compile to branches.
     const uint32_t even = held & ~odd;
     const bool distinct = repeats == 0;
     const bool pairs = !distinct & (repeats == even);
