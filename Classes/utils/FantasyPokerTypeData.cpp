@@ -88,7 +88,7 @@ void FantasyPokerTypeData::startSortPokerType(int sortMode) {
     }
     if (highCardGroups.empty()) {
         createHighCard();
-        highCardGroups.insert(highCardGroups.end(), pokerGroups.begin(), pokerGroups.end());
+        highCardGroups = mergeTwoVector(highCardGroups, pokerGroups);
     }
     for (int category = 0; category < kCategoryCount; ++category) {
         groupCounts[category] = static_cast<int>(groupsOf(category).size());
@@ -119,7 +119,9 @@ int FantasyPokerTypeData::getGroupNum(int category) {
 
 void FantasyPokerTypeData::cleanData() {
     // The combinations are kept aside, so the next grouping rewrites them instead of allocating.
-    spareGroups_.swap(pokerGroups);
+    if (!pokerGroups.empty()) {
+        spareGroups_.swap(pokerGroups);
+    }
     pokerGroups.clear();
     royalStraightFlushGroups.clear();
     straightFlushGroups.clear();
