@@ -35,7 +35,23 @@ void BM_TimeoutFill(benchmark::State& state) {
         benchmark::DoNotOptimize(board.getRow(0).data());
     }
 }
-BENCHMARK(BM_TimeoutFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeoutFill)->Unit(benchmark::kMicrosecond);
+
+// The three comparisons of a full board, on boards the timeout filled (some of them fouled).
+void BM_CheckFoul(benchmark::State& state) {
+    const auto hands = randomHands(256, 14);
+    std::vector<FantasyArrangement> boards(hands.size());
+    for (size_t i = 0; i < hands.size(); ++i) {
+        boards[i].setHand(hands[i]);
+        boards[i].pokerChange();
+        boards[i].fillRows();
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(boards[i++ & 255].checkFoul());
+    }
+}
+BENCHMARK(BM_CheckFoul);
 
 // The regrouping of what a put leaves: 11 cards after the top, 9 after a five-card row; 14 after a
 // reselect of every row.

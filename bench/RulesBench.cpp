@@ -27,6 +27,11 @@ std::vector<std::vector<Poker>> randomHands(size_t count, size_t size) {
     return hands;
 }
 
+// CPU time per row over every iteration of a whole-deck sweep.
+benchmark::Counter perRow(long rows) {
+    return benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_GetPokerGroupTypeFiveCards(benchmark::State& state) {
     const auto rows = randomHands(1024, 5);
     size_t i = 0;
@@ -46,6 +51,32 @@ void BM_ComparePokerFiveCards(benchmark::State& state) {
 }
 BENCHMARK(BM_ComparePokerFiveCards);
 
+void BM_ClassifyTopRow(benchmark::State& state) {
+    const auto rows = randomHands(1024, 3);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PokerUtil::getPokerGroupType(rows[i++ & 1023]));
+    }
+}
+BENCHMARK(BM_ClassifyTopRow);
+
+// A top row against a middle row of the same board, as the foul check compares them.
+void BM_CompareTopWithMiddle(benchmark::State& state) {
+    const auto boards = randomHands(1024, 8);
+    std::vector<std::vector<Poker>> tops;
+    std::vector<std::vector<Poker>> middles;
+    for (const auto& board : boards) {
+        tops.emplace_back(board.begin(), board.begin() + 3);
+        middles.emplace_back(board.begin() + 3, board.end());
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PokerUtil::comparePoker(tops[i & 1023], middles[i & 1023]));
+        ++i;
+    }
+}
+BENCHMARK(BM_CompareTopWithMiddle);
+
 void BM_GroupFourteenCards(benchmark::State& state) {
     const auto hands = randomHands(64, 14);
     FantasyPokerTypeData data;
@@ -61,6 +92,7 @@ BENCHMARK(BM_GroupFourteenCards)->Unit(benchmark::kMicrosecond);
 void BM_ClassifyAllFiveCardRows(benchmark::State& state) {
     const std::vector<Poker> cards = deck();
     std::vector<Poker> row(cards.begin(), cards.begin() + 5);
+    long total = 0;
     for (auto _ : state) {
         long rows = 0;
         for (int a = 0; a < 52; ++a)
@@ -77,9 +109,32 @@ void BM_ClassifyAllFiveCardRows(benchmark::State& state) {
                             ++rows;
                         }
         state.counters["rows"] = static_cast<double>(rows);
+        total += rows;
     }
+    state.counters["per_row"] = perRow(total);
 }
 BENCHMARK(BM_ClassifyAllFiveCardRows)->Unit(benchmark::kMillisecond);
+
+void BM_ClassifyAllThreeCardRows(benchmark::State& state) {
+    const std::vector<Poker> cards = deck();
+    std::vector<Poker> row(cards.begin(), cards.begin() + 3);
+    long total = 0;
+    for (auto _ : state) {
+        long rows = 0;
+        for (int a = 0; a < 52; ++a)
+            for (int b = a + 1; b < 52; ++b)
+                for (int c = b + 1; c < 52; ++c) {
+                    row[0] = cards[a];
+                    row[1] = cards[b];
+                    row[2] = cards[c];
+                    benchmark::DoNotOptimize(PokerUtil::getPokerGroupType(row));
+                    ++rows;
+                }
+        total += rows;
+    }
+    state.counters["per_row"] = perRow(total);
+}
+BENCHMARK(BM_ClassifyAllThreeCardRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

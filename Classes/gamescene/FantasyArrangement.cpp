@@ -1,9 +1,11 @@
 #include "gamescene/FantasyArrangement.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "utils/PokerUtil.h"
+#include "utils/RowStrength.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ FantasyArrangement::FantasyArrangement()
 
 void FantasyArrangement::resetAll() {
     grouping_.resetAll();
+    grouped_ = false;
     setPokerStage();
     clearRaise();
     rows_.assign(ROW_COUNT, {});
@@ -37,9 +40,35 @@ void FantasyArrangement::setHand(std::vector<Poker> pokers) {
 }
 
 void FantasyArrangement::pokerChange() {
-    grouping_.startSortPokerType(sortType_);
+    if (groupingCurrent()) {
+        // The same cards in the same order group the same way: only the turns start over.
+        grouping_.groupCursors.assign(TYPE_COUNT, 0);
+    } else {
+        grouping_.startSortPokerType(sortType_);
+        groupedHand_ = grouping_.pokers;
+        groupedSortType_ = sortType_;
+        grouped_ = true;
+    }
     clearRaise();
     setPokerStage();
+}
+
+bool FantasyArrangement::groupingCurrent() const {
+    const std::vector<Poker>& hand = grouping_.pokers;
+    if (!grouped_ || groupedSortType_ != sortType_ || hand.size() != groupedHand_.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < hand.size(); ++i) {
+        const Poker& a = hand[i];
+        const Poker& b = groupedHand_[i];
+        if (a.getType() != b.getType() || a.getNum() != b.getNum() || a.getPos() != b.getPos()) return false;
+    }
+    // A sort moves nothing only when no two cards tie in its order.
+    for (size_t i = 1; i < hand.size(); ++i) {
+        if (sortType_ == 0 && !PokerUtil::sortByNumType(hand[i - 1], hand[i])) return false;
+        if (sortType_ == 1 && !PokerUtil::sortByTypeNum(hand[i - 1], hand[i])) return false;
+    }
+    return true;
 }
 
 bool FantasyArrangement::tapPoker(int index) {
@@ -114,9 +143,17 @@ std::vector<Poker> FantasyArrangement::reSelect(int row) {
 }
 
 FantasyArrangement::Foul FantasyArrangement::checkFoul() const {
-    const int topMiddle = PokerUtil::comparePoker(rows_[ROW_TOP], rows_[ROW_MIDDLE]);
-    const int topBottom = PokerUtil::comparePoker(rows_[ROW_TOP], rows_[ROW_BOTTOM]);
-    const int middleBottom = PokerUtil::comparePoker(rows_[ROW_MIDDLE], rows_[ROW_BOTTOM]);
+    uint32_t strengths[ROW_COUNT] = {};
+    bool worked = true;
+    for (int row = 0; row < ROW_COUNT; ++row) worked = RowStrength::of(rows_[row], strengths[row]) && worked;
+    // Each row is worked out once; a row the strengths cannot take goes through the full comparison.
+    const auto compare = [&](int lhs, int rhs) {
+        return worked ? RowStrength::difference(strengths[lhs], strengths[rhs])
+                      : PokerUtil::comparePoker(rows_[lhs], rows_[rhs]);
+    };
+    const int topMiddle = compare(ROW_TOP, ROW_MIDDLE);
+    const int topBottom = compare(ROW_TOP, ROW_BOTTOM);
+    const int middleBottom = compare(ROW_MIDDLE, ROW_BOTTOM);
     if (topMiddle >= 0) return {ROW_TOP, ROW_MIDDLE};
     if (topBottom >= 0) return {ROW_TOP, ROW_BOTTOM};
     if (middleBottom > 0) return {ROW_MIDDLE, ROW_BOTTOM};

@@ -82,6 +82,8 @@ public:
 
 private:
     static int getRowCapacity(int row);
+    // Whether the groups were made from exactly the hand and sort type there are now.
+    bool groupingCurrent() const;
     void clearRaise();
     void setPokerStage();
     std::vector<Poker> handCards(const std::vector<int>& group) const;
@@ -91,6 +93,9 @@ private:
     bool rowFull(int row) const;
 
     FantasyPokerTypeData grouping_;
+    std::vector<Poker> groupedHand_;
+    int groupedSortType_ = 0;
+    bool grouped_ = false;
     std::vector<std::vector<Poker>> rows_;
     std::vector<int> stages_;
     std::vector<int> raisedGroup_;

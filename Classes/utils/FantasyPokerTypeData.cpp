@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "utils/PokerRow.h"
 #include "utils/PokerUtil.h"
@@ -10,14 +11,41 @@ namespace {
 
 constexpr int kCategoryCount = 10;
 
+// Whether every card has a rank from 2 to 14 and a suit from 0 to 3, so rank and suit masks hold it.
+bool inDeck(const std::vector<Poker>& pokers) {
+    return std::all_of(pokers.begin(), pokers.end(), [](const Poker& card) {
+        return card.getNum() >= 2 && card.getNum() <= 14 && card.getType() >= 0 && card.getType() <= 3;
+    });
+}
+
 // Highest straight first; groups of equal height keep no particular order.
 void sortByStraightHeight(FantasyPokerTypeData::GroupList& groups, const std::vector<Poker>& pokers) {
-    std::vector<std::pair<PokerRow, FantasyPokerTypeData::IndexList>> rows;
+    if (!inDeck(pokers)) {
+        std::vector<std::pair<PokerRow, FantasyPokerTypeData::IndexList>> rows;
+        rows.reserve(groups.size());
+        for (auto& group : groups) {
+            rows.emplace_back(PokerRow(pokers, group), std::move(group));
+        }
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return sortStraightPoker(a.first, b.first); });
+        for (size_t i = 0; i < rows.size(); ++i) {
+            groups[i] = std::move(rows[i].second);
+        }
+        return;
+    }
+    // The height orders straights as the straight rule does: A-5-4-3-2 counts as five high. The
+    // comparisons answer as the rule's would, so the sort leaves the groups in the same order.
+    std::vector<std::pair<int, FantasyPokerTypeData::IndexList>> rows;
     rows.reserve(groups.size());
     for (auto& group : groups) {
-        rows.emplace_back(PokerRow(pokers, group), std::move(group));
+        int high = 0;
+        int low = 15;
+        for (int index : group) {
+            high = std::max(high, pokers[static_cast<size_t>(index)].getNum());
+            low = std::min(low, pokers[static_cast<size_t>(index)].getNum());
+        }
+        rows.emplace_back(high == 14 && low == 2 ? 5 : high, std::move(group));
     }
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return sortStraightPoker(a.first, b.first); });
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (size_t i = 0; i < rows.size(); ++i) {
         groups[i] = std::move(rows[i].second);
     }
@@ -55,7 +83,8 @@ void FantasyPokerTypeData::startSortPokerType(int sortMode) {
     sortStraight();
     sortStraightFlush();
     for (int category = POKER_TYPE_ROYAL_STRAIGHT_FLUSH; category >= POKER_TYPE_PAIR; --category) {
-        highCardGroups = mergeTwoVector(highCardGroups, groupsOf(category));
+        const GroupList& groups = groupsOf(category);
+        highCardGroups.insert(highCardGroups.end(), groups.begin(), groups.end());
     }
     if (highCardGroups.empty()) {
         createHighCard();
@@ -89,6 +118,10 @@ int FantasyPokerTypeData::getGroupNum(int category) {
 }
 
 void FantasyPokerTypeData::cleanData() {
+    // The combinations are kept aside, so the next grouping rewrites them instead of allocating.
+    if (!pokerGroups.empty()) {
+        spareGroups_.swap(pokerGroups);
+    }
     pokerGroups.clear();
     royalStraightFlushGroups.clear();
     straightFlushGroups.clear();
@@ -119,17 +152,42 @@ void FantasyPokerTypeData::sortPoker(int sortMode) {
 void FantasyPokerTypeData::createPokergroup() {
     const int n = static_cast<int>(pokers.size());
     const int k = n >= 5 ? 5 : 3;
+    pokerGroups.swap(spareGroups_);
+    size_t count = 0;
+    // The next combination's storage: last grouping's list when there is one.
+    const auto next = [&](size_t size) {
+        if (count < pokerGroups.size()) {
+            pokerGroups[count].resize(size);
+        } else {
+            pokerGroups.emplace_back(size);
+        }
+        return pokerGroups[count++].data();
+    };
     // Ascending index combinations in lexicographic order.
-    IndexList combination(static_cast<size_t>(k));
-    for (int i = 0; i < k; ++i) combination[i] = i;
-    while (true) {
-        pokerGroups.push_back(combination);
-        int i = k - 1;
-        while (i >= 0 && combination[i] == n - k + i) --i;
-        if (i < 0) break;
-        ++combination[i];
-        for (int j = i + 1; j < k; ++j) combination[j] = combination[j - 1] + 1;
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            for (int c = b + 1; c < n; ++c) {
+                if (k == 3) {
+                    int* group = next(3);
+                    group[0] = a;
+                    group[1] = b;
+                    group[2] = c;
+                    continue;
+                }
+                for (int d = c + 1; d < n; ++d) {
+                    for (int e = d + 1; e < n; ++e) {
+                        int* group = next(5);
+                        group[0] = a;
+                        group[1] = b;
+                        group[2] = c;
+                        group[3] = d;
+                        group[4] = e;
+                    }
+                }
+            }
+        }
     }
+    pokerGroups.resize(count);
 }
 
 void FantasyPokerTypeData::createIndexsBySimplePokerNum() {
@@ -340,8 +398,55 @@ void FantasyPokerTypeData::createHighCard() {
 }
 
 void FantasyPokerTypeData::classifyPokerGroups() {
+    if (!inDeck(pokers) || pokers.size() > static_cast<size_t>(kMaxCards)) {
+        classifyPokerGroupsCardByCard();
+        return;
+    }
+    constexpr uint32_t kRoyal = 0x7C00;
+    constexpr uint32_t kWheel = (1u << 14) | 0x3C;
+    uint32_t rankBits[kMaxCards] = {};
+    uint32_t suitBits[kMaxCards] = {};
+    for (size_t i = 0; i < pokers.size(); ++i) {
+        rankBits[i] = 1u << pokers[i].getNum();
+        suitBits[i] = 1u << pokers[i].getType();
+    }
+    // Three-card combinations are never a flush or a straight.
+    if (pokers.size() < PokerRow::kMaxCards) return;
+    // The combinations in the order of pokerGroups, with rank and suit masks built up level by level.
+    const int n = static_cast<int>(pokers.size());
+    size_t group = 0;
+    const auto classify = [&](uint32_t ranks, uint32_t suits) {
+        // Five different ranks in a run (or ace to five); a repeated rank leaves fewer than five bits.
+        const bool straight = ranks == kWheel || ranks == (ranks & (0u - ranks)) * 31;
+        const bool flush = suits != 0;
+        if (straight && flush) {
+            (ranks == kRoyal ? royalStraightFlushGroups : straightFlushGroups).push_back(pokerGroups[group]);
+        } else if (flush) {
+            flushGroups.push_back(pokerGroups[group]);
+        } else if (straight) {
+            straightGroups.push_back(pokerGroups[group]);
+        }
+        ++group;
+    };
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            const uint32_t ranksB = rankBits[a] | rankBits[b];
+            const uint32_t suitsB = suitBits[a] & suitBits[b];
+            for (int c = b + 1; c < n; ++c) {
+                const uint32_t ranksC = ranksB | rankBits[c];
+                const uint32_t suitsC = suitsB & suitBits[c];
+                for (int d = c + 1; d < n; ++d) {
+                    const uint32_t ranksD = ranksC | rankBits[d];
+                    const uint32_t suitsD = suitsC & suitBits[d];
+                    for (int e = d + 1; e < n; ++e) classify(ranksD | rankBits[e], suitsD & suitBits[e]);
+                }
+            }
+        }
+    }
+}
+
+void FantasyPokerTypeData::classifyPokerGroupsCardByCard() {
     for (const IndexList& group : pokerGroups) {
-        // Three-card combinations are never a flush or a straight.
         if (group.size() != PokerRow::kMaxCards) continue;
         const PokerRow row(pokers, group);
         if (row.isRoyalStraightFlush()) {

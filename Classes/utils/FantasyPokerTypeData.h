@@ -57,9 +57,15 @@ private:
     void createPair();
     void createHighCard();
     void classifyPokerGroups();
+    void classifyPokerGroupsCardByCard();
     void sortStraight();
     void sortStraightFlush();
     const GroupList& groupsOf(int category) const;
+
+    // The grouping runs on fourteen cards at most.
+    static constexpr int kMaxCards = 14;
+    // Combinations of the last grouping, kept for their storage.
+    GroupList spareGroups_;
 };
 
 // Rank entries, higher rank first.

@@ -5,7 +5,8 @@
 #include "model/Poker.h"
 
 // A row of three or five cards kept in plain arrays, sorted by rank descending and within a rank by
-// suit descending: the allocation-free form the hand rules run on. A row of any other size keeps
+// suit descending: the card-by-card form of the hand rules, for the category tests, the per-category
+// comparisons and the rows an integer strength declines (RowStrength). A row of any other size keeps
 // only its size: every category test fails on it and it compares 0.
 class PokerRow {
 public:

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "utils/PokerRow.h"
+#include "utils/RowStrength.h"
 
 namespace {
 
@@ -49,19 +50,19 @@ std::vector<int> firstRankGroupOf(const std::vector<Poker>& pokers, size_t wante
 
 } // namespace
 
-bool PokerUtil::equal(Poker a, Poker b) {
+bool PokerUtil::equal(const Poker& a, const Poker& b) {
     return a.getType() == b.getType() && a.getNum() == b.getNum();
 }
 
-bool PokerUtil::sortByNumType(Poker a, Poker b) {
+bool PokerUtil::sortByNumType(const Poker& a, const Poker& b) {
     return static_cast<int64_t>(a.getNum()) * 10 + a.getType() > static_cast<int64_t>(b.getNum()) * 10 + b.getType();
 }
 
-bool PokerUtil::sortByTypeNum(Poker a, Poker b) {
+bool PokerUtil::sortByTypeNum(const Poker& a, const Poker& b) {
     return static_cast<int64_t>(a.getType()) * 100 + a.getNum() > static_cast<int64_t>(b.getType()) * 100 + b.getNum();
 }
 
-bool PokerUtil::sortByPos(Poker a, Poker b) {
+bool PokerUtil::sortByPos(const Poker& a, const Poker& b) {
     return a.getPos() < b.getPos();
 }
 
@@ -111,93 +112,99 @@ int PokerUtil::transformCol(int pos) {
     return -1;
 }
 
-int PokerUtil::getPokerGroupType(std::vector<Poker> pokers) {
-    return PokerRow(pokers).category();
+int PokerUtil::getPokerGroupType(const std::vector<Poker>& pokers) {
+    int category = 0;
+    return RowStrength::categoryOf(pokers, category) ? category : PokerRow(pokers).category();
 }
 
-int PokerUtil::comparePoker(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::comparePoker(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
+    uint32_t lhsStrength = 0;
+    uint32_t rhsStrength = 0;
+    if (RowStrength::of(lhs, lhsStrength) && RowStrength::of(rhs, rhsStrength)) {
+        return RowStrength::difference(lhsStrength, rhsStrength);
+    }
     return PokerRow::compare(PokerRow(lhs), PokerRow(rhs));
 }
 
-int PokerUtil::comparePoker(int type, std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::comparePoker(int type, const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, [type](PokerRow::Ranks a, PokerRow::Ranks b) {
         return PokerRow::compareCategory(type, a, b);
     });
 }
 
-int PokerUtil::compareHighCard(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::compareHighCard(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::compareHighCard);
 }
 
-int PokerUtil::comparePair(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::comparePair(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::comparePair);
 }
 
-int PokerUtil::compareTwoPair(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::compareTwoPair(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::compareTwoPair);
 }
 
-int PokerUtil::compareThreeOfAKind(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::compareThreeOfAKind(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::compareThreeOfAKind);
 }
 
-int PokerUtil::compareStraight(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::compareStraight(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::compareStraight);
 }
 
-int PokerUtil::compareFlush(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::compareFlush(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::compareFlush);
 }
 
-int PokerUtil::compareFullHouse(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::compareFullHouse(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::compareFullHouse);
 }
 
-int PokerUtil::compareFourOfAKind(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::compareFourOfAKind(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::compareFourOfAKind);
 }
 
-int PokerUtil::compareStraightFlush(std::vector<Poker> lhs, std::vector<Poker> rhs) {
+int PokerUtil::compareStraightFlush(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
     return compareSorted(lhs, rhs, PokerRow::compareStraight);
 }
 
-int PokerUtil::compareRoyalStraightFlush(std::vector<Poker>, std::vector<Poker>) {
+int PokerUtil::compareRoyalStraightFlush(const std::vector<Poker>&, const std::vector<Poker>&) {
     return 0;
 }
 
-bool PokerUtil::isRoyalStraightFlush(std::vector<Poker> pokers) {
+bool PokerUtil::isRoyalStraightFlush(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isRoyalStraightFlush();
 }
 
-bool PokerUtil::isStraightFlush(std::vector<Poker> pokers) {
+bool PokerUtil::isStraightFlush(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isStraightFlush();
 }
 
-bool PokerUtil::isFourOfAKind(std::vector<Poker> pokers) {
+bool PokerUtil::isFourOfAKind(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isFourOfAKind();
 }
 
-bool PokerUtil::isFullHouse(std::vector<Poker> pokers) {
+bool PokerUtil::isFullHouse(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isFullHouse();
 }
 
-bool PokerUtil::isFlush(std::vector<Poker> pokers) {
+bool PokerUtil::isFlush(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isFlush();
 }
 
-bool PokerUtil::isStraight(std::vector<Poker> pokers) {
+bool PokerUtil::isStraight(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isStraight();
 }
 
-bool PokerUtil::isThreeOfAKind(std::vector<Poker> pokers) {
+bool PokerUtil::isThreeOfAKind(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isThreeOfAKind();
 }
 
-bool PokerUtil::isTwoPair(std::vector<Poker> pokers) {
+bool PokerUtil::isTwoPair(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isTwoPair();
 }
 
-bool PokerUtil::isPair(std::vector<Poker> pokers) {
+bool PokerUtil::isPair(const std::vector<Poker>& pokers) {
     return PokerRow(pokers).isPair();
 }
 
@@ -225,7 +232,7 @@ Poker PokerUtil::getTwoPairSinglePoker(const std::vector<Poker>& pokers) {
 }
 
 int PokerUtil::getPokerTypeScore(int row, const std::vector<Poker>& pokers) {
-    const int category = PokerRow(pokers).category();
+    const int category = getPokerGroupType(pokers);
     switch (row) {
     case ROW_TOP:
         if (category == POKER_TYPE_THREE_OF_A_KIND) return pokers.front().getNum() + 8;
@@ -240,20 +247,22 @@ int PokerUtil::getPokerTypeScore(int row, const std::vector<Poker>& pokers) {
     }
 }
 
-std::vector<int> PokerUtil::getPokerTypeScore(std::vector<Poker> pokers) {
-    sortPokerByPos(pokers);
+std::vector<int> PokerUtil::getPokerTypeScore(const std::vector<Poker>& pokers) {
+    std::vector<Poker> board = pokers;
+    sortPokerByPos(board);
     std::vector<int> scores;
     for (int row = ROW_TOP; row <= ROW_BOTTOM; ++row) {
-        scores.push_back(getPokerTypeScore(row, getPokerByRow(row, pokers)));
+        scores.push_back(getPokerTypeScore(row, getPokerByRow(row, board)));
     }
     return scores;
 }
 
-std::vector<int> PokerUtil::getPokerType(std::vector<Poker> pokers) {
-    sortPokerByPos(pokers);
+std::vector<int> PokerUtil::getPokerType(const std::vector<Poker>& pokers) {
+    std::vector<Poker> board = pokers;
+    sortPokerByPos(board);
     std::vector<int> types;
     for (int row = ROW_TOP; row <= ROW_BOTTOM; ++row) {
-        types.push_back(getPokerGroupType(getPokerByRow(row, pokers)));
+        types.push_back(getPokerGroupType(getPokerByRow(row, board)));
     }
     return types;
 }

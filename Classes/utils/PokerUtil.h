@@ -26,16 +26,16 @@ constexpr int POKER_TYPE_STRAIGHT_FLUSH = 8;
 constexpr int POKER_TYPE_ROYAL_STRAIGHT_FLUSH = 9;
 
 // The card rules: cells and orders, hand categories and row comparison, royalties.
-// Card vectors taken by value are sorted on the copy, so no call reorders the caller's cards.
+// Only the three sorts reorder the cards they are given; every other call leaves them as they are.
 class PokerUtil {
 public:
     PokerUtil() = delete;
 
     // Cards and cells.
-    static bool equal(Poker a, Poker b);
-    static bool sortByNumType(Poker a, Poker b);
-    static bool sortByTypeNum(Poker a, Poker b);
-    static bool sortByPos(Poker a, Poker b);
+    static bool equal(const Poker& a, const Poker& b);
+    static bool sortByNumType(const Poker& a, const Poker& b);
+    static bool sortByTypeNum(const Poker& a, const Poker& b);
+    static bool sortByPos(const Poker& a, const Poker& b);
     static void sortPokerByNum(std::vector<Poker>& pokers);
     static void sortPokerByType(std::vector<Poker>& pokers);
     static void sortPokerByPos(std::vector<Poker>& pokers);
@@ -45,36 +45,36 @@ public:
     static int transformCol(int pos);
 
     // Hand categories and row comparison. Comparisons answer raw differences: use the sign only.
-    static int getPokerGroupType(std::vector<Poker> pokers);
-    static int comparePoker(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int comparePoker(int type, std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareHighCard(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int comparePair(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareTwoPair(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareThreeOfAKind(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareStraight(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareFlush(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareFullHouse(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareFourOfAKind(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareStraightFlush(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static int compareRoyalStraightFlush(std::vector<Poker> lhs, std::vector<Poker> rhs);
-    static bool isRoyalStraightFlush(std::vector<Poker> pokers);
-    static bool isStraightFlush(std::vector<Poker> pokers);
-    static bool isFourOfAKind(std::vector<Poker> pokers);
-    static bool isFullHouse(std::vector<Poker> pokers);
-    static bool isFlush(std::vector<Poker> pokers);
-    static bool isStraight(std::vector<Poker> pokers);
-    static bool isThreeOfAKind(std::vector<Poker> pokers);
-    static bool isTwoPair(std::vector<Poker> pokers);
-    static bool isPair(std::vector<Poker> pokers);
+    static int getPokerGroupType(const std::vector<Poker>& pokers);
+    static int comparePoker(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int comparePoker(int type, const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareHighCard(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int comparePair(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareTwoPair(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareThreeOfAKind(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareStraight(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareFlush(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareFullHouse(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareFourOfAKind(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareStraightFlush(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static int compareRoyalStraightFlush(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
+    static bool isRoyalStraightFlush(const std::vector<Poker>& pokers);
+    static bool isStraightFlush(const std::vector<Poker>& pokers);
+    static bool isFourOfAKind(const std::vector<Poker>& pokers);
+    static bool isFullHouse(const std::vector<Poker>& pokers);
+    static bool isFlush(const std::vector<Poker>& pokers);
+    static bool isStraight(const std::vector<Poker>& pokers);
+    static bool isThreeOfAKind(const std::vector<Poker>& pokers);
+    static bool isTwoPair(const std::vector<Poker>& pokers);
+    static bool isPair(const std::vector<Poker>& pokers);
     static Poker getPairPoker(const std::vector<Poker>& pokers);
     static std::vector<Poker> getPairSinglePoker(const std::vector<Poker>& pokers);
     static Poker getTwoPairSinglePoker(const std::vector<Poker>& pokers);
 
     // Royalties and hand helpers.
     static int getPokerTypeScore(int row, const std::vector<Poker>& pokers);
-    static std::vector<int> getPokerTypeScore(std::vector<Poker> pokers);
-    static std::vector<int> getPokerType(std::vector<Poker> pokers);
+    static std::vector<int> getPokerTypeScore(const std::vector<Poker>& pokers);
+    static std::vector<int> getPokerType(const std::vector<Poker>& pokers);
     static int getPairNum(const std::vector<Poker>& pokers);
     static std::vector<int> getHighCardIndex(const std::vector<Poker>& pokers);
     static std::vector<int> getPairIndex(const std::vector<Poker>& pokers);

@@ -6,6 +6,8 @@ quintara_test(rules
     tests/rules/RoyaltyTest.cpp
     tests/rules/HandPropertyTest.cpp
     tests/rules/FantasyPokerTypeDataTest.cpp
+    tests/rules/RulesAgainstReferenceTest.cpp
+    tests/support/ReferenceRules.cpp
   LIBS q_utils)
 
 quintara_bench(rules

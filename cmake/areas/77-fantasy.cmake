@@ -6,6 +6,7 @@ quintara_test(fantasy
     tests/fantasy/FantasyArrangementTest.cpp
     tests/fantasy/FantasyFoulTipDialogTest.cpp
     tests/fantasy/FantasyLayerTest.cpp
+    tests/support/ReferenceRules.cpp
   LIBS q_app q_test_assets)
 
 quintara_bench(fantasy

@@ -4,7 +4,8 @@ add_library(q_dealer_peer STATIC
   tests/peer/DealerPeer.cpp
   tests/peer/GameServerPeer.cpp
   tests/peer/ServerMessages.cpp
-  tests/peer/WireBytes.cpp)
+  tests/peer/WireBytes.cpp
+  tests/support/ReferenceRules.cpp)
 target_include_directories(q_dealer_peer PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/Classes)
 target_link_libraries(q_dealer_peer PUBLIC q_utils Threads::Threads)
 

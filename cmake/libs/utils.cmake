@@ -15,8 +15,9 @@ quintara_library(utils
     Classes/utils/Screen.cpp
     Classes/utils/StopAllActUtil.cpp
     Classes/utils/StringConverter.cpp
-    Classes/model/Poker.cpp
+    Classes/model/Poker.h
     Classes/utils/PokerRow.cpp
+    Classes/utils/RowStrength.cpp
     Classes/utils/PokerUtil.cpp
     Classes/utils/FantasyPokerTypeData.cpp
     Classes/utils/BuyUtil.cpp

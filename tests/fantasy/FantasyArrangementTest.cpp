@@ -7,6 +7,7 @@
 
 #include "gamescene/FantasyArrangement.h"
 #include "rules/Cards.h"
+#include "support/ReferenceRules.h"
 #include "utils/PokerUtil.h"
 
 using cards::hand;
@@ -352,4 +353,48 @@ TEST(FantasyArrangementTest, TimeoutFillOverRandomHands) {
     RecordProperty("fouled_after", fouledAfter);
     EXPECT_GT(fouledBefore, 0);
     EXPECT_LT(fouledAfter, fouledBefore);
+}
+
+// The foul check against the plain reference rules, on filled boards from the whole deck and from
+// a deck of low cards and aces, where rows tie and wheels are common; each board also switched.
+TEST(FantasyArrangementTest, FoulCheckAgreesWithTheReferenceRules) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+    constexpr int kHands = 1000;
+#else
+    constexpr int kHands = 20000;
+#endif
+    std::mt19937 random(20261226);
+    std::vector<Poker> full = cards::deck();
+    std::vector<Poker> low;
+    for (const Poker& card : full) {
+        if (card.getNum() <= 7 || card.getNum() == 14) low.push_back(card);
+    }
+    const auto expectedFoul = [](const FantasyArrangement& board) {
+        const auto& top = board.getRow(ROW_TOP);
+        const auto& middle = board.getRow(ROW_MIDDLE);
+        const auto& bottom = board.getRow(ROW_BOTTOM);
+        if (ReferenceRules::compare(top, middle) >= 0) return std::make_pair(ROW_TOP, ROW_MIDDLE);
+        if (ReferenceRules::compare(top, bottom) >= 0) return std::make_pair(ROW_TOP, ROW_BOTTOM);
+        if (ReferenceRules::compare(middle, bottom) > 0) return std::make_pair(ROW_MIDDLE, ROW_BOTTOM);
+        return std::make_pair(-1, -1);
+    };
+    FantasyArrangement board;
+    int mismatches = 0;
+    for (int i = 0; i < kHands && mismatches < 5; ++i) {
+        std::vector<Poker>& deck = i % 2 == 0 ? full : low;
+        std::shuffle(deck.begin(), deck.end(), random);
+        board.resetAll();
+        board.setHand(std::vector<Poker>(deck.begin(), deck.begin() + 14));
+        board.pokerChange();
+        board.fillRows();
+        for (int pass = 0; pass < 2; ++pass) {
+            const FantasyArrangement::Foul foul = board.checkFoul();
+            if (std::make_pair(foul.first, foul.second) != expectedFoul(board)) {
+                ++mismatches;
+                ADD_FAILURE() << names(board.getRow(ROW_TOP)) << " / " << names(board.getRow(ROW_MIDDLE)) << " / "
+                              << names(board.getRow(ROW_BOTTOM)) << ": " << foul.first << "," << foul.second;
+            }
+            board.switchMiddleBottom();
+        }
+    }
 }

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "model/Poker.h"
-#include "utils/PokerUtil.h"
+#include "support/ReferenceRules.h"
 
 namespace peer {
 
@@ -21,6 +21,7 @@ constexpr int kRounds = 5;
 constexpr int kFourteen = 14;
 constexpr int kSeventeen = kFirstDeal + (kRounds - 1) * kLaterDeal;
 constexpr int kQueen = 12;
+constexpr int kThreeOfAKind = 3;
 
 bool sameCard(const Placed& a, const Placed& b) { return a.suit == b.suit && a.rank == b.rank; }
 
@@ -32,19 +33,30 @@ std::vector<Poker> toPokers(const std::vector<Placed>& cards) {
     return pokers;
 }
 
+// Cells 0-2 are the top row, 3-7 the middle, 8-12 the bottom; each row keeps the board's order.
 std::array<std::vector<Poker>, 3> rowsOf(const std::vector<Placed>& board) {
-    const std::vector<Poker> pokers = toPokers(board);
-    return {PokerUtil::getPokerByRow(ROW_TOP, pokers), PokerUtil::getPokerByRow(ROW_MIDDLE, pokers),
-            PokerUtil::getPokerByRow(ROW_BOTTOM, pokers)};
+    std::array<std::vector<Poker>, 3> rows;
+    for (const Poker& card : toPokers(board)) {
+        const int cell = card.getPos();
+        if (cell >= 0 && cell <= 2) rows[0].push_back(card);
+        if (cell >= 3 && cell <= 7) rows[1].push_back(card);
+        if (cell >= 8 && cell <= 12) rows[2].push_back(card);
+    }
+    return rows;
 }
 
+// The dealer scores with the plain reference rules, so a fault in the client's own rules shows up.
 bool fouled(const std::vector<Placed>& board) {
     const auto rows = rowsOf(board);
-    return PokerUtil::comparePoker(rows[0], rows[1]) > 0 || PokerUtil::comparePoker(rows[1], rows[2]) > 0;
+    return ReferenceRules::compare(rows[0], rows[1]) > 0 || ReferenceRules::compare(rows[1], rows[2]) > 0;
 }
 
 std::vector<int> royalties(const std::vector<Placed>& board) {
-    return fouled(board) ? std::vector<int>{0, 0, 0} : PokerUtil::getPokerTypeScore(toPokers(board));
+    if (fouled(board)) {
+        return {0, 0, 0};
+    }
+    const auto rows = rowsOf(board);
+    return {ReferenceRules::royalty(0, rows[0]), ReferenceRules::royalty(1, rows[1]), ReferenceRules::royalty(2, rows[2])};
 }
 
 // Queens or better on top of a board that is not fouled.
@@ -53,9 +65,7 @@ bool qualifiesForFantasy(const std::vector<Placed>& board) {
         return false;
     }
     const std::vector<Poker> top = rowsOf(board)[0];
-    const int category = PokerUtil::getPokerGroupType(top);
-    return category == POKER_TYPE_THREE_OF_A_KIND ||
-           (category == POKER_TYPE_PAIR && PokerUtil::getPairNum(top) >= kQueen);
+    return ReferenceRules::category(top) == kThreeOfAKind || ReferenceRules::pairRank(top) >= kQueen;
 }
 
 int sign(int value) { return (value > 0) - (value < 0); }
@@ -75,7 +85,7 @@ ServerMessages::Compare scoresAgainst(const std::vector<Placed>& mine, const std
     int rowScores[3];
     int won = 0;
     for (int row = 0; row < 3; ++row) {
-        const int result = myFoul ? -1 : theirFoul ? 1 : sign(PokerUtil::comparePoker(myRows[row], theirRows[row]));
+        const int result = myFoul ? -1 : theirFoul ? 1 : sign(ReferenceRules::compare(myRows[row], theirRows[row]));
         won += result;
         rowScores[row] = result + myRoyalties[row] - theirRoyalties[row];
     }
