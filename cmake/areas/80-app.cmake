@@ -2,11 +2,6 @@
 # slides, the screen layer base with its message box, and the four screens as far as the flow needs
 # them (with the parts of their controllers that make and forget them).
 
-# Where analytics posts its batches and the key it signs them with (13 printable characters).
-set(QUINTARA_STATS_COLLECTOR_URL "http://stats.quintara.example/stat/data_collect/data_collector.php"
-    CACHE STRING "Address of the statistics collector")
-set(QUINTARA_STATS_SIGNING_KEY "dev-stats-key" CACHE STRING "Signing key of the statistics batches")
-
 quintara_area(app
   SOURCES
     Classes/app/LayerSwitchData.cpp
@@ -22,15 +17,12 @@ quintara_area(app
     Classes/login/LoginLayer.cpp
     Classes/hall/HallLayer.cpp
     Classes/gamescene/MainGameLayer.cpp
-    Classes/stats/Stats.cpp
     Classes/manager/LoginManagerScreen.cpp
     Classes/manager/HallManagerScreen.cpp
     Classes/manager/HallDialogManager.cpp
     Classes/manager/MainGameManagerScreen.cpp
     Classes/model/GameModelServer.cpp
-  PUBLIC_DEPS q_common q_model q_transfers q_net q_foundation q_bridge)
-set_source_files_properties(Classes/app/LifeCycle.cpp PROPERTIES COMPILE_DEFINITIONS
-  "QUINTARA_STATS_COLLECTOR_URL=\"${QUINTARA_STATS_COLLECTOR_URL}\";QUINTARA_STATS_SIGNING_KEY=\"${QUINTARA_STATS_SIGNING_KEY}\"")
+  PUBLIC_DEPS q_common q_model q_transfers q_net q_foundation q_bridge q_stats)
 # The game-server road: connection manager, main-thread delivery and the table controller.
 if(TARGET q_gameserver)
   target_link_libraries(q_app PUBLIC q_gameserver)

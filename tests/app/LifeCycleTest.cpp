@@ -15,6 +15,7 @@
 #include "net/RequestController.h"
 #include "platform/CrashDumpHandler.h"
 #include "resources/RUtils.h"
+#include "stats/EventStore.h"
 #include "stats/Stats.h"
 #include "utils/ExceptionHandler.h"
 #include "utils/LocalDataManager.h"
@@ -98,9 +99,10 @@ TEST_F(LifeCycleTest, LaunchMakesTheViewAndRunsTheCreateStepsInOrder)
     EXPECT_EQ(7, RequestController::getInstance()->getVersion());
     EXPECT_FALSE(RUtils::getInstance()->getString(R::string::ok_5).empty());
     EXPECT_TRUE(director->getScheduler()->isScheduledUpdate(UpdaterManager::getInstance()));
-    const std::vector<std::string> events = Stats::getInstance()->getCachedEvents();
+    // No advertising id arrives here: the launch waits in the cache.
+    const std::vector<std::string> events = EventStore().getEventsCached();
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ("game_open", events.back());
+    EXPECT_EQ(R"({"method":"game_open"})", events.back());
 
     frames(1);
     EXPECT_NE(nullptr, dynamic_cast<LogoLayer*>(runningLayer()));
@@ -121,7 +123,7 @@ TEST_F(LifeCycleTest, PauseStoresTheTimeLeavesTheDeskAndStopsTheEngine)
     EXPECT_EQ(-1, GameDeskModel::getInstance()->getDeskID());
     EXPECT_TRUE(director->isPaused());
     EXPECT_FALSE(director->isAnimating());
-    EXPECT_EQ("apk_time", Stats::getInstance()->getCachedEvents().back());
+    EXPECT_EQ(0u, EventStore().getEventsCached().back().find(R"({"method":"apk_time")"));
     const auto frame = director->getTotalFrames();
     frames(5);
     EXPECT_EQ(frame, director->getTotalFrames()) << "no frames in the background";
