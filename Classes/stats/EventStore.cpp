@@ -19,8 +19,8 @@ const std::string EventStore::DELIMITER = ":::";
 namespace {
 
 const char* const kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS event_lists (id INTEGER PRIMARY KEY AUTOINCREMENT, list TEXT NOT NULL, "
-    "value TEXT NOT NULL)",
+    ("CREATE TABLE IF NOT EXISTS event_lists (id INTEGER PRIMARY KEY AUTOINCREMENT, list TEXT NOT NULL, "
+     "value TEXT NOT NULL)"),
     "CREATE INDEX IF NOT EXISTS event_lists_order ON event_lists (list, id)",
     "CREATE INDEX IF NOT EXISTS event_lists_value ON event_lists (list, value)",
     "CREATE TABLE IF NOT EXISTS taken_over (done INTEGER)",

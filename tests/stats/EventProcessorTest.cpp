@@ -127,6 +127,7 @@ TEST_F(SenderTest, AHeadRefusedThreeTimesInARowIsDroppedAndTheNextOneGoes)
     EXPECT_TRUE(log.contains("event dropped after 3 refusals"));
     collector.setMode(CollectorPeer::Mode::Accept);
     ASSERT_TRUE(eventually([&] { return store.isEventsToSendEmpty(); }));
+    EXPECT_TRUE(log.contains("event sent success")) << "the next one was delivered, not dropped";
 }
 
 TEST_F(SenderTest, TransportFailuresRetryForEver)

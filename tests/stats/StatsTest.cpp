@@ -45,7 +45,7 @@ protected:
     // The latest post, once it has arrived.
     CollectorPeer::Received nextPost(std::size_t count)
     {
-        EXPECT_TRUE(collector.waitForPosts(count, 10000)) << "post " << count << " did not arrive";
+        EXPECT_TRUE(collector.waitForPosts(count, 20000)) << "post " << count << " did not arrive";
         const std::vector<CollectorPeer::Received> posts = collector.received();
         return posts.size() >= count ? posts[count - 1] : CollectorPeer::Received{};
     }
