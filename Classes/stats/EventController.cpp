@@ -87,6 +87,8 @@ void EventController::sendEventCached()
     envelope["game"] = packageName_;
     envelope["device_info"] = deviceInfo_;
     envelope["data"] = std::move(data);
+    // Signed as it will be read: broken UTF-8 from the platform is replaced when written.
+    envelope = Json::parse(Event::writeCompact(envelope));
     const std::string signature = sign(envelope, signingKey_);
     envelope["sign"] = signature;
     // The envelope is stored before its events leave the cache: a kill in between sends them

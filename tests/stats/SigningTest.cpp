@@ -135,6 +135,16 @@ TEST_F(Batching, TheEnvelopeCarriesEveryCachedEventInOrderSignedUnderTheKey)
     EXPECT_FALSE(log.contains(kKey)) << "the key is never logged";
 }
 
+TEST_F(Batching, BrokenUtf8FromThePlatformIsSignedAsItIsSent)
+{
+    EventController broken{kKey, store, "game", "dev", "model \xC3(", 1, "1"};
+    broken.cacheEvent(LaunchEvent().dump());
+    broken.sendEventCached();
+    const Json envelope = Json::parse(store.getEventsToSend().at(0));
+    EXPECT_EQ("model \xEF\xBF\xBD(", envelope["device_info"]);
+    EXPECT_EQ(envelope["sign"], peer::CollectorPeer::signatureOf(envelope, kKey));
+}
+
 TEST_F(Batching, TheReportedIdAndEmptyFactsTakeTheirPlaces)
 {
     EventController bare{kKey, store, "", "", "", 1, ""};
