@@ -13,6 +13,7 @@
 #include "resources/SoundFile.h"
 #include "socket/RequestResponseManager.h"
 #include "stats/Stats.h"
+#include "stats/StatsSettings.h"
 #include "utils/AudioManager.h"
 #include "utils/CurrentTimeMillis.h"
 #include "utils/LocalDataManager.h"
@@ -66,8 +67,7 @@ void LifeCycle::onCreate()
     LocalDataManager::getInstance()->commonDataInit();
     UpdaterManager::getInstance()->start();
     VespraManager::getInstance()->startLogoAct();
-    // Both are build settings (cmake/libs/app.cmake).
-    Stats::getInstance()->init(QUINTARA_STATS_COLLECTOR_URL, QUINTARA_STATS_SIGNING_KEY, true);
+    Stats::getInstance()->init(StatsSettings::getCollectorUrl(), StatsSettings::getSigningKey(), true);
     Stats::getInstance()->launch();
 }
 

@@ -1,10 +1,6 @@
 # The top library: the screens, their dialogs and the UI toolkit, the managers, the models and the
 # game-server messages. Models, managers and screens call each other both ways (a message's main-thread
 # step calls the table controller, a model's reply calls a lobby forward), so they build as one.
-# Where analytics posts its batches and the key it signs them with (13 printable characters).
-set(QUINTARA_STATS_COLLECTOR_URL "http://stats.quintara.example/stat/data_collect/data_collector.php"
-    CACHE STRING "Address of the statistics collector")
-set(QUINTARA_STATS_SIGNING_KEY "dev-stats-key" CACHE STRING "Signing key of the statistics batches")
 
 quintara_library(app
   SOURCES
@@ -190,7 +186,6 @@ quintara_library(app
     # the social-network account
     Classes/facebook/FacebookAndroidUtil.cpp
     # analytics
-    Classes/stats/Stats.cpp
     # web-service dispatch and the transfers that write models or show pictures
     Classes/net/RequestController.cpp
     Classes/net/DownLoadManager.cpp
@@ -204,7 +199,5 @@ quintara_library(app
     Classes/utils/TimeUtil.cpp
     Classes/utils/JavaNatives.cpp
     Classes/utils/AudioManager.cpp
-  PUBLIC_DEPS q_net q_SocketClient q_utils q_resources q_platform q_engine CURL::libcurl
+  PUBLIC_DEPS q_stats q_net q_SocketClient q_utils q_resources q_platform q_engine CURL::libcurl
     nlohmann_json::nlohmann_json Threads::Threads)
-set_source_files_properties(Classes/app/LifeCycle.cpp PROPERTIES COMPILE_DEFINITIONS
-  "QUINTARA_STATS_COLLECTOR_URL=\"${QUINTARA_STATS_COLLECTOR_URL}\";QUINTARA_STATS_SIGNING_KEY=\"${QUINTARA_STATS_SIGNING_KEY}\"")

@@ -15,7 +15,12 @@
 #include "net/RequestController.h"
 #include "platform/CrashDumpHandler.h"
 #include "resources/RUtils.h"
+#include "engine/UserDefault.h"
+#include "peer/CollectorPeer.h"
+#include "stats/EventStore.h"
 #include "stats/Stats.h"
+#include "stats/StatsSettings.h"
+#include "stats/StatsTestSupport.h"
 #include "utils/ExceptionHandler.h"
 #include "utils/LocalDataManager.h"
 
@@ -47,9 +52,10 @@ protected:
         testjvm::answer("sd.deviceId", "restored-device");
         testjvm::answer("sd.loginType", "1");
         testjvm::answer("sd.bind", "false");
-        if (!Stats::getInstance()->isInitialised()) {
-            Stats::getInstance()->init("http://127.0.0.1:9/stat/data_collect/data_collector.php", "0123456789abc", true);
-        }
+        statstest::loadStatisticsTwin();
+        statstest::twinReset();
+        // The launch starts analytics from its settings: this suite's collector, the default key.
+        engine::UserDefault::getInstance()->setStringForKey(StatsSettings::COLLECTOR_URL_KEY, collector().url());
     }
     void TearDown() override
     {
@@ -57,6 +63,23 @@ protected:
         AppFixture::TearDown();
     }
     AppDelegate* delegate() const { return dynamic_cast<AppDelegate*>(engine::Application::getInstance()); }
+
+    static peer::CollectorPeer& collector()
+    {
+        static peer::CollectorPeer instance("dev-stats-key");
+        return instance;
+    }
+    // The events of the latest envelope, once count envelopes have arrived.
+    static nlohmann::ordered_json lastEvents(std::size_t count)
+    {
+        EXPECT_TRUE(collector().waitForPosts(count, 15000));
+        const std::vector<peer::CollectorPeer::Received> posts = collector().received();
+        if (posts.empty()) {
+            return nullptr;
+        }
+        EXPECT_TRUE(posts.back().signatureValid) << posts.back().body;
+        return posts.back().json["data"];
+    }
 };
 
 TEST_F(LifeCycleTest, TheStartHookLogsInstallsTheCrashHandlerOnceAndMakesTheDelegate)
@@ -98,9 +121,15 @@ TEST_F(LifeCycleTest, LaunchMakesTheViewAndRunsTheCreateStepsInOrder)
     EXPECT_EQ(7, RequestController::getInstance()->getVersion());
     EXPECT_FALSE(RUtils::getInstance()->getString(R::string::ok_5).empty());
     EXPECT_TRUE(director->getScheduler()->isScheduledUpdate(UpdaterManager::getInstance()));
-    const std::vector<std::string> events = Stats::getInstance()->getCachedEvents();
+    // Analytics asks the statistics class for the device's facts; the launch waits in the cache
+    // for the advertising id.
+    EXPECT_EQ((std::vector<std::string>{"getUUID", "getPackageName", "getDeviceInfo", "getVersionCode",
+                                        "getVersionName", "getAdid", "checkReferrerAfterInit"}),
+              statstest::takeTwinCalls());
+    const std::vector<std::string> events = EventStore().getEventsCached();
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ("game_open", events.back());
+    EXPECT_EQ(R"({"method":"game_open"})", events.back());
+    EXPECT_EQ(0u, collector().receivedCount());
 
     frames(1);
     EXPECT_NE(nullptr, dynamic_cast<LogoLayer*>(runningLayer()));
@@ -109,19 +138,36 @@ TEST_F(LifeCycleTest, LaunchMakesTheViewAndRunsTheCreateStepsInOrder)
     // With a stored device id there is nothing to restore.
     LifeCycle::onCreate();
     EXPECT_EQ((std::vector<std::string>{"mkAllDirs", "getVersionCode"}), methods(testjvm::takeCalls()));
+    EXPECT_TRUE(statstest::takeTwinCalls().empty()) << "analytics starts once";
+
+    // The id arrives; the next pause sends both launches with the foreground time, signed.
+    statstest::onJavaThread("onFetchAdid", "ad-1");
+    LifeCycle::onPause();
+    const nlohmann::ordered_json sent = lastEvents(1);
+    ASSERT_EQ(3u, sent.size()) << sent.dump();
+    EXPECT_EQ("game_open", sent[0]["method"]);
+    EXPECT_EQ("game_open", sent[1]["method"]);
+    EXPECT_EQ("apk_time", sent[2]["method"]);
+    EXPECT_EQ("ad-1", collector().received().back().json["adid"]);
+    LifeCycle::onResume();
 }
 
 TEST_F(LifeCycleTest, PauseStoresTheTimeLeavesTheDeskAndStopsTheEngine)
 {
     LifeCycle::setClock([] { return int64_t(1700000000000); });
     GameDeskModel::getInstance()->setDeskID(42);
+    if (!Stats::getInstance()->isInitialised()) {
+        Stats::getInstance()->init(StatsSettings::getCollectorUrl(), StatsSettings::getSigningKey(), true);
+    }
+    statstest::onJavaThread("onFetchAdid", "ad-1");
+    const std::size_t posts = collector().receivedCount();
     LifeCycle::onPause();
 
     EXPECT_EQ(1700000000000, GameModel::getInstance()->getLastGamePauseTime());
     EXPECT_EQ(-1, GameDeskModel::getInstance()->getDeskID());
     EXPECT_TRUE(director->isPaused());
     EXPECT_FALSE(director->isAnimating());
-    EXPECT_EQ("apk_time", Stats::getInstance()->getCachedEvents().back());
+    EXPECT_EQ("apk_time", lastEvents(posts + 1).back()["method"]);
     const auto frame = director->getTotalFrames();
     frames(5);
     EXPECT_EQ(frame, director->getTotalFrames()) << "no frames in the background";

@@ -1,0 +1,9 @@
+#include "stats/StatisticsUtl.h"
+
+#include "stats/StatisticsAndroidUtil.h"
+
+StatisticsUtl* StatisticsUtl::getInstance()
+{
+    static StatisticsAndroidUtil instance;
+    return &instance;
+}
