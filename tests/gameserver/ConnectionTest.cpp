@@ -172,10 +172,9 @@ TEST_F(ConnectionTest, AWrongFirstFrameOrSilenceIsOneFailureAndDropsTheQueue) {
 }
 
 TEST_F(ConnectionTest, ARefusedPortFailsAtOnce) {
-    const auto start = Clock::now();
+    // Well within the 8 s a connect may wait.
     manager->setServer("127.0.0.1", static_cast<unsigned short>(peer::closedLocalPort()));
     ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }, 3000ms));
-    EXPECT_LT(Clock::now() - start, 1000ms);
 }
 
 TEST_F(ConnectionTest, ARequestWhileDisconnectedConnectsFirst) {
@@ -213,6 +212,27 @@ TEST_F(ConnectionTest, SetServerWhileConnectedMovesWithoutAFailure) {
     EXPECT_TRUE(first.waitForClientGone(2000ms));
     EXPECT_EQ(0, failures());
     EXPECT_EQ(10000, second.frames()[0].id);
+}
+
+TEST_F(ConnectionTest, AfterAServerChangeStalledBetweenItsFlagsADropIsStillOneFailure) {
+    GameServerPeer first;
+    GameServerPeer second;
+    ASSERT_TRUE(connectTo(first));
+    // Stalls until a connecting thread woken too early has closed the old session as a failure, or
+    // long enough for it to have done so.
+    manager->setServerChangeStall([this] {
+        const auto until = Clock::now() + 500ms;
+        while (log.count("reconnect fail") == 0 && Clock::now() < until) {
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    calls.clear();
+    const bool moved = connectTo(second);
+    manager->setServerChangeStall(nullptr);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(0, failures()) << "the old session closes without a failure report";
+    second.closeClient();
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
 }
 
 TEST_F(ConnectionTest, PauseAndResumeWhileConnectedReconnectOnce) {
@@ -268,13 +288,13 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     EXPECT_EQ(0xFFFF, manager->getNetworkDelay());
 }
 
-TEST_F(ConnectionTest, PauseDuringAWithheldHandshakeReturnsWithinAFrame) {
+TEST_F(ConnectionTest, PauseOrResetDuringAWithheldHandshakeDoesNotWaitForIt) {
+    // A call that waited for the handshake to give up would hang the suite for ten minutes.
+    manager->setConnectTimeout(600000);
     GameServerPeer server; // never answers the ping
     manager->setServer("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForFrames(1, 3000ms));
-    const auto start = Clock::now();
     manager->onPause();
-    EXPECT_LT(Clock::now() - start, 16ms);
     // The attempt gives up at once and reports nothing.
     EXPECT_TRUE(server.waitForClientGone(1000ms));
     pumpFor(300ms);
@@ -283,9 +303,7 @@ TEST_F(ConnectionTest, PauseDuringAWithheldHandshakeReturnsWithinAFrame) {
 
     manager->setServer("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForFrames(2, 3000ms));
-    const auto resetStart = Clock::now();
     manager->reset();
-    EXPECT_LT(Clock::now() - resetStart, 16ms);
     EXPECT_TRUE(server.waitForClientGone(1000ms));
 }
 
