@@ -223,6 +223,22 @@ TEST_F(SessionTest, AFloodOfFramesFasterThanOnePerPassClosesTheSession) {
     sender.join();
 }
 
+TEST_F(SessionTest, MessagesNobodyReadsCloseTheSessionAtTheirBound) {
+    setPeriods(1);
+    auto session = connect();
+    std::vector<uint8_t> frames;
+    for (size_t i = 0; i < IOSession::kMaxQueuedResponses + 20; ++i) {
+        frames = concat(std::move(frames), WireBytes::frame(30008));
+    }
+    peer.send(frames);
+    EXPECT_TRUE(leavesConnected(*session, 10s));
+    size_t queued = 0;
+    while (std::unique_ptr<mina::IResponse>(session->read(1))) {
+        ++queued;
+    }
+    EXPECT_EQ(queued, IOSession::kMaxQueuedResponses);
+}
+
 TEST_F(SessionTest, ASendToAPeerThatHasGoneClosesTheSessionWithoutASignal) {
     setPeriods(1000); // the reader sleeps: the writer is the one to notice
     auto session = connect();
