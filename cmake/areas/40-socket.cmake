@@ -44,4 +44,5 @@ endif()
 
 quintara_fuzz(socket_frames
   SOURCES fuzz/SocketFramesFuzz.cpp
-  LIBS q_gameserver)
+  LIBS q_gameserver
+  MAX_LEN 262144)

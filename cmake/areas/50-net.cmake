@@ -49,3 +49,11 @@ quintara_bench(net
   SOURCES
     bench/NetBench.cpp
   LIBS q_net)
+
+quintara_fuzz(model_replies
+  SOURCES fuzz/ModelRepliesFuzz.cpp
+  LIBS q_net q_model)
+
+quintara_fuzz(config_cache
+  SOURCES fuzz/ConfigCacheFuzz.cpp
+  LIBS q_net)
