@@ -146,7 +146,7 @@ int UserDefault::openFile(const std::string& path, std::string& error) {
             code = quickCheck(raw, error);
         }
         if (code == SQLITE_OK) {
-            // A file SQLite could only open for reading has no table to create: it already has one.
+            // A file SQLite could only open for reading cannot take the table; without one it fails below.
             readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
             code = readOnly_ ? SQLITE_OK : execute(raw, kSchema, error);
         }
