@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ofstream file(model->getCachePath(), std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    model->clearData();
+    model->init(); // empties the tables, keeps the paths
     model->loadLocal();
     (void)model->getStakes();
     return 0;

@@ -56,4 +56,5 @@ quintara_fuzz(model_replies
 
 quintara_fuzz(config_cache
   SOURCES fuzz/ConfigCacheFuzz.cpp
-  LIBS q_net)
+  LIBS q_net
+  RUNS 5000)
