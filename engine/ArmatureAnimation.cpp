@@ -2,6 +2,8 @@
 
 #include "engine/Armature.h"
 
+#include <cmath>
+
 namespace engine {
 
 float ArmatureAnimation::length() const {
@@ -41,7 +43,8 @@ void ArmatureAnimation::update(float dt) {
         return;
     }
     if (loop_ && total > 0) {
-        while (elapsed_ >= total) elapsed_ -= total;
+        // One division, not a loop: a frame step much longer than a tiny movement would never end it.
+        elapsed_ = std::fmod(elapsed_, total);
         showFrameAt(elapsed_);
         notify(MovementEventType::LOOP_COMPLETE);
         return;

@@ -14,8 +14,18 @@ namespace engine {
 namespace {
 
 const char* const kSchema = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
-const char* const kSelect = "SELECT value FROM settings WHERE key = ?1";
-const char* const kUpsert = "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)";
+// What the file could not take lives in an attached in-memory table, read ahead of the file's.
+const char* const kPendingSchema =
+    "ATTACH DATABASE ':memory:' AS pending; "
+    "CREATE TABLE pending.settings (key TEXT PRIMARY KEY NOT NULL, value)";
+const char* const kSelect =
+    "SELECT value FROM (SELECT value, 0 AS rank FROM pending.settings WHERE key = ?1 "
+    "UNION ALL SELECT value, 1 FROM main.settings WHERE key = ?1) ORDER BY rank LIMIT 1";
+const char* const kUpsert = "INSERT OR REPLACE INTO main.settings (key, value) VALUES (?1, ?2)";
+const char* const kUpsertPending = "INSERT OR REPLACE INTO pending.settings (key, value) VALUES (?1, ?2)";
+const char* const kMovePending =
+    "BEGIN; INSERT OR REPLACE INTO main.settings SELECT key, value FROM pending.settings; "
+    "DELETE FROM pending.settings; COMMIT";
 
 bool isCorruption(int code) {
     const int primary = code & 0xff;
@@ -105,6 +115,9 @@ bool UserDefault::ensureOpen() {
     }
     if (code != SQLITE_OK) {
         openInMemory(filePath_, error);
+    } else if (readOnly_) {
+        Log::print("UserDefault: %s is read-only; settings changed now last only until the app ends",
+                   filePath_.c_str());
     }
     return db_ != nullptr;
 }
@@ -113,7 +126,9 @@ void UserDefault::closeDatabase() {
     // Statements go before the connection they belong to.
     select_.reset();
     upsert_.reset();
+    upsertPending_.reset();
     db_.reset();
+    readOnly_ = false;
 }
 
 int UserDefault::openFile(const std::string& path, std::string& error) {
@@ -131,7 +146,12 @@ int UserDefault::openFile(const std::string& path, std::string& error) {
             code = quickCheck(raw, error);
         }
         if (code == SQLITE_OK) {
-            code = execute(raw, kSchema, error);
+            // A file SQLite could only open for reading cannot take the table; without one it fails below.
+            readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
+            code = readOnly_ ? SQLITE_OK : execute(raw, kSchema, error);
+        }
+        if (code == SQLITE_OK) {
+            code = attachPending(error);
         }
         if (code == SQLITE_OK) {
             code = prepareStatements(error);
@@ -143,17 +163,23 @@ int UserDefault::openFile(const std::string& path, std::string& error) {
     return code;
 }
 
+int UserDefault::attachPending(std::string& error) {
+    pending_ = false;
+    return execute(db_.get(), kPendingSchema, error);
+}
+
 int UserDefault::prepareStatements(std::string& error) {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db_.get(), kSelect, -1, &raw, nullptr);
-    select_.reset(raw);
-    if (code == SQLITE_OK) {
-        raw = nullptr;
-        code = sqlite3_prepare_v2(db_.get(), kUpsert, -1, &raw, nullptr);
-        upsert_.reset(raw);
-    }
-    if (code != SQLITE_OK) {
-        error = sqlite3_errmsg(db_.get());
+    int code = SQLITE_OK;
+    for (auto [sql, statement] : {std::make_pair(kSelect, &select_), std::make_pair(kUpsert, &upsert_),
+                                  std::make_pair(kUpsertPending, &upsertPending_)}) {
+        sqlite3_stmt* raw = nullptr;
+        // Fails on a read-only file without the table: such a file is no better than none.
+        code = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
+        statement->reset(raw);
+        if (code != SQLITE_OK) {
+            error = sqlite3_errmsg(db_.get());
+            return code;
+        }
     }
     return code;
 }
@@ -202,19 +228,53 @@ T UserDefault::readValue(const std::string& key, T defaultValue, Read read) {
 }
 
 template <typename Bind>
+bool UserDefault::step(sqlite3_stmt* statement, const std::string& key, Bind bind) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    bind(statement);
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return done;
+}
+
+template <typename Bind>
 void UserDefault::writeValue(const std::string& key, Bind bind) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!ensureOpen()) {
         return;
     }
-    sqlite3_stmt* statement = upsert_.get();
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    bind(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        Log::print("UserDefault: writing %s failed (%s)", key.c_str(), sqlite3_errmsg(db_.get()));
+    // Older values still pending go first, so the file never sees them after this newer one.
+    if (writePending() && step(upsert_.get(), key, bind)) {
+        writeFailing_ = false;
+        return;
     }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    if (!readOnly_ && !writeFailing_) {
+        writeFailing_ = true;
+        Log::print("UserDefault: writing %s failed (%s); kept for this run and written again with the next setting",
+                   key.c_str(), sqlite3_errmsg(db_.get()));
+    }
+    if (step(upsertPending_.get(), key, bind)) {
+        pending_ = true;
+    } else {
+        Log::print("UserDefault: %s not kept (%s)", key.c_str(), sqlite3_errmsg(db_.get()));
+    }
+}
+
+bool UserDefault::writePending() {
+    if (readOnly_) {
+        return false;
+    }
+    if (!pending_) {
+        return true;
+    }
+    std::string error;
+    if (execute(db_.get(), kMovePending, error) != SQLITE_OK) {
+        std::string ignored;
+        execute(db_.get(), "ROLLBACK", ignored);
+        return false;
+    }
+    pending_ = false;
+    return true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -277,7 +337,11 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 }
 
 void UserDefault::flush() {
-    // Each set has already been committed with a full sync.
+    // Each set that could be written has already been committed with a full sync.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ensureOpen() && writePending()) {
+        writeFailing_ = false;
+    }
 }
 
 } // namespace engine

@@ -11,7 +11,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Typed key-value settings in an SQLite file. Every set is committed, with a full sync, before it
-// returns, so flush has nothing left to do. Safe from any thread.
+// returns. A set the file cannot take (a full disk, a read-only file) is kept in memory instead: it
+// reads back for the rest of the run, and the next set or flush tries to write it again. Safe from
+// any thread.
 class UserDefault {
 public:
     static constexpr const char* kFileName = "settings.sqlite";
@@ -57,10 +59,15 @@ private:
     void keepCorruptFileAside(const std::string& path, const std::string& error);
     void openInMemory(const std::string& path, const std::string& error);
     int prepareStatements(std::string& error);
+    int attachPending(std::string& error);
+    // Moves what the file could not take into it; true when nothing is left pending.
+    bool writePending();
     template <typename T, typename Read>
     T readValue(const std::string& key, T defaultValue, Read read);
     template <typename Bind>
     void writeValue(const std::string& key, Bind bind);
+    template <typename Bind>
+    bool step(sqlite3_stmt* statement, const std::string& key, Bind bind);
 
     std::mutex mutex_;
     std::string filePath_;
@@ -68,6 +75,10 @@ private:
     Database db_;
     Statement select_;
     Statement upsert_;
+    Statement upsertPending_;
+    bool readOnly_ = false;
+    bool pending_ = false;      // values wait in memory for the file
+    bool writeFailing_ = false; // logged once until a write succeeds again
 };
 
 } // namespace engine

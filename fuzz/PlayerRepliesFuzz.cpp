@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
 #include "resources/ServerInterfaces.h"
@@ -46,6 +47,7 @@ void checkRecords()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool loggedIn = [] {
+        engine::Log::setSink([](const std::string&) {});
         UserModel::getInstance()->initUser(kUser, "fuzz");
         return true;
     }();

@@ -246,6 +246,8 @@ bool ConfigModel::save(const ordered_json& data)
               writeAll(fd, text.c_str(), text.size() + 1) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || std::rename(temporaryPath_.c_str(), cachePath_.c_str()) != 0) {
+        // A part-written file is no copy of anything: it must not be left for the next start.
+        ::unlink(temporaryPath_.c_str());
         engine::Log::print("config cache not written: %s", cachePath_.c_str());
         return false;
     }

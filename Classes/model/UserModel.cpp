@@ -12,11 +12,22 @@
 #include "utils/OSUtil.h"
 #include "utils/Random.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 using nlohmann::ordered_json;
 
 namespace {
 constexpr int kLessonPineapple = 1;
 constexpr int kLessonFantasy = 2;
+
+// A server time plus a server-given duration, held at the ends of the stored 32-bit range.
+int secondsAfter(int time, int duration)
+{
+    const int64_t sum = static_cast<int64_t>(time) + duration;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 } // namespace
 
 UserModel* UserModel::getInstance()
@@ -156,9 +167,9 @@ void UserModel::responseLoadUserInfo(const ordered_json& info)
     StoreModel* store = StoreModel::getInstance();
     store->setNewGiftPackageEnable(payNew == 0);
     store->setHaveBuyMonthOffer(ownsMonthOffer);
-    store->setMonthOfferNextTime(ownsMonthOffer ? now + payMonth : 0);
+    store->setMonthOfferNextTime(ownsMonthOffer ? secondsAfter(now, payMonth) : 0);
     store->setMonthOfferLeftTime(payMonth);
-    store->setNextMonthRewardTime(ownsMonthOffer ? now + monthNextDay : 0);
+    store->setNextMonthRewardTime(ownsMonthOffer ? secondsAfter(now, monthNextDay) : 0);
     store->setNextMonthRewardLeftTime(ownsMonthOffer ? monthNextDay : 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 
@@ -20,6 +21,20 @@ public:
             items_.push_back(value);
         }
         ready_.notify_one();
+    }
+
+    // Pushes only while fewer than the limit are queued; false when full.
+    bool offer(const T& value, std::size_t limit)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (items_.size() >= limit) {
+                return false;
+            }
+            items_.push_back(value);
+        }
+        ready_.notify_one();
+        return true;
     }
 
     T pop()

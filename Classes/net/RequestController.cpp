@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -181,7 +184,10 @@ void RequestController::clear()
 
 int RequestController::getServerTime() const
 {
-    return static_cast<int>(CurrentTimeMillis::get() / 1000) + serverTimeOffset_;
+    // In 64 bits: a far-off server clock, or local time past 2038, must not wrap.
+    const int64_t seconds = CurrentTimeMillis::get() / 1000 + serverTimeOffset_;
+    return static_cast<int>(std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 void RequestController::setServerTime(int serverSeconds)
@@ -190,7 +196,7 @@ void RequestController::setServerTime(int serverSeconds)
     if (serverSeconds <= 0) {
         return;
     }
-    serverTimeOffset_ = serverSeconds - static_cast<int>(CurrentTimeMillis::get() / 1000);
+    serverTimeOffset_ = static_cast<int64_t>(serverSeconds) - CurrentTimeMillis::get() / 1000;
 }
 
 void RequestController::run()

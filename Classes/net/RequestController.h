@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -86,7 +87,7 @@ private:
     BlockingQueue<RequestTask*> taskQueue_;
     BlockingQueue<RequestResult*> resultQueue_;
     BlockingQueue<Command*> commandQueue_;
-    std::atomic<int> serverTimeOffset_{0};
+    std::atomic<int64_t> serverTimeOffset_{0};
     std::atomic<int> version_{0};
     std::atomic<unsigned> generation_{0};
 

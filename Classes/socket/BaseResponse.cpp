@@ -1,6 +1,7 @@
 #include "socket/BaseResponse.h"
 
 #include "SocketClient/mina/core/IOSession.h"
+#include "engine/Log.h"
 #include "model/GameDeskModel.h"
 #include "model/UserModel.h"
 #include "socket/BodyReader.h"
@@ -12,7 +13,15 @@ void BaseResponse::doProcess(mina::IOSession* session) {
         delete this;
         return;
     }
-    SocketResponseManager::getInstance()->pushResponse(this, session == nullptr ? -1 : session->getId());
+    const long sessionId = session == nullptr ? -1 : session->getId();
+    if (!SocketResponseManager::getInstance()->pushResponse(this, sessionId) && session != nullptr &&
+        session->isConnected()) {
+        // The main thread is not taking messages: the session ends, and its end is reported, rather
+        // than the queue growing without bound.
+        engine::Log::print("mina session %ld: %u messages wait for the main thread, closing", sessionId,
+                           SocketResponseManager::kMaxQueuedResponses);
+        session->setState(mina::SessionState::CLOSING);
+    }
 }
 
 void BaseResponse::finishRead(const BodyReader& body) {

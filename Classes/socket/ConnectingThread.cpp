@@ -62,6 +62,35 @@ bool ConnectingThread::connected() {
     return session != nullptr && session->isConnected();
 }
 
+void ConnectingThread::reconnectFromUser() {
+    std::lock_guard<std::mutex> lock(flagsMutex_);
+    reconnect_ = true;
+}
+
+void ConnectingThread::changeServerFromUser() {
+    std::lock_guard<std::mutex> lock(flagsMutex_);
+    changeServer_ = true;
+}
+
+void ConnectingThread::changeServerAndReconnect() {
+    std::lock_guard<std::mutex> lock(flagsMutex_);
+    changeServer_ = true;
+    if (serverChangeStall_) {
+        serverChangeStall_();
+    }
+    reconnect_ = true;
+}
+
+bool ConnectingThread::reconnectRequested() {
+    std::lock_guard<std::mutex> lock(flagsMutex_);
+    return reconnect_;
+}
+
+void ConnectingThread::lowerFlag(std::atomic<bool>& flag) {
+    std::lock_guard<std::mutex> lock(flagsMutex_);
+    flag = false;
+}
+
 bool ConnectingThread::interruptedSince(int interruptsAtStart) const {
     return stopping_ || manager_->getInterruptCount() != interruptsAtStart;
 }
@@ -101,11 +130,11 @@ void ConnectingThread::runPass() {
         return;
     }
     bool interrupted = false;
-    if (reconnect_) {
+    if (reconnectRequested()) {
         if (connected()) {
             closeSession(manager_->getSession(), false);
         }
-        changeServer_ = false;
+        lowerFlag(changeServer_);
         if (!connected()) {
             const int interruptsAtStart = manager_->getInterruptCount();
             reconnectSession(manager_->getConnectRetryCount());
@@ -118,7 +147,7 @@ void ConnectingThread::runPass() {
                 request.reset();
             }
         }
-        reconnect_ = false;
+        lowerFlag(reconnect_);
     }
     if (request == nullptr) {
         return;

@@ -3,6 +3,8 @@
 #include "SocketClient/mina/core/Thread.h"
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 
 class RequestResponseManager;
 
@@ -24,8 +26,13 @@ public:
     void reconnectFail();
     void connectSession(int attempts);
     void reconnectSession(int attempts);
-    void reconnectFromUser() { reconnect_ = true; }
-    void changeServerFromUser() { changeServer_ = true; }
+    void reconnectFromUser();
+    void changeServerFromUser();
+    // Both flags at once, before the thread can look at either: a pass that saw the reconnect alone
+    // would close the old session as a failure and leave the change-server flag raised behind it.
+    void changeServerAndReconnect();
+    // Test seam: runs between the two raises of changeServerAndReconnect.
+    void setServerChangeStall(std::function<void()> stall) { serverChangeStall_ = std::move(stall); }
     void setAutoReconnect(bool on) { autoReconnect_ = on; }
 
     // Ends the thread after its current pass (process exit).
@@ -37,10 +44,14 @@ private:
     bool connected();
     bool handshake(mina::IOSession* session, int interruptsAtStart);
     bool interruptedSince(int interruptsAtStart) const;
+    bool reconnectRequested();
+    void lowerFlag(std::atomic<bool>& flag);
 
     RequestResponseManager* manager_ = nullptr;
     std::atomic<bool> reconnect_{false};
     std::atomic<bool> changeServer_{false};
     std::atomic<bool> autoReconnect_{false};
     std::atomic<bool> stopping_{false};
+    std::mutex flagsMutex_; // the main thread's flags go up, and are looked at, under it
+    std::function<void()> serverChangeStall_;
 };

@@ -93,8 +93,10 @@ void RequestResponseManager::setServer(const std::string& host, unsigned short p
         host_ = host;
         port_ = port;
     }
-    reconnectFromUser();
-    changeServer();
+    platform::AndroidLog::print(platform::AndroidLog::Debug, kTag, "reconnectFromUser");
+    platform::AndroidLog::print(platform::AndroidLog::Debug, kTag, "change Server");
+    connectingThread_.changeServerAndReconnect();
+    wakeConnectingThread();
 }
 
 void RequestResponseManager::reconnectFromUser() {

@@ -35,6 +35,8 @@ public:
     void setServer(const std::string& host, unsigned short port);
     void reconnectFromUser();
     void changeServer();
+    // Test seam: stalls setServer between its two flags.
+    void setServerChangeStall(std::function<void()> stall) { connectingThread_.setServerChangeStall(std::move(stall)); }
     bool isConnected();
     mina::IOSession* getSession();
     mina::IOConnector* getIOConnector() { return &connector_; }

@@ -14,12 +14,16 @@ SocketResponseManager::~SocketResponseManager() {
     clearResponses();
 }
 
-void SocketResponseManager::pushResponse(BaseResponse* response) {
-    pushResponse(response, -1);
+bool SocketResponseManager::pushResponse(BaseResponse* response) {
+    return pushResponse(response, -1);
 }
 
-void SocketResponseManager::pushResponse(BaseResponse* response, long sessionId) {
-    responses_.push(Entry{response, sessionId});
+bool SocketResponseManager::pushResponse(BaseResponse* response, long sessionId) {
+    if (responses_.offer(Entry{response, sessionId}, kMaxQueuedResponses)) {
+        return true;
+    }
+    delete response;
+    return false;
 }
 
 void SocketResponseManager::onConnectionFailed() {

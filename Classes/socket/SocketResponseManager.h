@@ -15,9 +15,13 @@ public:
     SocketResponseManager(const SocketResponseManager&) = delete;
     SocketResponseManager& operator=(const SocketResponseManager&) = delete;
 
+    // Messages that may wait for the main thread; a stalled frame loop must not pile up more.
+    static constexpr unsigned kMaxQueuedResponses = 512;
+
     // Socket threads; takes ownership. A message of no session (sessionId < 0) is never retired.
-    void pushResponse(BaseResponse* response);
-    void pushResponse(BaseResponse* response, long sessionId);
+    // False when the queue is full: the message is deleted and its session must end.
+    bool pushResponse(BaseResponse* response);
+    bool pushResponse(BaseResponse* response, long sessionId);
     // Connecting thread.
     void onConnectionFailed();
     // Main thread, once per frame each.

@@ -38,3 +38,8 @@ quintara_bench(engine_visuals
   SOURCES
     bench/RenderBench.cpp
   LIBS q_engine)
+
+quintara_fuzz(armature_description
+  SOURCES fuzz/ArmatureDescriptionFuzz.cpp
+  LIBS q_engine
+  RUNS 5000)

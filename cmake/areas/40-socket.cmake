@@ -20,4 +20,5 @@ quintara_bench(socket
 
 quintara_fuzz(socket_frames
   SOURCES fuzz/SocketFramesFuzz.cpp
-  LIBS q_app)
+  LIBS q_app
+  MAX_LEN 262144)

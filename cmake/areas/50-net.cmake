@@ -33,3 +33,12 @@ quintara_bench(message
 quintara_fuzz(message_file
   SOURCES fuzz/MessageFileFuzz.cpp
   LIBS q_app)
+
+quintara_fuzz(model_replies
+  SOURCES fuzz/ModelRepliesFuzz.cpp
+  LIBS q_app)
+
+quintara_fuzz(config_cache
+  SOURCES fuzz/ConfigCacheFuzz.cpp
+  LIBS q_app
+  RUNS 5000)

@@ -21,6 +21,11 @@ quintara_fuzz(gameserver_messages
   SOURCES fuzz/GameServerMessagesFuzz.cpp
   LIBS q_app)
 
+quintara_fuzz(table_messages
+  SOURCES fuzz/TableMessagesFuzz.cpp
+  LIBS q_app
+  RUNS 5000)
+
 quintara_bench(gameserver
   SOURCES
     bench/GameServerBench.cpp

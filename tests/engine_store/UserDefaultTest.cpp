@@ -1,10 +1,15 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +199,81 @@ TEST_F(UserDefaultTest, UnopenableFileGivesDefaultsForThisRunAndALogLine) {
     const auto lines = logLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.front().find("cannot use"), std::string::npos) << lines.front();
+}
+
+using testsupport::FileSizeLimit;
+
+int countWith(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+TEST_F(UserDefaultTest, SettingsAFullDiskRefusesReadBackAndAreWrittenOnceThereIsRoom) {
+    UserDefault store(path);
+    store.setIntegerForKey("default_desk_type_key", 1);
+    store.setStringForKey("name", "before");
+    {
+        FileSizeLimit full(512); // below one journal page: no write can commit
+        store.setIntegerForKey("default_desk_type_key", 4);
+        store.setStringForKey("name", "during");
+        store.setBoolForKey("have_rate_key", true);
+        store.flush();
+        EXPECT_EQ(store.getIntegerForKey("default_desk_type_key", 0), 4);
+        EXPECT_EQ(store.getStringForKey("name"), "during");
+        EXPECT_TRUE(store.getBoolForKey("have_rate_key", false));
+        EXPECT_EQ(UserDefault(path).getIntegerForKey("default_desk_type_key", 0), 1) << "nothing reached the file";
+    }
+    EXPECT_EQ(countWith(logLines(), "kept for this run"), 1) << "one line for the whole failure";
+    store.flush();
+    UserDefault next(path);
+    EXPECT_EQ(next.getIntegerForKey("default_desk_type_key", 0), 4);
+    EXPECT_EQ(next.getStringForKey("name"), "during");
+    EXPECT_TRUE(next.getBoolForKey("have_rate_key", false));
+}
+
+TEST_F(UserDefaultTest, ANewerSettingAfterTheDiskRecoversWinsOverThePendingOne) {
+    UserDefault store(path);
+    store.setIntegerForKey("key", 1);
+    {
+        FileSizeLimit full(512);
+        store.setIntegerForKey("key", 2);
+    }
+    store.setIntegerForKey("key", 3);
+    store.setIntegerForKey("other", 5);
+    UserDefault next(path);
+    EXPECT_EQ(next.getIntegerForKey("key", 0), 3);
+    EXPECT_EQ(next.getIntegerForKey("other", 0), 5);
+}
+
+// Runs in a child process: as a user other than root, so that the modes below are enforced.
+void changeSettingsInAReadOnlyFolder(const std::string& folder, const std::string& path) {
+    const uid_t nobody = 65534;
+    if (getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
+        std::fprintf(stderr, "cannot drop privileges\n");
+        std::exit(2);
+    }
+    std::vector<std::string> lines;
+    engine::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    UserDefault store(path);
+    const bool stored = store.getIntegerForKey("default_desk_type_key", 0) == 1;
+    store.setIntegerForKey("default_desk_type_key", 4);
+    store.setStringForKey("name", "new");
+    const bool kept = store.getIntegerForKey("default_desk_type_key", 0) == 4 && store.getStringForKey("name") == "new";
+    const int notices = countWith(lines, "read-only");
+    const bool untouched = UserDefault(path).getIntegerForKey("default_desk_type_key", 0) == 1;
+    std::fprintf(stderr, "stored=%d kept=%d notices=%d untouched=%d leftovers=%d\n", stored, kept, notices, untouched,
+                 static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator())));
+    std::exit(stored && kept && notices == 1 && untouched ? 0 : 1);
+}
+
+TEST_F(UserDefaultTest, SettingsInAReadOnlyFolderKeepTheirValuesForTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    UserDefault(path).setIntegerForKey("default_desk_type_key", 1);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EXIT(changeSettingsInAReadOnlyFolder(folder, path), testing::ExitedWithCode(0), "leftovers=1");
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 } // namespace

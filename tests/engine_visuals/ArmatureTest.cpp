@@ -93,4 +93,16 @@ TEST_F(ArmatureTest, ADescriptionGivesFramesDurationsAndLooping) {
     EXPECT_EQ(events_.back().first, MovementEventType::COMPLETE);
 }
 
+TEST_F(ArmatureTest, ALoopOfTinyFramesKeepsPlayingWithoutHangingTheFrame) {
+    picture("fla/f1.png", 30, 20, Color4B(255, 0, 0, 255));
+    std::ofstream(root_ + "fla/tiny_x.json") << R"({"armatures": {"daochu/tiny": {"movements": {
+        "spin": {"loop": true, "frames": [{"picture": "fla/f1.png", "duration": 1e-10}]}}}}})";
+    ArmatureDataManager::getInstance()->addArmatureFileInfo("fla/tiny.png", "fla/tiny_p.plist", "fla/tiny_x.xml");
+    Armature* armature = play("daochu/tiny", "spin");
+    frames(3, 1.0f / 60);
+    EXPECT_TRUE(armature->getAnimation()->isPlaying());
+    EXPECT_EQ(armature->getContentSize(), Size(30, 20));
+    EXPECT_EQ(events_.back().first, MovementEventType::LOOP_COMPLETE);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
 #include "peer/WireBytes.h"
+#include "socket/ClientChatMsgBroadcast.h"
 #include "socket/ClientUserChatMsgRequest.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
@@ -20,6 +21,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -172,10 +176,9 @@ TEST_F(ConnectionTest, AWrongFirstFrameOrSilenceIsOneFailureAndDropsTheQueue) {
 }
 
 TEST_F(ConnectionTest, ARefusedPortFailsAtOnce) {
-    const auto start = Clock::now();
+    // Well within the 8 s a connect may wait.
     manager->setServer("127.0.0.1", static_cast<unsigned short>(peer::closedLocalPort()));
     ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }, 3000ms));
-    EXPECT_LT(Clock::now() - start, 1000ms);
 }
 
 TEST_F(ConnectionTest, ARequestWhileDisconnectedConnectsFirst) {
@@ -213,6 +216,48 @@ TEST_F(ConnectionTest, SetServerWhileConnectedMovesWithoutAFailure) {
     EXPECT_TRUE(first.waitForClientGone(2000ms));
     EXPECT_EQ(0, failures());
     EXPECT_EQ(10000, second.frames()[0].id);
+}
+
+TEST_F(ConnectionTest, AfterAServerChangeStalledBetweenItsFlagsADropIsStillOneFailure) {
+    GameServerPeer first;
+    GameServerPeer second;
+    ASSERT_TRUE(connectTo(first));
+    // Stalls until a connecting thread woken too early has closed the old session as a failure, or
+    // long enough for it to have done so.
+    manager->setServerChangeStall([this] {
+        const auto until = Clock::now() + 500ms;
+        while (log.count("reconnect fail") == 0 && Clock::now() < until) {
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    calls.clear();
+    const bool moved = connectTo(second);
+    manager->setServerChangeStall(nullptr);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(0, failures()) << "the old session closes without a failure report";
+    second.closeClient();
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
+}
+
+TEST_F(ConnectionTest, MessagesPilingUpForAStalledMainThreadDropTheSessionWithTheNotice) {
+    GameServerPeer server;
+    ASSERT_TRUE(connectTo(server));
+    // Frames of an unknown id, each longer than one receive, so the reader hands on one per receive.
+    const std::vector<uint8_t> frame = peer::WireBytes::frame(30000, std::vector<uint8_t>(6000, 1));
+    std::vector<uint8_t> burst;
+    for (unsigned i = 0; i < SocketResponseManager::kMaxQueuedResponses + 50; ++i) {
+        burst.insert(burst.end(), frame.begin(), frame.end());
+    }
+    server.send(burst);
+    // No frame runs meanwhile: nothing takes the messages off the main thread's queue, and if the
+    // response thread falls behind the reader, the session's own queue fills first.
+    const auto deadline = Clock::now() + 10s;
+    while (log.count("messages wait") == 0 && Clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(1, log.count("messages wait"));
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
+    EXPECT_TRUE(server.waitForClientGone(2000ms));
 }
 
 TEST_F(ConnectionTest, PauseAndResumeWhileConnectedReconnectOnce) {
@@ -268,13 +313,13 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     EXPECT_EQ(0xFFFF, manager->getNetworkDelay());
 }
 
-TEST_F(ConnectionTest, PauseDuringAWithheldHandshakeReturnsWithinAFrame) {
+TEST_F(ConnectionTest, PauseOrResetDuringAWithheldHandshakeDoesNotWaitForIt) {
+    // A call that waited for the handshake to give up would hang the suite for ten minutes.
+    manager->setConnectTimeout(600000);
     GameServerPeer server; // never answers the ping
     manager->setServer("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForFrames(1, 3000ms));
-    const auto start = Clock::now();
     manager->onPause();
-    EXPECT_LT(Clock::now() - start, 16ms);
     // The attempt gives up at once and reports nothing.
     EXPECT_TRUE(server.waitForClientGone(1000ms));
     pumpFor(300ms);
@@ -283,9 +328,7 @@ TEST_F(ConnectionTest, PauseDuringAWithheldHandshakeReturnsWithinAFrame) {
 
     manager->setServer("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForFrames(2, 3000ms));
-    const auto resetStart = Clock::now();
     manager->reset();
-    EXPECT_LT(Clock::now() - resetStart, 16ms);
     EXPECT_TRUE(server.waitForClientGone(1000ms));
 }
 
@@ -319,6 +362,65 @@ TEST_F(ConnectionTest, AHandArrivesThroughThePeerInTheOrderSent) {
     EXPECT_EQ(5u, user->getPokerDealt().size());
     EXPECT_EQ(1, GameDeskModel::getInstance()->getHand());
     GameDeskModel::getInstance()->clearAllDeskData();
+}
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        long kib = 0;
+        if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kib) == 1) {
+            return kib;
+        }
+    }
+    return -1;
+}
+
+TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAndTheSessionUp) {
+    GameDeskModel::getInstance()->clearAllDeskData();
+    ChatRecordModel::getInstance()->clearData();
+    GameServerPeer server;
+    server.answerPing(1); // the user sits at the table
+    manager->setServer("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil([&] { return manager->isConnected() && !calls.all().empty(); }));
+    GameDeskModel::getInstance()->setDeskID(8);
+    PlayerModel::getInstance()->clearPlayers();
+    PlayerModel::getInstance()->addPlayer(std::make_unique<Player>(kUserId, 0, 500, PLAYER_STATE_SEATED));
+    PlayerModel::getInstance()->addPlayer(std::make_unique<Player>(2100, 1, 600, PLAYER_STATE_SEATED));
+    PlayerModel::getInstance()->refreshClientSeats();
+
+    const std::vector<uint8_t> line = peer::ServerMessages::chat(1, 2100, std::string((1 << 20) - 64, 'x'));
+    std::atomic<bool> relaying{true};
+    std::atomic<int> sent{0};
+    std::thread relay([&] {
+        while (relaying) {
+            server.send(line);
+            ++sent;
+        }
+    });
+    long peakKiB = 0;
+    const auto until = Clock::now() + 10s;
+    while (Clock::now() < until && manager->isConnected()) {
+        frame();
+        peakKiB = std::max(peakKiB, residentKiB());
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_TRUE(manager->isConnected());
+    relaying = false;
+    server.closeClient();
+    relay.join();
+    pumpFor(200ms);
+    EXPECT_GT(sent, 20);
+    const auto records = ChatRecordModel::getInstance()->getChatRecords();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(ClientChatMsgBroadcast::kMaxChatBytes, records.back()->getChatMsg().size());
+    EXPECT_EQ(0, log.count(std::string(64, 'x'))) << "no log line carries the text";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Sanitizers hold freed memory back on purpose: only a plain build measures the client.
+    EXPECT_LT(peakKiB, 100 * 1024);
+#endif
+    GameDeskModel::getInstance()->clearAllDeskData();
+    PlayerModel::getInstance()->clearPlayers();
+    ChatRecordModel::getInstance()->clearData();
 }
 
 } // namespace

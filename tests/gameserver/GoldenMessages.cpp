@@ -92,7 +92,7 @@ std::vector<Golden> goldenMessages() {
          "type = 0 num = 10 type = 1 num = 11 type = 2 num = 12 type = 3 num = 13 type = 0 num = 14], "
          "abondoned poker : [ 3, 14]]"},
         {23002, WireBytes().int8(1).int32(2000).text("gg").bytes(),
-         "ClientChatMsgBroadcast : [_seat = 1, _playerId = 2000chatMsg = \"gg\"]"},
+         "ClientChatMsgBroadcast : [_seat = 1, _playerId = 2000chatMsg = \"(2 bytes)\"]"},
         {24002, WireBytes().int8(0).int32(1000).int64(4000).int8(1).int32(2000).int32(6).bytes(),
          "ServerUserGiftBroadcast : [sendSeat = 0, sendUid = 1000, sendCoin = 4000, toSeat = 1, toUid = 2000, "
          "giftId = 6 ]"},

@@ -170,6 +170,25 @@ TEST_F(MessageApplyTest, AHandStartedWithoutReadiesDropsTheLastHandsCards) {
     EXPECT_EQ(0, board[0].getPos());
 }
 
+TEST_F(MessageApplyTest, ALongChatLineIsKeptUpToTheBoundAtAWholeCharacter) {
+    atDesk8();
+    const std::string a1023(1023, 'a');
+    const std::string euro = "\xE2\x82\xAC"; // three bytes
+    const struct {
+        std::string sent;
+        std::string kept;
+    } cases[] = {
+        {std::string(1024, 'a'), std::string(1024, 'a')},
+        {std::string(1 << 20, 'b'), std::string(1024, 'b')},
+        {a1023 + euro, a1023},                     // the bound falls inside the character
+        {a1023.substr(2) + euro, a1023.substr(2) + euro}, // ends exactly at the bound
+    };
+    for (const auto& c : cases) {
+        apply(23002, WireBytes().int8(1).int32(2000).text(c.sent).bytes());
+        EXPECT_EQ(c.kept, ChatRecordModel::getInstance()->getLastChatRecord()->getChatMsg());
+    }
+}
+
 TEST_F(MessageApplyTest, ChatFromBlockedOrAbsentPlayersIsDropped) {
     atDesk8();
     apply(23002, WireBytes().int8(1).int32(2000).text("hello").bytes());

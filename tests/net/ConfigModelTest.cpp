@@ -10,6 +10,7 @@
 #include "model/StoreModel.h"
 #include "net/Command.h"
 #include "net/NetTestSupport.h"
+#include "support/FileSizeLimit.h"
 #include "utils/LocalDataManager.h"
 
 using namespace nettest;
@@ -160,6 +161,20 @@ TEST_F(ConfigModelTest, AFailedSaveKeepsTheOldFileAndTheOldVersion)
     ASSERT_EQ(::mkdir(model()->getTemporaryPath().c_str(), 0700), 0); // the temporary name cannot be a file
     model()->responseLoadConfigs(reply(4, {{"cfg_desk", Json::array()}}));
     ::rmdir(model()->getTemporaryPath().c_str());
+    EXPECT_EQ(readFile(model()->getCachePath()), before);
+    EXPECT_EQ(LocalDataManager::getInstance()->readConfigVersion(), 3);
+}
+
+TEST_F(ConfigModelTest, ASaveOnAFullDiskLeavesNoTemporaryFileBehind)
+{
+    model()->responseLoadConfigs(reply(3, sampleData()));
+    const std::string before = readFile(model()->getCachePath());
+    {
+        testsupport::FileSizeLimit full(64);
+        model()->responseLoadConfigs(reply(4, sampleData()));
+    }
+    struct stat info {};
+    EXPECT_NE(::stat(model()->getTemporaryPath().c_str(), &info), 0) << "no partial file left";
     EXPECT_EQ(readFile(model()->getCachePath()), before);
     EXPECT_EQ(LocalDataManager::getInstance()->readConfigVersion(), 3);
 }

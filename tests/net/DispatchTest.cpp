@@ -1,6 +1,12 @@
 #include "net/GeneralRequestTask.h"
 #include "net/NetTestSupport.h"
 #include "net/RequestController.h"
+#include "utils/CurrentTimeMillis.h"
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <thread>
 
 using namespace nettest;
 using Mode = peer::WebServicePeer::Mode;
@@ -119,6 +125,24 @@ TEST_F(ReplyContentTest, ServerClockFollowsTimeAndKeepsTheLastGoodValue)
         ASSERT_TRUE(pumpUntil([&] { return a.results.size() > before; }));
         EXPECT_NEAR(controller->getServerTime(), 2000000000, 2);
     }
+}
+
+TEST_F(ReplyContentTest, AServerClockAtTheEndOfTheRangeStaysThereAsLocalTimeMoves)
+{
+    RequestController* controller = RequestController::getInstance();
+    RecordingObserver a("a");
+    Envelope envelope;
+    envelope.time = std::numeric_limits<int>::max();
+    webPeer().setEnvelope(envelope);
+    controller->addCommand(&a, "User", "first", Json::object());
+    ASSERT_TRUE(pumpUntil([&] { return !a.results.empty(); }));
+    // Once the local second has moved on, the offset sum passes the 32-bit range.
+    const int64_t second = CurrentTimeMillis::get() / 1000;
+    while (CurrentTimeMillis::get() / 1000 == second) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(controller->getServerTime(), std::numeric_limits<int>::max());
+    controller->setServerTime(static_cast<int>(CurrentTimeMillis::get() / 1000));
 }
 
 struct LoginLoadCase {

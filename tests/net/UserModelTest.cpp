@@ -1,4 +1,5 @@
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "model/FlagModel.h"
@@ -8,6 +9,7 @@
 #include "model/UserModel.h"
 #include "net/NetTestSupport.h"
 #include "net/RequestController.h"
+#include "utils/CurrentTimeMillis.h"
 #include "utils/LocalDataManager.h"
 
 using namespace nettest;
@@ -87,6 +89,17 @@ TEST_F(UserModelTest, MonthlyOfferTimesFollowTheServerClock)
     EXPECT_NEAR(store->getNextMonthRewardTime(), now + 3600, 2);
     EXPECT_EQ(store->getNextMonthRewardLeftTime(), 3600);
     EXPECT_FALSE(store->getNewGiftPackageEnable());
+}
+
+TEST_F(UserModelTest, OfferTimesPastTheEndOfTheRangeStayAtItsEnd)
+{
+    StoreModel* store = StoreModel::getInstance();
+    RequestController::getInstance()->setServerTime(2000000000);
+    UserModel::getInstance()->responseLoadUserInfo({{"paymonth", 2000000000}, {"monthnextday", 2147483647}});
+    EXPECT_EQ(store->getMonthOfferNextTime(), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getMonthOfferLeftTime(), 2000000000);
+    EXPECT_EQ(store->getNextMonthRewardTime(), std::numeric_limits<int>::max());
+    RequestController::getInstance()->setServerTime(static_cast<int>(CurrentTimeMillis::get() / 1000));
 }
 
 TEST_F(UserModelTest, ALessonFinishedOnThisDeviceIsReportedAgain)

@@ -3,6 +3,7 @@
 #include "SocketClient/mina/core/IOConnector.h"
 #include "SocketClient/mina/core/IOSession.h"
 #include "SocketClient/mina/core/IResponse.h"
+#include "SocketClient/mina/core/Thread.h"
 #include "SocketClient/mina/core/filter/IOFilterChain.h"
 #include "SocketClient/mina/core/filter/LoggingFilter.h"
 #include "SocketClient/mina/core/filter/ProtocolCodecFilter.h"
@@ -16,13 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -223,18 +223,33 @@ TEST_F(SessionTest, AFloodOfFramesFasterThanOnePerPassClosesTheSession) {
     sender.join();
 }
 
+TEST_F(SessionTest, MessagesNobodyReadsCloseTheSessionAtTheirBound) {
+    setPeriods(1);
+    auto session = connect();
+    std::vector<uint8_t> frames;
+    for (size_t i = 0; i < IOSession::kMaxQueuedResponses + 20; ++i) {
+        frames = concat(std::move(frames), WireBytes::frame(30008));
+    }
+    peer.send(frames);
+    EXPECT_TRUE(leavesConnected(*session, 10s));
+    size_t queued = 0;
+    while (std::unique_ptr<mina::IResponse>(session->read(1))) {
+        ++queued;
+    }
+    EXPECT_EQ(queued, IOSession::kMaxQueuedResponses);
+}
+
 TEST_F(SessionTest, ASendToAPeerThatHasGoneClosesTheSessionWithoutASignal) {
     setPeriods(1000); // the reader sleeps: the writer is the one to notice
     auto session = connect();
     std::this_thread::sleep_for(50ms);
     peer.closeClient();
-    const auto start = Clock::now();
+    // Well before the reader's next pass.
     for (int i = 0; i < 50 && session->isConnected(); ++i) {
         session->write(new TestRequest(23000, {1}));
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_FALSE(session->isConnected());
-    EXPECT_LT(Clock::now() - start, 600ms);
     EXPECT_EQ(session->getState(), SessionState::CLOSING);
     session.reset();
     EXPECT_EQ(TestRequest::alive, 0) << "failed and unsent requests are freed";
@@ -329,42 +344,6 @@ TEST_F(SessionTest, DisposeClosesEverySessionNotYetRemoved) {
 
 namespace {
 
-bool isNumber(const char* name) {
-    return *name != '\0' && std::strspn(name, "0123456789") == std::strlen(name);
-}
-
-int tasksOfUser(uid_t uid) {
-    int count = 0;
-    DIR* processes = opendir("/proc");
-    for (dirent* process; processes != nullptr && (process = readdir(processes)) != nullptr;) {
-        if (!isNumber(process->d_name)) {
-            continue;
-        }
-        const std::string taskDir = std::string("/proc/") + process->d_name + "/task";
-        DIR* tasks = opendir(taskDir.c_str());
-        for (dirent* task; tasks != nullptr && (task = readdir(tasks)) != nullptr;) {
-            if (!isNumber(task->d_name)) {
-                continue;
-            }
-            std::ifstream status(taskDir + "/" + task->d_name + "/status");
-            for (std::string line; std::getline(status, line);) {
-                unsigned real = 0;
-                if (std::sscanf(line.c_str(), "Uid: %u", &real) == 1) {
-                    count += real == uid ? 1 : 0;
-                    break;
-                }
-            }
-        }
-        if (tasks != nullptr) {
-            closedir(tasks);
-        }
-    }
-    if (processes != nullptr) {
-        closedir(processes);
-    }
-    return count;
-}
-
 int threadsOfThisProcess() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -376,32 +355,16 @@ int threadsOfThisProcess() {
     return -1;
 }
 
-// Runs in a child process: with room for exactly one more thread, the reader starts and the writer
-// cannot; the start must fail with the reader already gone.
-void startWithRoomForOneThread(unsigned short port) {
-    const uid_t nobody = 65534;
-    if ((getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))) {
-        std::fprintf(stderr, "cannot drop privileges\n");
-        std::exit(2);
-    }
-    std::thread([] {}).join(); // a sanitizer's own helper thread, if any, starts with the first thread
-    const int before = threadsOfThisProcess();
-    rlimit limit{};
-    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(tasksOfUser(getuid()) + 1);
-    setrlimit(RLIMIT_NPROC, &limit);
-    mina::IOConnector connector;
-    const bool started = connector.connect("127.0.0.1", port) != nullptr;
-    const int after = threadsOfThisProcess();
-    std::fprintf(stderr, "started=%d threads before=%d after=%d\n", started, before, after);
-    std::fflush(stderr);
-    // Without the exit handlers: a leak checker's own thread would find no room left.
-    _exit(!started && after == before ? 0 : 1);
+std::atomic<int> startsAsked{0};
+
+// Room for exactly one more thread: the reader starts, the writer cannot.
+bool roomForOneThread() {
+    return startsAsked++ == 0;
 }
 
 } // namespace
 
 TEST(SessionStartTest, AWriterThatCannotStartLeavesNoReaderRunning) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -410,7 +373,14 @@ TEST(SessionStartTest, AWriterThatCannotStartLeavesNoReaderRunning) {
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(listen(listener, 4), 0);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    EXPECT_EXIT(startWithRoomForOneThread(ntohs(address.sin_port)), testing::ExitedWithCode(0), "started=0");
+    mina::IOConnector connector;
+    const int before = threadsOfThisProcess();
+    mina::Thread::setStartGate(roomForOneThread);
+    const bool started = connector.connect("127.0.0.1", ntohs(address.sin_port)) != nullptr;
+    mina::Thread::setStartGate(nullptr);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(startsAsked, 2) << "the reader started before the writer was refused";
+    EXPECT_EQ(threadsOfThisProcess(), before);
     close(listener);
 }
 

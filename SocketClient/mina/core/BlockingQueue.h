@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <list>
 #include <mutex>
 
@@ -18,6 +19,19 @@ public:
             elements_.push_back(element);
         }
         ready_.notify_one();
+    }
+
+    // Adds only while fewer than the limit are queued; false (the caller keeps the element) when full.
+    bool offer(T element, std::size_t limit) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (elements_.size() >= limit) {
+                return false;
+            }
+            elements_.push_back(element);
+        }
+        ready_.notify_one();
+        return true;
     }
 
     // Waits as long as the queue is empty.

@@ -8,6 +8,7 @@
 #include "SocketClient/mina/core/WriteThread.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 
@@ -21,6 +22,9 @@ class IResponse;
 // One TCP connection to the game server, with a reader and a writer thread of its own.
 class IOSession {
 public:
+    // Received messages that may wait for the taker; past it the session closes instead of growing.
+    static constexpr std::size_t kMaxQueuedResponses = 256;
+
     IOSession(long id, IOConnector* connector, int readBufferSize);
     // Closes the session when its user has not, and frees whatever is still queued.
     virtual ~IOSession();

@@ -1,16 +1,13 @@
 #include "SocketClient/mina/core/MinaTime.h"
 
-#include <sys/time.h>
-
 #include <chrono>
 #include <thread>
 
 namespace mina {
 
 long long nowMillis() {
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_usec / 1000;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void sleepMillis(long long millis) {

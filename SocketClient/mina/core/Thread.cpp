@@ -4,11 +4,21 @@
 
 namespace mina {
 
+std::atomic<Thread::StartGate> Thread::startGate_{nullptr};
+
+void Thread::setStartGate(StartGate gate) {
+    startGate_ = gate;
+}
+
 Thread::~Thread() {
     join();
 }
 
 bool Thread::start() {
+    const StartGate gate = startGate_;
+    if (gate != nullptr && !gate()) {
+        return false;
+    }
     try {
         thread_ = std::thread(&Thread::runWrapper, this);
     } catch (const std::system_error&) {

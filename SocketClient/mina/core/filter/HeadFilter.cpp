@@ -1,7 +1,9 @@
 #include "SocketClient/mina/core/filter/HeadFilter.h"
 
 #include "SocketClient/mina/core/IOSession.h"
+#include "SocketClient/mina/core/IResponse.h"
 #include "SocketClient/mina/core/filter/NextFilter.h"
+#include "engine/Log.h"
 
 namespace mina {
 
@@ -14,7 +16,13 @@ void HeadFilter::sendMessage(NextFilter* next, IOSession* session, void* message
 }
 
 void HeadFilter::receiveMessage(NextFilter* /*previous*/, IOSession* session, void* message) {
-    session->getResponseQueue()->add(static_cast<IResponse*>(message));
+    auto* response = static_cast<IResponse*>(message);
+    if (!session->getResponseQueue()->offer(response, IOSession::kMaxQueuedResponses)) {
+        engine::Log::print("mina session %ld: %zu received messages wait unread, closing", session->getId(),
+                           IOSession::kMaxQueuedResponses);
+        delete response;
+        session->setState(SessionState::CLOSING);
+    }
 }
 
 void HeadFilter::idleSession(NextFilter* next, IOSession* session) {

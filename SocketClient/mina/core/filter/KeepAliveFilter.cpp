@@ -7,8 +7,12 @@
 
 namespace mina {
 
-KeepAliveFilter::KeepAliveFilter(int interval, int timeout, AnswerTest isAnswer, PingMaker makePing)
-    : interval_(interval), timeout_(timeout), isAnswer_(isAnswer), makePing_(makePing) {}
+KeepAliveFilter::KeepAliveFilter(int interval, int timeout, AnswerTest isAnswer, PingMaker makePing, Clock clock)
+    : interval_(interval),
+      timeout_(timeout),
+      isAnswer_(isAnswer),
+      makePing_(makePing),
+      clock_(clock ? std::move(clock) : Clock(&nowMillis)) {}
 
 void KeepAliveFilter::beforeAdd(NextFilter* next, IOSession* session) {
     session->setIdleInterval(interval_);
@@ -32,7 +36,7 @@ void KeepAliveFilter::receiveMessage(NextFilter* previous, IOSession* session, v
     IResponse* answer = static_cast<IResponse*>(message);
     bool wasWaiting;
     bool tooLate = false;
-    const long long now = nowMillis();
+    const long long now = clock_();
     {
         std::lock_guard<std::mutex> lock(waitMutex_);
         wasWaiting = waiting_;
@@ -54,7 +58,7 @@ void KeepAliveFilter::receiveMessage(NextFilter* previous, IOSession* session, v
 
 void KeepAliveFilter::idleSession(NextFilter* /*next*/, IOSession* session) {
     IRequest* ping = makePing_(session);
-    const long long now = nowMillis();
+    const long long now = clock_();
     if (ping != nullptr) {
         session->write(ping);
         session->setHeartbeatSendTime(now);
@@ -64,7 +68,8 @@ void KeepAliveFilter::idleSession(NextFilter* /*next*/, IOSession* session) {
         std::lock_guard<std::mutex> lock(waitMutex_);
         if (!waiting_) {
             waiting_ = true;
-            waitStart_ = now;
+            waited_ = 0;
+            lastTick_ = now;
         } else if (waitedTooLong(session, now)) {
             waiting_ = false;
             silent = true;
@@ -75,8 +80,12 @@ void KeepAliveFilter::idleSession(NextFilter* /*next*/, IOSession* session) {
     }
 }
 
-bool KeepAliveFilter::waitedTooLong(IOSession* session, long long now) const {
-    return waitStart_ + session->getIdleTimeout() < now;
+bool KeepAliveFilter::waitedTooLong(IOSession* session, long long now) {
+    if (now > lastTick_) {
+        waited_ += now - lastTick_;
+    }
+    lastTick_ = now;
+    return waited_ > session->getIdleTimeout();
 }
 
 } // namespace mina
