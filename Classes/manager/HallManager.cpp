@@ -16,6 +16,8 @@ void HallManager::changeUserIcon() {}
 
 void HallManager::changeUserCoinNum() {}
 
+void HallManager::checkShining() {}
+
 void HallManager::addNotification(int type)
 {
     notifications_.push_back(type);

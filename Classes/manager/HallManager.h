@@ -21,6 +21,8 @@ public:
     void changeUserName();
     void changeUserIcon();
     void changeUserCoinNum();
+    // The lobby's friends, gift and missions badges.
+    void checkShining();
 
     void initManager();
     void rate();

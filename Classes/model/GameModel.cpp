@@ -5,6 +5,7 @@
 #include "manager/HallManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/ConfigModel.h"
+#include "model/MissionModel.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
@@ -138,6 +139,7 @@ void GameModel::clearAllGameData()
     inviteIds_.clear();
     joinDeskId_ = 0;
     joinCipher_.clear();
+    MissionModel::getInstance()->clearData();
     ConfigModel::getInstance()->clearData();
 }
 
@@ -217,4 +219,11 @@ void GameModel::responseLoadBeforeIn(const ordered_json& result)
 void GameModel::responseLoadAfterDesk(const ordered_json& result)
 {
     UserModel::getInstance()->responseAfterDeskUserInfo(member(result, "userinfo"));
+    // Without the object the lists stay as they are rather than being emptied.
+    const ordered_json& mission = member(result, "mission");
+    if (mission.is_object()) {
+        MissionModel::getInstance()->responseLoadMission(mission);
+    } else {
+        engine::Log::print("GameModel: after-table reply without a mission object, missions kept");
+    }
 }

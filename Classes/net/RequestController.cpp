@@ -179,9 +179,19 @@ void RequestController::clear()
     }
 }
 
+int RequestController::localSeconds() const
+{
+    return static_cast<int>((clock_ ? clock_() : CurrentTimeMillis::get()) / 1000);
+}
+
+void RequestController::setClock(Clock clock)
+{
+    clock_ = std::move(clock);
+}
+
 int RequestController::getServerTime() const
 {
-    return static_cast<int>(CurrentTimeMillis::get() / 1000) + serverTimeOffset_;
+    return localSeconds() + serverTimeOffset_;
 }
 
 void RequestController::setServerTime(int serverSeconds)
@@ -190,7 +200,7 @@ void RequestController::setServerTime(int serverSeconds)
     if (serverSeconds <= 0) {
         return;
     }
-    serverTimeOffset_ = serverSeconds - static_cast<int>(CurrentTimeMillis::get() / 1000);
+    serverTimeOffset_ = serverSeconds - localSeconds();
 }
 
 void RequestController::run()
