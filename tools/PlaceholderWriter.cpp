@@ -91,8 +91,12 @@ bool writePlaceholder(const std::string& file, const std::string& path) {
     SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, c.r / 2, c.g / 2, c.b / 2, 255));
     const int border = size.width > 8 && size.height > 8 ? 2 : 0;
     SDL_Rect inner{border, border, size.width - 2 * border, size.height - 2 * border};
-    SDL_FillRect(box, &inner, SDL_MapRGBA(box->format, c.r, c.g, c.b, 255));
-    drawStem(box, stemOf(path));
+    // A stencil ("_clip") lets through where it is clear: its inside is left transparent.
+    const bool stencil = endsWith(stemOf(path), "_clip");
+    SDL_FillRect(box, &inner, stencil ? SDL_MapRGBA(box->format, 0, 0, 0, 0) : SDL_MapRGBA(box->format, c.r, c.g, c.b, 255));
+    if (!stencil) {
+        drawStem(box, stemOf(path));
+    }
     const bool ok = endsWith(path, ".jpg") ? IMG_SaveJPG(box, file.c_str(), 90) == 0 : IMG_SavePNG(box, file.c_str()) == 0;
     SDL_FreeSurface(box);
     return ok;

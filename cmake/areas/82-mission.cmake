@@ -33,3 +33,8 @@ quintara_test(mission
 quintara_bench(mission
   SOURCES bench/MissionBench.cpp
   LIBS q_mission q_app q_test_assets)
+
+# The dialog on each of its tabs, saved as PNGs to be looked at:
+#   mission_dialog_look <build>/assets <output folder>
+add_executable(mission_dialog_look tools/MissionDialogLook.cpp)
+target_link_libraries(mission_dialog_look PRIVATE q_mission q_app)

@@ -104,13 +104,13 @@ std::vector<Json> MissionTest::sentArguments(const std::string& method)
     return found;
 }
 
-Json MissionTest::mission(int id, int cur, int need, int state, int64_t reward, const std::string& desc)
+Json mission(int id, int cur, int need, int state, int64_t reward, const std::string& desc)
 {
     return {{"mid", id},         {"curnum", cur},  {"neednum", need}, {"state", state}, {"rewardtype", 1},
             {"reward", reward}, {"shareward", 0}, {"desc", desc}};
 }
 
-Json MissionTest::eventMission(int id, int state, int expire, bool showTime, const std::string& image)
+Json eventMission(int id, int state, int expire, bool showTime, const std::string& image)
 {
     Json node = mission(id, 1, 2, state);
     node["expire"] = expire;

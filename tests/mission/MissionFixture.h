@@ -17,14 +17,18 @@ namespace missiontest {
 using nettest::Json;
 using nettest::webPeer;
 
+constexpr int LOGIN_TIME = 1700000000;
+constexpr int USER_ID = 4242;
+
+// Mission records as the web service sends them.
+Json mission(int id, int cur, int need, int state, int64_t reward = 1500, const std::string& desc = "Win 3 hands");
+Json eventMission(int id, int state, int expire, bool showTime = true, const std::string& image = "e.png");
+
 // A guest logged in through the loopback web service, a running scene on the phone's window, and
 // the server clock stepped by the test: it starts at the login reply's time and moves only with
 // advance().
 class MissionTest : public nettest::NetTest {
 protected:
-    static constexpr int LOGIN_TIME = 1700000000;
-    static constexpr int USER_ID = 4242;
-
     void SetUp() override;
     void TearDown() override;
 
@@ -39,9 +43,6 @@ protected:
     // The arguments of every command of that method the peer has received, in order.
     static std::vector<Json> sentArguments(const std::string& method);
 
-    static Json mission(int id, int cur, int need, int state, int64_t reward = 1500,
-                        const std::string& desc = "Win 3 hands");
-    static Json eventMission(int id, int state, int expire, bool showTime = true, const std::string& image = "e.png");
     // Straight into the model, as a load reply would.
     static void loadMissions(const std::vector<Json>& daily, const std::vector<Json>& event,
                              const std::vector<Json>& common, int dailyExpire);
