@@ -22,7 +22,7 @@ constexpr int USER_ID = 4242;
 
 // Mission records as the web service sends them.
 Json mission(int id, int cur, int need, int state, int64_t reward = 1500, const std::string& desc = "Win 3 hands");
-Json eventMission(int id, int state, int expire, bool showTime = true, const std::string& image = "e.png");
+Json eventMission(int id, int state, int expire, bool showTime = true, const std::string& image = "");
 
 // A guest logged in through the loopback web service, a running scene on the phone's window, and
 // the server clock stepped by the test: it starts at the login reply's time and moves only with
