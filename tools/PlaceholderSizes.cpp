@@ -121,6 +121,21 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/friends/message_reply_line.png", 4, 3},
         {"image/en/hallscene/slider.png", 8, 40},
 
+        // Mission panel: the frame with its cap insets, the stencil over the whole panel (614 high
+        // screen), tabs, and the pieces of a row 89 high.
+        {"image/en/hallscene/friends/bg.png", 1002, 646},
+        {"image/en/hallscene/friends/bg_clip.png", 1002, 596},
+        {"image/en/hallscene/friends/tab_", 180, 60},
+        {"image/en/hallscene/friends/coin.png", 30, 30},
+        {"image/en/hallscene/task/daily_", 30, 30},
+        {"image/en/hallscene/task/common_", 30, 30},
+        {"image/en/hallscene/task/event_icon.png", 70, 62},
+        {"image/en/hallscene/task/event_time.png", 18, 18},
+        {"image/en/hallscene/task/competed.png", 110, 44},
+        {"image/en/hallscene/task/progress.png", 150, 20},
+        {"image/en/gamescene/playerinfo/lv_down.png", 154, 24},
+        {"image/en/hallscene/loading", 40, 40},
+
         // Tutorial bubble and the frames around a compared row.
         {"image/en/hallscene/tutorial/guidance_bg.png", 502, 200},
         {"image/en/hallscene/tutorial/guidance_compare_bg_center.png", 30, 114},

@@ -485,7 +485,13 @@ void GameModel::readLevelUpRewards(const ordered_json& rewards)
 void GameModel::responseLoadAfterDesk(const ordered_json& result)
 {
     UserModel::getInstance()->responseAfterDeskUserInfo(member(result, "userinfo"));
-    MissionModel::getInstance()->responseLoadMission(member(result, "mission"));
+    // Without the object the lists stay as they are rather than being emptied.
+    const ordered_json& mission = member(result, "mission");
+    if (mission.is_object()) {
+        MissionModel::getInstance()->responseLoadMission(mission);
+    } else {
+        engine::Log::print("GameModel: after-table reply without a mission object, missions kept");
+    }
     readLevelUpRewards(member(result, "levelreward"));
     MessageModel::getInstance()->responseLoadHandResult(member(result, "handresult"));
     HallManager* hall = HallManager::getInstance();

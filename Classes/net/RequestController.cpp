@@ -182,10 +182,20 @@ void RequestController::clear()
     }
 }
 
+int64_t RequestController::localSeconds() const
+{
+    return (clock_ ? clock_() : CurrentTimeMillis::get()) / 1000;
+}
+
+void RequestController::setClock(Clock clock)
+{
+    clock_ = std::move(clock);
+}
+
 int RequestController::getServerTime() const
 {
     // In 64 bits: a far-off server clock, or local time past 2038, must not wrap.
-    const int64_t seconds = CurrentTimeMillis::get() / 1000 + serverTimeOffset_;
+    const int64_t seconds = localSeconds() + serverTimeOffset_;
     return static_cast<int>(std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max()));
 }
@@ -196,7 +206,7 @@ void RequestController::setServerTime(int serverSeconds)
     if (serverSeconds <= 0) {
         return;
     }
-    serverTimeOffset_ = static_cast<int64_t>(serverSeconds) - CurrentTimeMillis::get() / 1000;
+    serverTimeOffset_ = static_cast<int64_t>(serverSeconds) - localSeconds();
 }
 
 void RequestController::run()

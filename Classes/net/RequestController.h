@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -55,6 +56,9 @@ public:
 
     int getServerTime() const;
     void setServerTime(int serverSeconds);
+    using Clock = std::function<int64_t()>;
+    // The local clock the server time runs on: the wall clock in milliseconds unless set. Main thread.
+    void setClock(Clock clock);
 
     void setTransferSettings(const TransferSettings& settings);
     TransferSettings getTransferSettings() const;
@@ -80,6 +84,7 @@ private:
     int postRequest(const std::string& body);
     void addResponse(int error, RequestTask* task);
     void clear();
+    int64_t localSeconds() const;
     void pushTask(RequestTask* task);
     void dispatchFailure(RequestTask* task);
     void dispatchBatch(RequestTask* task, const nlohmann::ordered_json& envelope);
@@ -88,6 +93,7 @@ private:
     BlockingQueue<RequestResult*> resultQueue_;
     BlockingQueue<Command*> commandQueue_;
     std::atomic<int64_t> serverTimeOffset_{0};
+    Clock clock_;
     std::atomic<int> version_{0};
     std::atomic<unsigned> generation_{0};
 

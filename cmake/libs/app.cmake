@@ -81,6 +81,16 @@ quintara_library(app
     Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
     Classes/gamedialog/ChatNode.cpp
+    # the mission dialog and its pages
+    Classes/mission/MissionListItem.cpp
+    Classes/mission/DailyListItem.cpp
+    Classes/mission/EventListItem.cpp
+    Classes/mission/CommonListItem.cpp
+    Classes/mission/MissionListTab.cpp
+    Classes/mission/DailyListTab.cpp
+    Classes/mission/EventListTab.cpp
+    Classes/mission/CommonListTab.cpp
+    Classes/mission/MissionDialog.cpp
     # the friends and message dialogs
     Classes/friend/FriendDialog.cpp
     Classes/friend/MessageDialog.cpp
@@ -98,6 +108,7 @@ quintara_library(app
     Classes/manager/GameAccountManager.cpp
     Classes/manager/StoreManager.cpp
     Classes/manager/FriendManager.cpp
+    Classes/manager/MissionManager.cpp
     # the tutorial
     Classes/tutorial/TutorialManager.cpp
     # the models of the web service and of the table
@@ -117,6 +128,7 @@ quintara_library(app
     Classes/model/NoFinishHandResult.cpp
     Classes/model/AllNoFinishHandResult.cpp
     Classes/model/MessageModel.cpp
+    Classes/model/MissionData.cpp
     Classes/model/MissionModel.cpp
     Classes/model/StoreModel.cpp
     Classes/model/SingleCompareResuleData.cpp
