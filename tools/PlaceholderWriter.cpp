@@ -364,8 +364,9 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
     } else if (contains(stem, "_num") && canvas.w() >= 16 * 8) {
         drawCharMap(canvas, path);
     } else if (endsWith(stem, "_clip")) {
-        // A stencil lets through where it is clear: only its frame is drawn.
-        drawFrame(canvas, {200, 200, 200, 255});
+        // A stencil lets through where it is clear: only a thin edge is drawn.
+        canvas.fill({200, 200, 200, 255});
+        canvas.roundedRect({0, 0, 0, 0}, 2, 0);
     } else if (stem == "operable" || stem == "poker_frame_big_high") {
         drawFrame(canvas, {255, 214, 0, 255});
     } else if (startsWith(stem, "big_frame_") || startsWith(stem, "poker_frame_")) {
