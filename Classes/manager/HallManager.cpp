@@ -10,11 +10,10 @@ HallManager* HallManager::getInstance()
 }
 
 // The lobby layer is not part of this build yet, and without it there is nothing to redraw.
-void HallManager::changeUserName() {}
-
-void HallManager::changeUserIcon() {}
-
 void HallManager::changeUserCoinNum() {}
+
+// The guide shade and the lobby's disabled controls come with the full lobby screen.
+void HallManager::guideFantasyland() {}
 
 void HallManager::addNotification(int type)
 {

@@ -17,10 +17,22 @@ public:
     // Set when the user left a table: the lobby reloads its after-table data when shown again.
     virtual bool getNeedLoadAfterDesk() const { return needLoadAfterDesk_; }
     virtual void setNeedLoadAfterDesk(bool value) { needLoadAfterDesk_ = value; }
+    // The first-login prompt to edit name and avatar is pending; the avatar dialog clears it.
+    virtual bool getNeedTipEditUserInfo() const { return needTipEditUserInfo_; }
+    virtual void setNeedTipEditUserInfo(bool value) { needTipEditUserInfo_ = value; }
 
+    // Name and avatar re-shown from the user record (with the screens).
     void changeUserName();
     void changeUserIcon();
     void changeUserCoinNum();
+    // Opens the user info dialog while the first-login prompt is pending (with the screens).
+    void checkNeedTipEditUserInfo();
+    // The promotion button follows the store model's promotion type (with the screens).
+    void setPromotionBtn();
+    // The lobby's guide mode for the unfinished Fantasyland lesson.
+    void guideFantasyland();
+    // The logout confirmation on the lobby's message box (with the screens).
+    void showLogoutNotification();
 
     void initManager();
     void rate();
@@ -58,6 +70,7 @@ private:
     virtual ~HallManager() = default;
 
     bool needLoadAfterDesk_ = false;
+    bool needTipEditUserInfo_ = false;
     HallLayer* hallLayer_ = nullptr;
     std::deque<int> notifications_;
     // Asks the lobby layer; set with the layer by the screen side, so this file needs no screen type.

@@ -4,6 +4,8 @@
 
 #include "common/NotificationDialog.h"
 #include "hall/HallLayer.h"
+#include "hall/UserInfoDialog.h"
+#include "manager/HallDialogManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/GameModel.h"
 #include "socket/RequestResponseManager.h"
@@ -24,6 +26,7 @@ HallLayer* HallManager::getHallLayer()
 
 void HallManager::quit()
 {
+    needTipEditUserInfo_ = false;
     if (hallLayer_ == nullptr) {
         return;
     }
@@ -31,6 +34,42 @@ void HallManager::quit()
     StopAllActUtil::stopAllAct(hallLayer_);
     hallLayer_->release();
     hallLayer_ = nullptr;
+    HallDialogManager::getInstance()->quit();
+}
+
+void HallManager::changeUserName()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->changeUserName();
+    }
+}
+
+void HallManager::changeUserIcon()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->changeUserIcon();
+    }
+}
+
+void HallManager::checkNeedTipEditUserInfo()
+{
+    if (needTipEditUserInfo_ && hallLayer_ != nullptr) {
+        HallDialogManager::getInstance()->showDialog(HALL_DIALOG_USER_INFO);
+    }
+}
+
+void HallManager::setPromotionBtn()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->setPromotionBtn();
+    }
+}
+
+void HallManager::showLogoutNotification()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->showNotification(NOTICE_LOGOUT_CONFIRM);
+    }
 }
 
 void HallManager::showPlayNowLoading(bool show)

@@ -1,7 +1,9 @@
 #include "model/StoreModel.h"
 
+#include "manager/HallManager.h"
 #include "net/Command.h"
 #include "resources/ServerInterfaces.h"
+#include "utils/JSONHelper.h"
 
 using nlohmann::ordered_json;
 
@@ -36,7 +38,17 @@ Command* StoreModel::getLoadPromotionTypeCommand()
                        ordered_json{{"lasttype", promotionType_}});
 }
 
-// The replies belong to the offers this model keeps in a fuller build.
-void StoreModel::processResult(std::string, const ordered_json&, const Command*) {}
+void StoreModel::processResult(std::string method, const ordered_json& result, const Command*)
+{
+    if (method == ServerInterfaces::Functions::FUNCTION_LOAD_PACK_SHOW) {
+        promotionType_ = JSONHelper::optInt(result, "type", -1);
+        HallManager::getInstance()->setPromotionBtn();
+    }
+}
 
-void StoreModel::requestFailed(const Command*) {}
+void StoreModel::requestFailed(const Command* command)
+{
+    if (command->getMethod() == ServerInterfaces::Functions::FUNCTION_LOAD_PACK_SHOW) {
+        HallManager::getInstance()->setPromotionBtn();
+    }
+}

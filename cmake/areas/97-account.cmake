@@ -2,10 +2,27 @@
 # settings dialogs and the promotion button, built with the screens whose managers they call.
 target_sources(q_app PRIVATE
   Classes/gamedialog/SimplePokerNode.cpp
-  Classes/hall/BestHandNode.cpp)
+  Classes/hall/BestHandNode.cpp
+  Classes/hall/UserInfoDialog.cpp
+  Classes/hall/HeadSelectDialog.cpp
+  Classes/hall/SettingDialog.cpp
+  Classes/hall/PromotionNode.cpp)
 
+# The dialogs against the loopback web service and picture host, with the test Java side's photo
+# picker in a real VM.
 quintara_test(account
   SOURCES
     tests/hall/AccountEnvironment.cpp
     tests/hall/CardFaceTest.cpp
-  LIBS q_app q_test_assets)
+    tests/hall/AccountDialogsTest.cpp
+    tests/peer/WebServicePeer.cpp
+    tests/peer/PicturePeer.cpp
+    tests/net/NetTestSupport.cpp
+    tests/jni/TestJvm.cpp
+  LIBS q_app q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
+  ENV ${quintara_jvm_asan_env}
+  LABELS threads)
+add_dependencies(test_account jni_test_classes)
+target_compile_definitions(test_account PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")
+set_target_properties(test_account PROPERTIES ENABLE_EXPORTS ON)
+target_link_options(test_account PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_PhotoPicker_uploadSuccess)
