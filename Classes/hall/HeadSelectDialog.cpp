@@ -104,15 +104,22 @@ engine::Vec2 HeadSelectDialog::cellCentre(int index) const
     return engine::Vec2(left + HEAD_SIZE / 2, top - HEAD_SIZE / 2);
 }
 
+void HeadSelectDialog::centreOnCell(engine::Node* node, int index)
+{
+    const engine::Vec2 centre = cellCentre(index);
+    const engine::Size& bg = background_->getContentSize();
+    LayoutUtil::layout(node, 0.5f, 0.5f, background_, centre.x / bg.width, centre.y / bg.height, false);
+}
+
 void HeadSelectDialog::layout()
 {
     BaseDialog::layout();
     LayoutUtil::layoutParentCenter(background_);
     for (int i = 0; i < CELL_COUNT; ++i) {
-        heads_[i]->setPosition(cellCentre(i));
-        buttons_[i]->setPosition(cellCentre(i));
+        centreOnCell(heads_[i], i);
+        centreOnCell(buttons_[i], i);
     }
-    photoMark_->setPosition(cellCentre(PHOTO_CELL));
+    centreOnCell(photoMark_, PHOTO_CELL);
     setHeadBox(selectedIndex_);
     LayoutUtil::layout(okBtn_, 0.5f, 0, getAnimationNode(), 0.5f, 0, true, 0, 30);
 }
@@ -174,7 +181,7 @@ void HeadSelectDialog::setHeadBox(int index)
     const bool valid = index >= 0 && index < CELL_COUNT;
     selectBox_->setVisible(valid);
     if (valid) {
-        selectBox_->setPosition(cellCentre(index));
+        centreOnCell(selectBox_, index);
     }
 }
 

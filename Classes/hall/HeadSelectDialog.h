@@ -55,7 +55,9 @@ protected:
 
 private:
     bool initItems();
+    // In the background's own space.
     engine::Vec2 cellCentre(int index) const;
+    void centreOnCell(engine::Node* node, int index);
 
     engine::Sprite* background_ = nullptr;   // children of the animation node
     engine::Sprite* selectBox_ = nullptr;

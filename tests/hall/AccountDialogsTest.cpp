@@ -26,6 +26,7 @@
 #include "hall/BestHandNode.h"
 #include "hall/HallLayer.h"
 #include "hall/HeadSelectDialog.h"
+#include "hall/PromotionNode.h"
 #include "hall/SettingDialog.h"
 #include "hall/UserInfoDialog.h"
 #include "jni/TestJvm.h"
@@ -33,6 +34,7 @@
 #include "manager/HallManager.h"
 #include "model/ConfigModel.h"
 #include "model/GameModel.h"
+#include "model/StoreModel.h"
 #include "model/UserModel.h"
 #include "net/DynamicImage.h"
 #include "net/NetTestSupport.h"
@@ -433,6 +435,85 @@ TEST_F(AccountTest, TheDialogsRenderOverTheLobby)
         EXPECT_TRUE(director->renderToImage().saveToPNG(::testing::TempDir() + shot.file));
         dialog->hideImmediately();
     }
+}
+
+} // namespace
+
+namespace {
+
+class PromotionTest : public AccountTest {
+protected:
+    // The store model asks for the promoted offer as the login batch does, and the reply is handled.
+    void promote(const Json& reply, int type)
+    {
+        webPeer().setResult("User", "loadPackShow", reply);
+        RequestController::getInstance()->addCommand(StoreModel::getInstance(), "User", "loadPackShow",
+                                                     Json{{"lasttype", -1}});
+        ASSERT_TRUE(framesUntil([type] { return StoreModel::getInstance()->getPromotionType() == type; }));
+    }
+    PromotionNode* button() const { return hall->getPromotionNode(); }
+    static bool shown(int id) { return HallDialogManager::getInstance()->getDialog(id)->getIsShow(); }
+};
+
+TEST_F(PromotionTest, EachPromotedTypeShowsItsButtonAndOthersHideTheNode)
+{
+    ASSERT_NE(button(), nullptr);
+    EXPECT_FALSE(button()->isVisible());
+    const struct {
+        Json reply;
+        int type;
+    } cases[] = {{{{"type", 5}}, 5}, {{{"type", 4}}, 4}, {{{"type", 6}}, 6}, {{{"type", 7}}, 7}, {Json::object(), -1}};
+    for (const auto& c : cases) {
+        promote(c.reply, c.type);
+        const bool known = c.type >= 4 && c.type <= 6;
+        EXPECT_EQ(button()->isVisible(), known) << c.type;
+        EXPECT_EQ(button()->getNewPackBtn()->isVisible(), c.type == 5);
+        EXPECT_EQ(button()->getDailyOfferBtn()->isVisible(), c.type == 4);
+        EXPECT_EQ(button()->getMonthBtn()->isVisible(), c.type == 6);
+        EXPECT_EQ(button()->getLight()->getNumberOfRunningActions(), known ? 1u : 0u);
+    }
+}
+
+TEST_F(PromotionTest, ARepeatedPromotionKeepsOneTurnEveryEightSeconds)
+{
+    button()->showPromotion(4);
+    frames(60);
+    button()->showPromotion(4);
+    const float from = button()->getLight()->getRotation();
+    frames(120); // two seconds
+    EXPECT_EQ(button()->getLight()->getNumberOfRunningActions(), 1u);
+    EXPECT_NEAR(button()->getLight()->getRotation() - from, 90, 1);
+}
+
+TEST_F(PromotionTest, EachButtonOpensWhatItPromotes)
+{
+    StoreModel::getInstance()->setNewGiftPackageEnable(true);
+    button()->showPromotion(5);
+    tap(centreOf(button()->getNewPackBtn()));
+    EXPECT_TRUE(shown(HALL_DIALOG_NEW_PACK));
+    EXPECT_FALSE(shown(HALL_DIALOG_STORE));
+    HallDialogManager::getInstance()->getDialog(HALL_DIALOG_NEW_PACK)->hideImmediately();
+
+    // Bought already: the store instead.
+    StoreModel::getInstance()->setNewGiftPackageEnable(false);
+    tap(centreOf(button()->getNewPackBtn()));
+    EXPECT_TRUE(shown(HALL_DIALOG_STORE));
+    HallDialogManager::getInstance()->getDialog(HALL_DIALOG_STORE)->hideImmediately();
+
+    button()->showPromotion(6);
+    tap(centreOf(button()->getMonthBtn()));
+    EXPECT_TRUE(shown(HALL_DIALOG_MONTHLY_OFFER));
+    HallDialogManager::getInstance()->getDialog(HALL_DIALOG_MONTHLY_OFFER)->hideImmediately();
+
+    button()->showPromotion(4);
+    tap(centreOf(button()->getDailyOfferBtn()));
+    EXPECT_TRUE(shown(HALL_DIALOG_STORE));
+    HallDialogManager::getInstance()->getDialog(HALL_DIALOG_STORE)->hideImmediately();
+
+    // Guide mode: the visible button takes no touch.
+    button()->setTouchEnable(false);
+    tap(centreOf(button()->getDailyOfferBtn()));
+    EXPECT_FALSE(shown(HALL_DIALOG_STORE));
 }
 
 } // namespace
