@@ -81,7 +81,7 @@ private:
     bool initItems();
     void layoutItems();
     void layoutName();
-    // The text is a name the server should be asked for: see refreshUserInfo's rename rule.
+    // A text other than the one shown, not blank, and at most NAME_MAX_BYTES once trimmed.
     bool acceptName(const std::string& entered, std::string& trimmed) const;
     bool inPanel(const engine::Vec2& point) const;
 

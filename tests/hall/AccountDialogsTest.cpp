@@ -301,7 +301,9 @@ TEST_F(AccountTest, AFirstGuestLoginUploadsAPickedPhotoAndThenEditsTheName)
     EXPECT_EQ(heads()->getSelectedIndex(), HeadSelectDialog::PHOTO_CELL);
     EXPECT_TRUE(std::filesystem::exists(HeadSelectDialog::customIconPath()));
 
-    picturePeer().setReply("/icon/1234.jpg", {200, readFile(HeadSelectDialog::customIconPath())});
+    peer::PicturePeer::Reply avatar;
+    avatar.body = readFile(HeadSelectDialog::customIconPath());
+    picturePeer().setReply("/icon/1234.jpg", avatar);
     heads()->okCallback();
     EXPECT_TRUE(hall->isPlayNowLoadingVisible());
     ASSERT_TRUE(framesUntil([] { return !heads()->isVisible(); }));
