@@ -153,6 +153,23 @@ const std::vector<Entry>& table() {
         {"image/en/store/chip_num.png", 16 * 34, 40},
         {"image/en/store/special_price_num.png", 16 * 16, 24},
 
+        // Profile, avatar and settings panels: avatar-sized cells and marks, rows 80 high, the
+        // avatar grid of three rows of four 112 cells with its OK button.
+        {"image/en/hallscene/user/head_select_bg.png", 696, 560},
+        {"image/en/head/select_head_bg.png", 124, 124},
+        {"image/en/head/custommize.png", 40, 40},
+        {"image/en/hallscene/user/edit.png", 30, 30},
+        {"image/en/gamescene/playerinfo/lv_icon.png", 34, 34},
+        {"image/en/hallscene/lv_down.png", 150, 24},
+        {"image/en/gamescene/playerinfo/lv_up.png", 150, 24},
+        {"image/en/hallscene/setting_btn_a.png", 50, 50},
+        {"image/en/gamescene/dialog/setting_o", 110, 46},
+        {"image/en/hallscene/setting/btn_", 120, 56},
+        {"image/en/hallscene/setting/rules.png", 36, 36},
+        {"image/en/hallscene/setting/line", 380, 2},
+        {"image/en/hallscene/promotion/light.png", 150, 150},
+        {"image/en/hallscene/promotion/", 100, 100},
+
         // Full-screen backgrounds at the design size.
         {"image/en/gamescene/gamebg/bg_", 1024, 614},
         {"image/en/hallscene/hall_bg.jpg", 1024, 614},

@@ -1,9 +1,15 @@
 #include "hall/HallLayer.h"
 
 #include "common/NotificationDialog.h"
+#include "hall/HeadSelectDialog.h"
 #include "hall/PlayNowLoading.h"
+#include "hall/PromotionNode.h"
+#include "hall/UserInfoDialog.h"
+#include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "model/GameModel.h"
+#include "model/StoreModel.h"
+#include "model/UserModel.h"
 #include "resources/Messages.h"
 #include "utils/LayoutUtil.h"
 
@@ -29,12 +35,66 @@ bool HallLayer::init()
     if (!MainLayer::init()) {
         return false;
     }
+    promotionNode_ = PromotionNode::create();
+    if (promotionNode_ != nullptr) {
+        addChild(promotionNode_);
+        LayoutUtil::layout(promotionNode_, 1, 0.5f, this, 1, 1, true, -268, -72);
+    }
     playNowLoading_ = PlayNowLoading::create();
     if (playNowLoading_ != nullptr) {
         addChild(playNowLoading_, kOverlayZ);
         LayoutUtil::layoutParentCenter(playNowLoading_);
     }
+    HallDialogManager::getInstance()->initDialog(this);
+    setPromotionBtn();
     return true;
+}
+
+void HallLayer::changeUserName()
+{
+    if (UserInfoDialog* info = HallDialogManager::getInstance()->getUserInfoDialog()) {
+        info->setName();
+    }
+}
+
+void HallLayer::changeUserIcon()
+{
+    if (UserInfoDialog* info = HallDialogManager::getInstance()->getUserInfoDialog()) {
+        info->setHeadIcon();
+    }
+}
+
+void HallLayer::setPromotionBtn()
+{
+    if (promotionNode_ != nullptr) {
+        promotionNode_->showPromotion(StoreModel::getInstance()->getPromotionType());
+    }
+}
+
+void HallLayer::iconUploadSuccess()
+{
+    showPlayNowLoading(false);
+    auto* dialog = dynamic_cast<HeadSelectDialog*>(HallDialogManager::getInstance()->getDialog(HALL_DIALOG_HEAD_SELECT));
+    User* record = UserModel::getInstance()->getUser();
+    if (dialog != nullptr && record != nullptr) {
+        dialog->refreshCustomIcon(record->getIcon());
+    }
+    changeUserIcon();
+    HallDialogManager::getInstance()->hideDialog(HALL_DIALOG_HEAD_SELECT);
+}
+
+void HallLayer::iconUploadFailed()
+{
+    showPlayNowLoading(false);
+    showNotification(NOTICE_NETWORK_ERROR);
+}
+
+void HallLayer::iconSaveSuccess()
+{
+    if (auto* dialog =
+            dynamic_cast<HeadSelectDialog*>(HallDialogManager::getInstance()->getDialog(HALL_DIALOG_HEAD_SELECT))) {
+        dialog->saveCustomIconDelay();
+    }
 }
 
 void HallLayer::onEnter()
@@ -43,6 +103,13 @@ void HallLayer::onEnter()
     engine::NotificationCenter::getInstance()->addObserver(
         this, [this](const engine::NotificationCenter::Payload& payload) { minaConnectFailed(payload); },
         Messages::MINA_CONNECT_ERROR);
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, [this](const engine::NotificationCenter::Payload&) { iconUploadSuccess(); },
+                        Messages::ICON_UPLOAD_SUCCESS);
+    center->addObserver(this, [this](const engine::NotificationCenter::Payload&) { iconUploadFailed(); },
+                        Messages::ICON_UPLOAD_FAILED);
+    center->addObserver(this, [this](const engine::NotificationCenter::Payload&) { iconSaveSuccess(); },
+                        Messages::ICON_SAVE_SUCCESS);
 }
 
 void HallLayer::onExit()

@@ -3,6 +3,7 @@
 #include "common/MainLayer.h"
 
 class PlayNowLoading;
+class PromotionNode;
 
 // The lobby screen. Once its entrance has finished it shows the lobby's queued notices, one per
 // frame, except in guide mode (the Fantasyland lesson unfinished).
@@ -26,11 +27,22 @@ public:
     // The game server of a table being joined could not be reached.
     void minaConnectFailed(const engine::NotificationCenter::Payload& payload);
 
+    // The user's name and avatar re-shown from the user record.
+    void changeUserName();
+    void changeUserIcon();
+    void setPromotionBtn();
+    // The avatar upload's outcome and the picker's saved photo.
+    void iconUploadSuccess();
+    void iconUploadFailed();
+    void iconSaveSuccess();
+
     PlayNowLoading* getPlayNowLoading() const { return playNowLoading_; }
+    PromotionNode* getPromotionNode() const { return promotionNode_; }
 
 protected:
     HallLayer() = default;
 
 private:
     PlayNowLoading* playNowLoading_ = nullptr; // child, z 2
+    PromotionNode* promotionNode_ = nullptr;   // child
 };

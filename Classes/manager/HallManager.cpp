@@ -4,6 +4,8 @@
 #include "common/NotificationDialog.h"
 #include "facebook/FacebookUtil.h"
 #include "hall/HallLayer.h"
+#include "hall/UserInfoDialog.h"
+#include "manager/HallDialogManager.h"
 #include "manager/HallAutoShowManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/GameModel.h"
@@ -19,11 +21,10 @@ HallManager* HallManager::getInstance()
 }
 
 // The lobby layer is not part of this build yet, and without it there is nothing to redraw.
-void HallManager::changeUserName() {}
-
-void HallManager::changeUserIcon() {}
-
 void HallManager::changeUserCoinNum() {}
+
+// The guide shade and the lobby's disabled controls come with the full lobby screen.
+void HallManager::guideFantasyland() {}
 
 void HallManager::refreshUserInfo() {}
 
@@ -82,6 +83,7 @@ void HallManager::logout()
 // Making, driving and forgetting the lobby screen.
 HallLayer* HallManager::getHallLayer()
 {
+    needTipEditUserInfo_ = false;
     if (hallLayer_ == nullptr) {
         hallLayer_ = HallLayer::create();
         if (hallLayer_ != nullptr) {
@@ -100,6 +102,42 @@ void HallManager::quit()
     StopAllActUtil::stopAllAct(hallLayer_);
     hallLayer_->release();
     hallLayer_ = nullptr;
+    HallDialogManager::getInstance()->quit();
+}
+
+void HallManager::changeUserName()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->changeUserName();
+    }
+}
+
+void HallManager::changeUserIcon()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->changeUserIcon();
+    }
+}
+
+void HallManager::checkNeedTipEditUserInfo()
+{
+    if (needTipEditUserInfo_ && hallLayer_ != nullptr) {
+        HallDialogManager::getInstance()->showDialog(HALL_DIALOG_USER_INFO);
+    }
+}
+
+void HallManager::setPromotionBtn()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->setPromotionBtn();
+    }
+}
+
+void HallManager::showLogoutNotification()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->showNotification(NOTICE_LOGOUT_CONFIRM);
+    }
 }
 
 void HallManager::showPlayNowLoading(bool show)

@@ -16,10 +16,11 @@ public:
     // Set when the user left a table: the lobby reloads its after-table data when shown again.
     virtual bool getNeedLoadAfterDesk() const { return needLoadAfterDesk_; }
     virtual void setNeedLoadAfterDesk(bool value) { needLoadAfterDesk_ = value; }
-    // Set by a first guest login: the lobby asks the user to edit the name.
+    // The first-login prompt to edit name and avatar is pending; the avatar dialog clears it.
     virtual bool getNeedTipEditUserInfo() const { return needTipEditUserInfo_; }
     virtual void setNeedTipEditUserInfo(bool value) { needTipEditUserInfo_ = value; }
 
+    // Name and avatar re-shown from the user record.
     void changeUserName();
     void changeUserIcon();
     void changeUserCoinNum();
@@ -29,6 +30,14 @@ public:
     void checkLevelUpReward();
     // The friends, gift and mission badges follow the models.
     void checkShining();
+    // Opens the user info dialog while the first-login prompt is pending.
+    void checkNeedTipEditUserInfo();
+    // The promotion button follows the store model's promotion type.
+    void setPromotionBtn();
+    // The lobby's guide mode for the unfinished Fantasyland lesson.
+    void guideFantasyland();
+    // The logout confirmation on the lobby's message box.
+    void showLogoutNotification();
 
     void initManager();
     void rate();

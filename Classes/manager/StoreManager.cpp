@@ -44,6 +44,34 @@ void StoreManager::start30MinOffer()
     StoreModel::getInstance()->setClientShow30MinOffer(true);
 }
 
+void StoreManager::initHallStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
+{
+    curStoreDialog_ = hallStoreDialog_ = store;
+    curMonthlyOfferDialog_ = hallMonthlyOfferDialog_ = monthly;
+    curNewPackDialog_ = hallNewPackDialog_ = newPack;
+}
+
+void StoreManager::quitHall()
+{
+    forget(curStoreDialog_, hallStoreDialog_);
+    forget(curMonthlyOfferDialog_, hallMonthlyOfferDialog_);
+    forget(curNewPackDialog_, hallNewPackDialog_);
+}
+
+void StoreManager::showNewPackDialog()
+{
+    if (hallNewPackDialog_ != nullptr) {
+        hallNewPackDialog_->show();
+    }
+}
+
+void StoreManager::showMonthOfferDialog()
+{
+    if (hallMonthlyOfferDialog_ != nullptr) {
+        hallMonthlyOfferDialog_->show();
+    }
+}
+
 bool StoreManager::isMonthOfferDialogVisible() const
 {
     return curMonthlyOfferDialog_ != nullptr && curMonthlyOfferDialog_->isVisible();

@@ -1,8 +1,9 @@
 #include "model/StoreModel.h"
 
+#include "manager/HallManager.h"
 #include "net/Command.h"
-#include "utils/JSONHelper.h"
 #include "resources/ServerInterfaces.h"
+#include "utils/JSONHelper.h"
 
 using nlohmann::ordered_json;
 
@@ -62,7 +63,13 @@ void StoreModel::processResult(std::string method, const ordered_json& result, c
 {
     if (method == ServerInterfaces::Functions::FUNCTION_LOAD_PACK_SHOW) {
         promotionType_ = JSONHelper::optInt(result, "type", -1);
+        HallManager::getInstance()->setPromotionBtn();
     }
 }
 
-void StoreModel::requestFailed(const Command*) {}
+void StoreModel::requestFailed(const Command* command)
+{
+    if (command->getMethod() == ServerInterfaces::Functions::FUNCTION_LOAD_PACK_SHOW) {
+        HallManager::getInstance()->setPromotionBtn();
+    }
+}

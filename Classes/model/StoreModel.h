@@ -58,15 +58,15 @@ public:
     bool isUpdating() const { return updating_; }
     void clearData();
 
-    // The promotion of the last "loadPackShow" reply; -1 before any.
-    int getPromotionType() const { return promotionType_; }
-
     // Takes ownership.
     void addProductItem(ProductItemData* item);
     void clearProductItemDatas();
     std::vector<ProductItemData*> getProductItemDatas() const;
 
     Command* getLoadPromotionTypeCommand();
+    // The type of the last "loadPackShow" reply: 4 daily offer, 5 new-player pack, 6 monthly card;
+    // -1 before any reply or when the reply has none.
+    int getPromotionType() const { return promotionType_; }
 
     void processResult(std::string method, const nlohmann::ordered_json& result,
                        const Command* command) override;

@@ -254,13 +254,11 @@ void UserModel::responseChangeName(const ordered_json& result, const Command* co
 
 void UserModel::responseChangeIcon(const ordered_json& result, const Command* command)
 {
-    if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
-        return;
-    }
     User* user = getUser();
-    if (user != nullptr) {
+    if (JSONHelper::optInt(result, "errorcode", -1) == 0 && user != nullptr) {
         user->setIcon(std::to_string(JSONHelper::optInt(command->getArguments(), "icon", -1)));
     }
+    // A refused change re-shows the stored avatar, undoing the one shown when OK was pressed.
     HallManager::getInstance()->changeUserIcon();
 }
 

@@ -41,6 +41,11 @@ quintara_library(app
     # the lobby screen
     Classes/hall/HallLayer.cpp
     Classes/hall/PlayNowLoading.cpp
+    Classes/hall/BestHandNode.cpp
+    Classes/hall/UserInfoDialog.cpp
+    Classes/hall/HeadSelectDialog.cpp
+    Classes/hall/SettingDialog.cpp
+    Classes/hall/PromotionNode.cpp
     # the table screen, its nodes and the Fantasyland screen
     Classes/gamescene/PokerNode.cpp
     Classes/gamescene/PokerTypeNode.cpp
@@ -81,6 +86,7 @@ quintara_library(app
     Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
     Classes/gamedialog/ChatNode.cpp
+    Classes/gamedialog/SimplePokerNode.cpp
     # the mission dialog and its pages
     Classes/mission/MissionListItem.cpp
     Classes/mission/DailyListItem.cpp

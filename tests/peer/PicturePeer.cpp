@@ -45,8 +45,10 @@ PicturePeer::PicturePeer() : server_(std::make_unique<httplib::Server>())
             return;
         }
     });
-    server_->Post(UPLOAD_PATH, [this](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& reader) {
+    // Also as the forward proxy of any host's upload address, for callers whose address is fixed.
+    server_->Post(R"((http://[^/]+)?/vespra/service/uploadIcon\.php)", [this](const httplib::Request& request,
+                                                                               httplib::Response& response,
+                                                                               const httplib::ContentReader& reader) {
         recordRequest(request.path);
         std::vector<Part> parts;
         if (request.is_multipart_form_data()) {

@@ -63,6 +63,7 @@ public class Utils implements Runnable {
     }
 
     static void recordFromPicker(String call) { record(call); }
+    static synchronized String answerFor(String method) { return answers.get(method); }
 
     private static synchronized void record(String call) {
         if (throwFrom.equals(call.split("\\|", 2)[0])) {
