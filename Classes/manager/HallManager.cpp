@@ -1,16 +1,36 @@
 #include "manager/HallManager.h"
 
+#include <cstdint>
+
 #include "app/VespraManager.h"
 #include "common/NotificationDialog.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
 #include "facebook/FacebookUtil.h"
 #include "hall/HallLayer.h"
+#include "hall/LevelUpRewardDialog.h"
+#include "hall/PostDialog.h"
 #include "manager/HallAutoShowManager.h"
+#include "manager/HallDialogManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/GameModel.h"
+#include "model/LevelUpData.h"
+#include "model/PosterData.h"
+#include "net/RequestController.h"
 #include "socket/RequestResponseManager.h"
+#include "tutorial/TutorialManager.h"
+#include "utils/CurrentTimeMillis.h"
 #include "utils/LocalDataManager.h"
 #include "utils/OSUtil.h"
 #include "utils/StopAllActUtil.h"
+
+namespace {
+
+constexpr int kLoginTypeNone = 0;
+
+} // namespace
 
 HallManager* HallManager::getInstance()
 {
@@ -18,20 +38,107 @@ HallManager* HallManager::getInstance()
     return &instance;
 }
 
-// The lobby layer is not part of this build yet, and without it there is nothing to redraw.
-void HallManager::changeUserName() {}
+void HallManager::initManager()
+{
+    FacebookUtil::getInstance()->registerOnSessionClosedListener([this] { facebookLogoutSucceed(); });
+}
 
-void HallManager::changeUserIcon() {}
+HallLayer* HallManager::getHallLayer()
+{
+    if (hallLayer_ == nullptr) {
+        hallLayer_ = HallLayer::create();
+        if (hallLayer_ != nullptr) {
+            hallLayer_->retain();
+        }
+    }
+    return hallLayer_;
+}
 
-void HallManager::changeUserCoinNum() {}
+void HallManager::quit()
+{
+    needTipEditUserInfo_ = false;
+    if (hallLayer_ != nullptr) {
+        StopAllActUtil::stopAllAct(hallLayer_);
+        hallLayer_->release();
+        hallLayer_ = nullptr;
+    }
+    HallAutoShowManager::getInstance()->leaveHall();
+    HallDialogManager::getInstance()->quit();
+    TutorialManager::getInstance()->quit();
+}
 
-void HallManager::refreshUserInfo() {}
+void HallManager::refreshUserInfo()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->refreshUserInfo();
+    }
+}
 
-void HallManager::showRateNotification() {}
+void HallManager::changeUserCoinNum()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->changeUserCoinNum();
+    }
+}
 
-void HallManager::checkLevelUpReward() {}
-// The lobby screen has no badges yet.
-void HallManager::checkShining() {}
+void HallManager::changeUserName()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->changeUserName();
+    }
+}
+
+void HallManager::changeUserIcon()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->changeUserIcon();
+    }
+}
+
+void HallManager::checkShining()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->checkShining();
+    }
+}
+
+void HallManager::refresh30MinOfferShining()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->refresh30MinOfferShining();
+    }
+}
+
+void HallManager::setPromotionBtn()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->setPromotionBtn();
+    }
+}
+
+void HallManager::showPlayNowLoading(bool show)
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->showPlayNowLoading(show);
+    }
+}
+
+bool HallManager::isPlayNowLoadingVisible() const
+{
+    return hallLayer_ != nullptr && hallLayer_->isPlayNowLoadingVisible();
+}
+
+bool HallManager::notificationIsVisible() const
+{
+    return hallLayer_ != nullptr && hallLayer_->notificationIsVisible();
+}
+
+void HallManager::guideFantasyland()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->guideFantasyland();
+    }
+}
 
 void HallManager::addNotification(int type)
 {
@@ -48,70 +155,6 @@ void HallManager::frontNotificationProceed()
     if (!notifications_.empty()) {
         notifications_.pop_front();
     }
-}
-
-// Without a lobby layer there is no lobby message box to be visible.
-bool HallManager::notificationIsVisible() const {
-    return hallLayer_ != nullptr && hallLayer_->notificationIsVisible();
-}
-
-void HallManager::initManager()
-{
-    FacebookUtil::getInstance()->registerOnSessionClosedListener([this] { facebookLogoutSucceed(); });
-}
-
-void HallManager::facebookLogoutSucceed()
-{
-    LocalDataManager::getInstance()->saveLoginType(0);
-    OSUtil::saveSDCard();
-    VespraManager::getInstance()->quitToLogin(false);
-}
-
-void HallManager::rate()
-{
-    OSUtil::rate();
-    LocalDataManager::getInstance()->saveHaveRated();
-}
-
-// The bridge's session-closed callback is what returns the app to the login screen.
-void HallManager::logout()
-{
-    FacebookUtil::getInstance()->logout();
-}
-
-// Making, driving and forgetting the lobby screen.
-HallLayer* HallManager::getHallLayer()
-{
-    if (hallLayer_ == nullptr) {
-        hallLayer_ = HallLayer::create();
-        if (hallLayer_ != nullptr) {
-            hallLayer_->retain();
-        }
-    }
-    return hallLayer_;
-}
-
-void HallManager::quit()
-{
-    HallAutoShowManager::getInstance()->leaveHall();
-    if (hallLayer_ == nullptr) {
-        return;
-    }
-    StopAllActUtil::stopAllAct(hallLayer_);
-    hallLayer_->release();
-    hallLayer_ = nullptr;
-}
-
-void HallManager::showPlayNowLoading(bool show)
-{
-    if (hallLayer_ != nullptr) {
-        hallLayer_->showPlayNowLoading(show);
-    }
-}
-
-bool HallManager::isPlayNowLoadingVisible() const
-{
-    return hallLayer_ != nullptr && hallLayer_->isPlayNowLoadingVisible();
 }
 
 void HallManager::joinDeskFailed(int reason)
@@ -155,4 +198,97 @@ void HallManager::moneyNotEnouthEnterGame()
     }
     enterDeskFailed();
     addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+}
+
+// The flag stays set: the avatar dialog clears it.
+void HallManager::checkNeedTipEditUserInfo()
+{
+    if (needTipEditUserInfo_ && hallLayer_ != nullptr) {
+        HallDialogManager::getInstance()->showDialog(HALL_DIALOG_USER_INFO);
+    }
+}
+
+void HallManager::checkLevelUpReward()
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    const LevelUpData* levelUp = GameModel::getInstance()->getFrontLevelUp();
+    if (levelUp == nullptr) {
+        return;
+    }
+    HallDialogManager* dialogs = HallDialogManager::getInstance();
+    if (auto* dialog = dynamic_cast<LevelUpRewardDialog*>(dialogs->getDialog(HALL_DIALOG_LEVEL_UP_REWARD))) {
+        dialog->setInfo(*levelUp);
+    }
+    dialogs->showDialog(HALL_DIALOG_LEVEL_UP_REWARD);
+}
+
+void HallManager::showRateNotification()
+{
+    LocalDataManager* settings = LocalDataManager::getInstance();
+    if (settings->readHaveRated()) {
+        return;
+    }
+    const int64_t last = settings->readRateShowTime();
+    const int64_t now = RequestController::getInstance()->getServerTime();
+    if (now - last - RATE_INTERVAL > 0 && hallLayer_ != nullptr) {
+        hallLayer_->showNotification(NOTICE_RATE_NOW);
+        settings->saveRateShowTime(now);
+    }
+}
+
+void HallManager::rate()
+{
+    OSUtil::rate();
+    LocalDataManager::getInstance()->saveHaveRated();
+}
+
+// One poster per process run, shown through the pop-up queue once its picture is there.
+void HallManager::checkPoster()
+{
+    if (hasShowPoster_) {
+        return;
+    }
+    GameModel* game = GameModel::getInstance();
+    const PosterData* poster = game->getFrontPoster();
+    if (poster == nullptr) {
+        return;
+    }
+    const int type = poster->getType();
+    if (auto* dialog = dynamic_cast<PostDialog*>(HallDialogManager::getInstance()->getDialog(HALL_DIALOG_POST))) {
+        dialog->setPosterData(*poster);
+    }
+    LocalDataManager::getInstance()->savePosterShowTime(CurrentTimeMillis::get(), type);
+    game->deleteFrontPoster();
+    hasShowPoster_ = true;
+}
+
+void HallManager::showLogoutNotification()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->showNotification(NOTICE_LOGOUT_CONFIRM);
+    }
+}
+
+// The overlay ignores the back key, so the bridge gets a bounded time to report the closed
+// session; without that report the logout finishes here.
+void HallManager::logout()
+{
+    showPlayNowLoading(true);
+    if (hallLayer_ != nullptr) {
+        hallLayer_->runAction(engine::Sequence::create(
+            engine::DelayTime::create(LOGOUT_WAIT_SECONDS), engine::CallFunc::create([this] {
+                engine::Log::print("Facebook logout got no answer: logging out locally");
+                facebookLogoutSucceed();
+            })));
+    }
+    FacebookUtil::getInstance()->logout();
+}
+
+void HallManager::facebookLogoutSucceed()
+{
+    LocalDataManager::getInstance()->saveLoginType(kLoginTypeNone);
+    OSUtil::saveSDCard();
+    VespraManager::getInstance()->quitToLogin(false);
 }

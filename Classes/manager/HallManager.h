@@ -8,6 +8,11 @@ class HallLayer;
 // forwards do nothing while no lobby screen exists; the notice queue lives for the whole process.
 class HallManager {
 public:
+    // Seconds since the last rate prompt before it may show again.
+    static constexpr int RATE_INTERVAL = 259200;
+    // How long a logout waits for the Facebook bridge before it finishes locally.
+    static constexpr float LOGOUT_WAIT_SECONDS = 10;
+
     static HallManager* getInstance();
 
     HallManager(const HallManager&) = delete;
@@ -19,22 +24,30 @@ public:
     // Set by a first guest login: the lobby asks the user to edit the name.
     virtual bool getNeedTipEditUserInfo() const { return needTipEditUserInfo_; }
     virtual void setNeedTipEditUserInfo(bool value) { needTipEditUserInfo_ = value; }
-
-    void changeUserName();
-    void changeUserIcon();
-    void changeUserCoinNum();
-    // After-table forwards to the lobby screen.
-    void refreshUserInfo();
-    void showRateNotification();
-    void checkLevelUpReward();
-    // The friends, gift and mission badges follow the models.
-    void checkShining();
+    // A poster went to the poster dialog in this process run; nothing clears it.
+    virtual bool getHasShowPoster() const { return hasShowPoster_; }
+    virtual void setHasShowPoster(bool value) { hasShowPoster_ = value; }
 
     void initManager();
-    void rate();
-    void logout();
-    // The Facebook login was closed: login type none, saved externally, back to the login screen.
-    void facebookLogoutSucceed();
+    // Makes the lobby layer on first use; the layer is kept with a reference until quit forgets it.
+    HallLayer* getHallLayer();
+    // The lobby is left: its layer, pop-up queue and dialog registry are forgotten.
+    void quit();
+
+    void refreshUserInfo();
+    void changeUserCoinNum();
+    void changeUserName();
+    void changeUserIcon();
+    // The friends, gift and mission badges follow the models.
+    void checkShining();
+    void refresh30MinOfferShining();
+    void setPromotionBtn();
+    // The join-table overlay.
+    void showPlayNowLoading(bool show);
+    bool isPlayNowLoadingVisible() const;
+    // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
+    bool notificationIsVisible() const;
+    void guideFantasyland();
 
     // Message-box notice types waiting for the lobby, which shows one per frame.
     void addNotification(int type);
@@ -42,16 +55,6 @@ public:
     int getFrontNotification() const;
     void frontNotificationProceed();
 
-    // The lobby screen and its message box. The layer is kept
-    // with a reference until quit forgets it.
-    HallLayer* getHallLayer();
-    void quit();
-    // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
-    bool notificationIsVisible() const;
-
-    // The join-table overlay.
-    void showPlayNowLoading(bool show);
-    bool isPlayNowLoadingVisible() const;
     // Reasons of joinDeskFailed; any other reason comes without a notice.
     static constexpr int JOIN_FAILED_IN_DESK = 0;
     static constexpr int JOIN_FAILED_MONEY = 1;
@@ -63,12 +66,24 @@ public:
     // The game server refused the table for the user's chips.
     void moneyNotEnouthEnterGame();
 
+    void checkNeedTipEditUserInfo();
+    void checkLevelUpReward();
+    void showRateNotification();
+    void rate();
+    void checkPoster();
+    void showLogoutNotification();
+    // Overlay on, Facebook logout; the session-closed callback, or the end of the wait, returns to login.
+    void logout();
+    // The Facebook login was closed: login type none, saved externally, back to the login screen.
+    void facebookLogoutSucceed();
+
 private:
     HallManager() = default;
     virtual ~HallManager() = default;
 
     bool needLoadAfterDesk_ = false;
     bool needTipEditUserInfo_ = false;
+    bool hasShowPoster_ = false;
     HallLayer* hallLayer_ = nullptr;
     std::deque<int> notifications_;
 };

@@ -38,6 +38,20 @@ void StoreManager::quitGame()
     forget(curNewPackDialog_, gameNewPackDialog_);
 }
 
+void StoreManager::initHallStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
+{
+    curStoreDialog_ = hallStoreDialog_ = store;
+    curMonthlyOfferDialog_ = hallMonthlyOfferDialog_ = monthly;
+    curNewPackDialog_ = hallNewPackDialog_ = newPack;
+}
+
+void StoreManager::quitHall()
+{
+    forget(curStoreDialog_, hallStoreDialog_);
+    forget(curMonthlyOfferDialog_, hallMonthlyOfferDialog_);
+    forget(curNewPackDialog_, hallNewPackDialog_);
+}
+
 // Its store rows, badge light and dialog come with the store screens; the model marks it running.
 void StoreManager::start30MinOffer()
 {

@@ -21,6 +21,9 @@ public:
     void initGameStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack);
     // The table's dialogs are forgotten; a current dialog that is one of them becomes none.
     void quitGame();
+    // The same for the lobby's three, registered while the lobby's dialogs exist.
+    void initHallStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack);
+    void quitHall();
 
     bool isMonthOfferDialogVisible() const;
     bool isNewPackDialogVisible() const;
@@ -37,4 +40,7 @@ private:
     StoreDialog* gameStoreDialog_ = nullptr;
     MonthlyOfferDialog* gameMonthlyOfferDialog_ = nullptr;
     NewPackDialog* gameNewPackDialog_ = nullptr;
+    StoreDialog* hallStoreDialog_ = nullptr;
+    MonthlyOfferDialog* hallMonthlyOfferDialog_ = nullptr;
+    NewPackDialog* hallNewPackDialog_ = nullptr;
 };

@@ -42,3 +42,11 @@ void MissionModel::clearData() {}
 void MissionModel::processResult(std::string, const ordered_json&, const Command*) {}
 
 void MissionModel::requestFailed(const Command*) {}
+
+// The mission lists come with the mission screens; until then nothing expires and nothing is claimable.
+void MissionModel::updata() {}
+
+int MissionModel::firstEnableRewardIndex(int) const
+{
+    return -1;
+}

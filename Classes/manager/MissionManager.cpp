@@ -1,0 +1,7 @@
+#include "manager/MissionManager.h"
+
+MissionManager* MissionManager::getInstance()
+{
+    static MissionManager instance;
+    return &instance;
+}
