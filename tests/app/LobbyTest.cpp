@@ -49,7 +49,9 @@
 #include "utils/VespraUtil.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 using apptest::AppFixture;
 using Json = nlohmann::ordered_json;
@@ -192,6 +194,45 @@ TEST_F(LobbyTest, TheRenderedLobbyShowsThePanelTheChipsAndTheTableList)
     EXPECT_EQ(":12;345", lobby->getStoreBtnNode()->getCoinLabel()->getString());
     EXPECT_EQ("Rowan", lobby->getUserInfoNode()->getNameLabel()->getString());
     EXPECT_EQ("Lv.3", lobby->getUserInfoNode()->getLevelLabel()->getString());
+}
+
+TEST_F(LobbyTest, AGuestLoginReachesTheLobbyShowingTheRepliesNameLevelAndChips)
+{
+    static peer::WebServicePeer peer;
+    peer.resetScript();
+    peer.clearReceived();
+    peer.setLoginResult({{"errorcode", 0}, {"userid", 78}, {"sessionid", "sess-78"}, {"time", 1800000000},
+                         {"isnew", 0}});
+    peer.setResult("User", "loadBeforeIn",
+                   {{"userinfo", {{"name", "Marisol Quenby-Oakhart"}, {"icon", 4}, {"coin", 1005000}, {"level", 7},
+                                  {"exp", 30}, {"exp2next", 120}, {"guide1", 1}, {"guide2", 1}}},
+                    {"dailyreward", {{"rewards", Json::object()}, {"logindays", 1}, {"reward", 0}}}});
+    RequestController::TransferSettings transfer = RequestController::getInstance()->getTransferSettings();
+    transfer.url = peer.url();
+    RequestController::getInstance()->setTransferSettings(transfer);
+    RequestController::getInstance()->reset();
+    LoginManager::getInstance()->initManager();
+    VespraManager::getInstance()->quitToLogin(true);
+    frames(2);
+    LoginManager::getInstance()->getLoginLayer()->getGuestButton()->activate();
+    for (int i = 0; i < 600 && VespraManager::getInstance()->getCurLayerId() != LAYER_ID_HALL; ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(LAYER_ID_HALL, VespraManager::getInstance()->getCurLayerId());
+    frames(45);
+    HallLayer* lobby = HallManager::getInstance()->getHallLayer();
+    ASSERT_EQ(lobby, runningLayer());
+    EXPECT_FALSE(lobby->getGuideShade()->isVisible());
+    UserInfoNode* panel = lobby->getUserInfoNode();
+    const std::string name = panel->getNameLabel()->getString();
+    EXPECT_EQ(0u, name.rfind("Marisol", 0)) << name;
+    EXPECT_LE(panel->getNameLabel()->getContentSize().width, UserInfoNode::NAME_WIDTH + 30);
+    EXPECT_EQ("Lv.7", panel->getLevelLabel()->getString());
+    EXPECT_EQ("30/120", panel->getExpBar()->getInfo()->getString());
+    EXPECT_EQ(":1;005;000", lobby->getStoreBtnNode()->getCoinLabel()->getString());
+    ASSERT_TRUE(director->saveFrameToPNG(renderFolder() + "lobby_after_login.png"));
+    LoginManager::getInstance()->quit();
 }
 
 TEST_F(LobbyTest, NoticesQueuedAwayAppearInOrderOnePerFrameRestylingTheOpenBox)
@@ -346,10 +387,20 @@ TEST_F(LobbyTest, TheRatePromptWaitsMoreThanThreeDaysAndNeverAfterRating)
     HallLayer* lobby = enterLobby();
     LocalDataManager* settings = LocalDataManager::getInstance();
     HallManager* hall = HallManager::getInstance();
-    const int64_t now = RequestController::getInstance()->getServerTime();
-    settings->saveRateShowTime(now - HallManager::RATE_INTERVAL);
-    hall->showRateNotification();
+    RequestController* clock = RequestController::getInstance();
+    // Exactly three days: tried again when the server second turned during the call.
+    int64_t now = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        lobby->getNotificationDialog()->setVisible(false);
+        now = clock->getServerTime();
+        settings->saveRateShowTime(now - HallManager::RATE_INTERVAL);
+        hall->showRateNotification();
+        if (clock->getServerTime() == now) {
+            break;
+        }
+    }
     EXPECT_FALSE(lobby->notificationIsVisible()) << "exactly three days";
+    EXPECT_EQ(now - HallManager::RATE_INTERVAL, settings->readRateShowTime());
     settings->saveRateShowTime(now - HallManager::RATE_INTERVAL - 2);
     hall->showRateNotification();
     EXPECT_TRUE(lobby->notificationIsVisible());
