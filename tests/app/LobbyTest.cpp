@@ -16,6 +16,7 @@
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Renderer.h"
+#include "engine/Scheduler.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
@@ -148,6 +149,7 @@ TEST_F(LobbyTest, TheLobbyPlacesItsWidgetsFromTheWindowCornersAndBuildsTwentyDia
     const engine::Rect list = lobby->getDeskSelectListTab()->getBoundingBox();
     EXPECT_NEAR(height / 2 - 44, list.getMidY(), 0.5f);
     EXPECT_EQ(HallLayer::OVERLAY_Z, lobby->getPlayNowLoading()->getLocalZOrder());
+    EXPECT_TRUE(director->getScheduler()->isScheduledUpdate(lobby));
 
     for (int id = 0; id < HallDialogManager::DIALOG_COUNT; ++id) {
         ASSERT_NE(nullptr, dialog(id)) << id;
@@ -317,6 +319,7 @@ TEST_F(LobbyTest, GuideModeShadesTheLobbyAndRunsNoFrameWork)
     EXPECT_FALSE(lobby->getUserInfoNode()->getMenu()->isEnabled());
     EXPECT_FALSE(lobby->getStoreBtnNode()->getMenu()->isEnabled());
     EXPECT_TRUE(lobby->getDeskSelectListTab()->isGuideMode());
+    EXPECT_FALSE(director->getScheduler()->isScheduledUpdate(lobby));
     EXPECT_FALSE(lobby->notificationIsVisible());
     EXPECT_FALSE(dialog(HALL_DIALOG_LOGIN_REWARD)->isVisible());
     EXPECT_EQ(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK, HallManager::getInstance()->getFrontNotification())
