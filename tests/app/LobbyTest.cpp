@@ -516,6 +516,22 @@ TEST_F(LobbyTest, BadgeLightsFollowTheModelsAndTheMessageLightWins)
     EXPECT_FALSE(lobby->getDiscountShining()->isVisible());
 }
 
+TEST_F(LobbyTest, TheAfterTableReplySetsTheChipsAtOnceAndOpensTheLevelUpRewardDirectly)
+{
+    HallLayer* lobby = enterLobby();
+    dialogs()->showDialog(HALL_DIALOG_STORE);
+    GameModel::getInstance()->processResult(
+        ServerInterfaces::Functions::FUNCTION_LOAD_AFTER_DESK,
+        {{"userinfo", {{"coin", 99000}, {"level", 8}, {"exp", 5}, {"exp2next", 300}}},
+         {"levelreward", Json::array({{{"level", 8}, {"reward", 2000}}})}},
+        nullptr);
+    EXPECT_EQ(99000, lobby->getCoinNode()->getDisplayValue()) << "a refresh does not wait for the open store";
+    EXPECT_EQ(":99;000", lobby->getStoreBtnNode()->getCoinLabel()->getString());
+    EXPECT_EQ("Lv.8", lobby->getUserInfoNode()->getLevelLabel()->getString());
+    EXPECT_TRUE(dialog(HALL_DIALOG_LEVEL_UP_REWARD)->isVisible()) << "not through the pop-up queue";
+    EXPECT_FALSE(lobby->notificationIsVisible()) << "no rate prompt while a level-up reward waits";
+}
+
 TEST_F(LobbyTest, APosterIsHandedOverOncePerProcessRun)
 {
     enterLobby();
