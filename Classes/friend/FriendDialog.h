@@ -6,6 +6,8 @@
 // Its tabs and rows come with the friends screens; until then it only opens and closes.
 class FriendDialog : public BaseDialog {
 public:
+    static FriendDialog* create();
+
     void show() override;
     void hide() override;
 

@@ -1,5 +1,16 @@
 #include "friend/MessageDialog.h"
 
+MessageDialog* MessageDialog::create()
+{
+    auto* dialog = new MessageDialog();
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
 void MessageDialog::show()
 {
     showImmediately();

@@ -8,6 +8,8 @@
 // Its views come with the friends screens; until then it only opens and closes.
 class MessageDialog : public BaseDialog {
 public:
+    static MessageDialog* create();
+
     void show() override;
     void hide() override;
 

@@ -11,7 +11,6 @@ class Sprite;
 class BaseButton;
 class HeadIconNode;
 
-constexpr int HALL_DIALOG_HEAD_SELECT = 11;
 
 // The avatar choice: eleven built-in avatars and one cell for the user's own photo. A built-in one
 // is sent as the new icon; a photo picked through the Java picker is uploaded and its reply gives

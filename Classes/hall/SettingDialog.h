@@ -12,7 +12,6 @@ class Sprite;
 class BaseButton;
 class OnOffBtn;
 
-constexpr int HALL_DIALOG_SETTING = 3;
 
 // The lobby's settings, a panel sliding in over the right side: sound, vibration and chat-bubble
 // switches stored at once, the rules and the Pineapple tutorial, and for Facebook users a logout.

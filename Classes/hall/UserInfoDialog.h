@@ -14,7 +14,6 @@ class BestHandNode;
 class HeadIconNode;
 class ProgressBar;
 
-constexpr int HALL_DIALOG_USER_INFO = 0;
 
 // The user's own profile, a panel sliding in over the lobby's left side: avatar, name with inline
 // renaming, level and experience, display id, play statistics and the best hand in miniature. A

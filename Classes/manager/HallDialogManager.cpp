@@ -1,43 +1,53 @@
 #include "manager/HallDialogManager.h"
 
-#include "common/BaseDialog.h"
+#include "engine/Log.h"
+#include "friend/FriendDialog.h"
+#include "friend/InviteToRoomDialog.h"
+#include "friend/MessageDialog.h"
+#include "friend/PrivateRoomDialog.h"
+#include "gamedialog/DailySpecialOfferDialog.h"
+#include "gamedialog/MinSpecialOfferDialog.h"
 #include "gamedialog/MonthlyOfferDialog.h"
 #include "gamedialog/NewPackDialog.h"
 #include "gamedialog/StoreDialog.h"
+#include "hall/BankRuptcyDialog.h"
 #include "hall/HeadSelectDialog.h"
+#include "hall/LevelUpRewardDialog.h"
+#include "hall/LoginRewardDialog.h"
+#include "hall/PostDialog.h"
 #include "hall/SettingDialog.h"
+#include "hall/StakeSelectDialog.h"
 #include "hall/UserInfoDialog.h"
+#include "manager/FriendManager.h"
 #include "manager/MissionManager.h"
+#include "manager/PrivateRoomManager.h"
+#include "manager/StakeSelectManager.h"
 #include "manager/StoreManager.h"
 #include "mission/MissionDialog.h"
+#include "tutorial/RulesDialog.h"
+#include "tutorial/StartTutorialDialog.h"
 #include "utils/LayoutUtil.h"
 
 namespace {
 
-constexpr int kDialogZ = 1;
+using Factory = BaseDialog* (*)();
 
-// The lobby dialogs this build has; the other ids stay empty until theirs land.
-BaseDialog* makeDialog(int id)
+template <typename Dialog>
+BaseDialog* make()
 {
-    switch (id) {
-    case HALL_DIALOG_USER_INFO:
-        return UserInfoDialog::create();
-    case HALL_DIALOG_MISSION:
-        return MissionDialog::create();
-    case HALL_DIALOG_SETTING:
-        return SettingDialog::create();
-    case HALL_DIALOG_STORE:
-        return StoreDialog::create();
-    case HALL_DIALOG_MONTHLY_OFFER:
-        return MonthlyOfferDialog::create();
-    case HALL_DIALOG_NEW_PACK:
-        return NewPackDialog::create();
-    case HALL_DIALOG_HEAD_SELECT:
-        return HeadSelectDialog::create();
-    default:
-        return nullptr;
-    }
+    return Dialog::create();
 }
+
+// In id order.
+constexpr Factory kFactories[HallDialogManager::DIALOG_COUNT] = {
+    make<UserInfoDialog>,    make<MissionDialog>,         make<FriendDialog>,
+    make<SettingDialog>,     make<StakeSelectDialog>,     make<PrivateRoomDialog>,
+    make<StoreDialog>,       make<MonthlyOfferDialog>,    make<NewPackDialog>,
+    make<DailySpecialOfferDialog>, make<MinSpecialOfferDialog>, make<HeadSelectDialog>,
+    make<MessageDialog>,     make<RulesDialog>,           make<StartTutorialDialog>,
+    make<InviteToRoomDialog>, make<LoginRewardDialog>,    make<PostDialog>,
+    make<BankRuptcyDialog>,  make<LevelUpRewardDialog>,
+};
 
 } // namespace
 
@@ -47,28 +57,41 @@ HallDialogManager* HallDialogManager::getInstance()
     return &instance;
 }
 
-void HallDialogManager::initDialog(engine::Node* hallLayer)
+void HallDialogManager::initDialog(engine::Node* parent)
 {
-    if (hallLayer == nullptr) {
-        return;
-    }
+    dialogs_.clear();
     for (int id = 0; id < DIALOG_COUNT; ++id) {
-        BaseDialog* dialog = makeDialog(id);
-        dialogs_[id] = dialog;
-        if (dialog != nullptr) {
-            hallLayer->addChild(dialog, kDialogZ);
-            LayoutUtil::layoutParentCenter(dialog);
+        BaseDialog* dialog = kFactories[id]();
+        dialogs_.push_back(dialog);
+        if (dialog == nullptr) {
+            engine::Log::print("HallDialogManager: lobby dialog %d could not be built", id);
+            continue;
         }
+        parent->addChild(dialog, DIALOG_Z);
+        LayoutUtil::layoutParentCenter(dialog);
+    }
+    if (BaseDialog* invite = dialogs_[HALL_DIALOG_INVITE_TO_ROOM]) {
+        LayoutUtil::layoutParentLeftBottom(invite, INVITE_LEFT, INVITE_BOTTOM);
     }
     MissionManager::getInstance()->initMissionDialog(dynamic_cast<MissionDialog*>(getDialog(HALL_DIALOG_MISSION)));
-    StoreManager::getInstance()->initHallStoreDialog(dynamic_cast<StoreDialog*>(getDialog(HALL_DIALOG_STORE)),
-                                                     dynamic_cast<MonthlyOfferDialog*>(getDialog(HALL_DIALOG_MONTHLY_OFFER)),
-                                                     dynamic_cast<NewPackDialog*>(getDialog(HALL_DIALOG_NEW_PACK)));
+    FriendManager::getInstance()->initFriendDialog(dynamic_cast<FriendDialog*>(getDialog(HALL_DIALOG_FRIEND)),
+                                                   dynamic_cast<MessageDialog*>(getDialog(HALL_DIALOG_MESSAGE)));
+    StakeSelectManager::getInstance()->initStakeSelectDialog(
+        dynamic_cast<StakeSelectDialog*>(getDialog(HALL_DIALOG_STAKE_SELECT)));
+    PrivateRoomManager::getInstance()->initPrivateRoomDialog(
+        dynamic_cast<PrivateRoomDialog*>(getDialog(HALL_DIALOG_PRIVATE_ROOM)));
+    StoreManager::getInstance()->initHallStoreDialog(
+        dynamic_cast<StoreDialog*>(getDialog(HALL_DIALOG_STORE)),
+        dynamic_cast<MonthlyOfferDialog*>(getDialog(HALL_DIALOG_MONTHLY_OFFER)),
+        dynamic_cast<NewPackDialog*>(getDialog(HALL_DIALOG_NEW_PACK)));
 }
 
 BaseDialog* HallDialogManager::getDialog(int id) const
 {
-    return id >= 0 && id < DIALOG_COUNT ? dialogs_[id] : nullptr;
+    if (id < 0 || id >= int(dialogs_.size())) {
+        return nullptr;
+    }
+    return dialogs_[size_t(id)];
 }
 
 UserInfoDialog* HallDialogManager::getUserInfoDialog() const
@@ -107,9 +130,25 @@ bool HallDialogManager::hasDialogVisible() const
     return false;
 }
 
+void HallDialogManager::changeUserCoinNum()
+{
+    if (auto* store = dynamic_cast<StoreDialog*>(getDialog(HALL_DIALOG_STORE))) {
+        store->changeUserCoinNum();
+    }
+    if (auto* stake = dynamic_cast<StakeSelectDialog*>(getDialog(HALL_DIALOG_STAKE_SELECT))) {
+        stake->changeUserCoinNum();
+    }
+    if (auto* room = dynamic_cast<PrivateRoomDialog*>(getDialog(HALL_DIALOG_PRIVATE_ROOM))) {
+        room->changeUserCoinNum();
+    }
+}
+
 void HallDialogManager::quit()
 {
     MissionManager::getInstance()->quit();
+    FriendManager::getInstance()->quit();
+    StakeSelectManager::getInstance()->quit();
+    PrivateRoomManager::getInstance()->quit();
     StoreManager::getInstance()->quitHall();
-    dialogs_.fill(nullptr);
+    dialogs_.clear();
 }

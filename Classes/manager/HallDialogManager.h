@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -9,40 +9,60 @@ class Node;
 class BaseDialog;
 class UserInfoDialog;
 
+// Lobby dialog ids, the index of each dialog in the registry.
+constexpr int HALL_DIALOG_USER_INFO = 0;
 constexpr int HALL_DIALOG_MISSION = 1;
+constexpr int HALL_DIALOG_FRIEND = 2;
+constexpr int HALL_DIALOG_SETTING = 3;
+constexpr int HALL_DIALOG_STAKE_SELECT = 4;
+constexpr int HALL_DIALOG_PRIVATE_ROOM = 5;
 constexpr int HALL_DIALOG_STORE = 6;
 constexpr int HALL_DIALOG_MONTHLY_OFFER = 7;
 constexpr int HALL_DIALOG_NEW_PACK = 8;
+constexpr int HALL_DIALOG_DAILY_SPECIAL_OFFER = 9;
+constexpr int HALL_DIALOG_MIN_SPECIAL_OFFER = 10;
+constexpr int HALL_DIALOG_HEAD_SELECT = 11;
+constexpr int HALL_DIALOG_MESSAGE = 12;
 constexpr int HALL_DIALOG_RULES = 13;
+constexpr int HALL_DIALOG_START_TUTORIAL = 14;
+constexpr int HALL_DIALOG_INVITE_TO_ROOM = 15;
 constexpr int HALL_DIALOG_LOGIN_REWARD = 16;
+constexpr int HALL_DIALOG_POST = 17;
+constexpr int HALL_DIALOG_BANKRUPTCY = 18;
+constexpr int HALL_DIALOG_LEVEL_UP_REWARD = 19;
 
-// The lobby's dialogs by id. The lobby layer owns them as children; the list holds plain pointers
-// from initDialog until quit, a null entry for a dialog this build does not make or could not make.
+// The lobby's twenty dialogs by id, made once per lobby layer as its children (which own them) and
+// handed to the managers that drive them. A dialog that failed to build stays a null entry: it is
+// never shown and counts as hidden.
 class HallDialogManager {
 public:
     static constexpr int DIALOG_COUNT = 20;
+    static constexpr int DIALOG_Z = 1;
+    // The room invitation sits at the lobby's bottom-left corner instead of the middle.
+    static constexpr float INVITE_LEFT = 19;
+    static constexpr float INVITE_BOTTOM = 25;
 
     static HallDialogManager* getInstance();
-
-    // Makes the lobby's dialogs as hidden children of the lobby layer (z 1, centred) and registers
-    // them with their managers. Without a layer nothing is made.
-    void initDialog(engine::Node* hallLayer);
-    // Null for an id out of range or a dialog not made.
-    BaseDialog* getDialog(int id) const;
-    UserInfoDialog* getUserInfoDialog() const;
-    // A dialog already shown or an id out of range does nothing.
-    void showDialog(int id);
-    void hideDialog(int id);
-    bool isVisible(int id) const;
-    bool hasDialogVisible() const;
-    // Entering a table or clearing all game data: the managers and this forget the dialogs.
-    void quit();
 
     HallDialogManager(const HallDialogManager&) = delete;
     HallDialogManager& operator=(const HallDialogManager&) = delete;
 
+    void initDialog(engine::Node* parent);
+    // nullptr for an id out of range or a dialog that was not made.
+    BaseDialog* getDialog(int id) const;
+    UserInfoDialog* getUserInfoDialog() const;
+    // A dialog already showing is left alone; dialogs stack, none hides another.
+    void showDialog(int id);
+    void hideDialog(int id);
+    bool isVisible(int id) const;
+    bool hasDialogVisible() const;
+    // The store, stake and private-room dialogs show the new chips at once.
+    void changeUserCoinNum();
+    // The lobby is left: the managers and this forget the dialogs.
+    void quit();
+
 private:
     HallDialogManager() = default;
 
-    std::array<BaseDialog*, DIALOG_COUNT> dialogs_{};
+    std::vector<BaseDialog*> dialogs_;
 };

@@ -1,18 +1,36 @@
 #include "manager/HallManager.h"
 
+#include <cstdint>
+
 #include "app/VespraManager.h"
 #include "common/NotificationDialog.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
 #include "facebook/FacebookUtil.h"
 #include "hall/HallLayer.h"
-#include "hall/UserInfoDialog.h"
-#include "manager/HallDialogManager.h"
+#include "hall/LevelUpRewardDialog.h"
+#include "hall/PostDialog.h"
 #include "manager/HallAutoShowManager.h"
+#include "manager/HallDialogManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/GameModel.h"
+#include "model/LevelUpData.h"
+#include "model/PosterData.h"
+#include "net/RequestController.h"
 #include "socket/RequestResponseManager.h"
+#include "tutorial/TutorialManager.h"
+#include "utils/CurrentTimeMillis.h"
 #include "utils/LocalDataManager.h"
 #include "utils/OSUtil.h"
 #include "utils/StopAllActUtil.h"
+
+namespace {
+
+constexpr int kLoginTypeNone = 0;
+
+} // namespace
 
 HallManager* HallManager::getInstance()
 {
@@ -20,70 +38,13 @@ HallManager* HallManager::getInstance()
     return &instance;
 }
 
-// The lobby layer is not part of this build yet, and without it there is nothing to redraw.
-void HallManager::changeUserCoinNum() {}
-
-// The guide shade and the lobby's disabled controls come with the full lobby screen.
-void HallManager::guideFantasyland() {}
-
-void HallManager::refreshUserInfo() {}
-
-void HallManager::showRateNotification() {}
-
-void HallManager::checkLevelUpReward() {}
-// The lobby screen has no badges yet.
-void HallManager::checkShining() {}
-
-void HallManager::addNotification(int type)
-{
-    notifications_.push_back(type);
-}
-
-int HallManager::getFrontNotification() const
-{
-    return notifications_.empty() ? -1 : notifications_.front();
-}
-
-void HallManager::frontNotificationProceed()
-{
-    if (!notifications_.empty()) {
-        notifications_.pop_front();
-    }
-}
-
-// Without a lobby layer there is no lobby message box to be visible.
-bool HallManager::notificationIsVisible() const {
-    return hallLayer_ != nullptr && hallLayer_->notificationIsVisible();
-}
-
 void HallManager::initManager()
 {
     FacebookUtil::getInstance()->registerOnSessionClosedListener([this] { facebookLogoutSucceed(); });
 }
 
-void HallManager::facebookLogoutSucceed()
-{
-    LocalDataManager::getInstance()->saveLoginType(0);
-    OSUtil::saveSDCard();
-    VespraManager::getInstance()->quitToLogin(false);
-}
-
-void HallManager::rate()
-{
-    OSUtil::rate();
-    LocalDataManager::getInstance()->saveHaveRated();
-}
-
-// The bridge's session-closed callback is what returns the app to the login screen.
-void HallManager::logout()
-{
-    FacebookUtil::getInstance()->logout();
-}
-
-// Making, driving and forgetting the lobby screen.
 HallLayer* HallManager::getHallLayer()
 {
-    needTipEditUserInfo_ = false;
     if (hallLayer_ == nullptr) {
         hallLayer_ = HallLayer::create();
         if (hallLayer_ != nullptr) {
@@ -95,14 +56,29 @@ HallLayer* HallManager::getHallLayer()
 
 void HallManager::quit()
 {
-    HallAutoShowManager::getInstance()->leaveHall();
-    if (hallLayer_ == nullptr) {
-        return;
+    needTipEditUserInfo_ = false;
+    if (hallLayer_ != nullptr) {
+        StopAllActUtil::stopAllAct(hallLayer_);
+        hallLayer_->release();
+        hallLayer_ = nullptr;
     }
-    StopAllActUtil::stopAllAct(hallLayer_);
-    hallLayer_->release();
-    hallLayer_ = nullptr;
+    HallAutoShowManager::getInstance()->leaveHall();
     HallDialogManager::getInstance()->quit();
+    TutorialManager::getInstance()->quit();
+}
+
+void HallManager::refreshUserInfo()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->refreshUserInfo();
+    }
+}
+
+void HallManager::changeUserCoinNum()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->changeUserCoinNum();
+    }
 }
 
 void HallManager::changeUserName()
@@ -119,10 +95,17 @@ void HallManager::changeUserIcon()
     }
 }
 
-void HallManager::checkNeedTipEditUserInfo()
+void HallManager::checkShining()
 {
-    if (needTipEditUserInfo_ && hallLayer_ != nullptr) {
-        HallDialogManager::getInstance()->showDialog(HALL_DIALOG_USER_INFO);
+    if (hallLayer_ != nullptr) {
+        hallLayer_->checkShining();
+    }
+}
+
+void HallManager::refresh30MinOfferShining()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->refresh30MinOfferShining();
     }
 }
 
@@ -130,13 +113,6 @@ void HallManager::setPromotionBtn()
 {
     if (hallLayer_ != nullptr) {
         hallLayer_->setPromotionBtn();
-    }
-}
-
-void HallManager::showLogoutNotification()
-{
-    if (hallLayer_ != nullptr) {
-        hallLayer_->showNotification(NOTICE_LOGOUT_CONFIRM);
     }
 }
 
@@ -150,6 +126,35 @@ void HallManager::showPlayNowLoading(bool show)
 bool HallManager::isPlayNowLoadingVisible() const
 {
     return hallLayer_ != nullptr && hallLayer_->isPlayNowLoadingVisible();
+}
+
+bool HallManager::notificationIsVisible() const
+{
+    return hallLayer_ != nullptr && hallLayer_->notificationIsVisible();
+}
+
+void HallManager::guideFantasyland()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->guideFantasyland();
+    }
+}
+
+void HallManager::addNotification(int type)
+{
+    notifications_.push_back(type);
+}
+
+int HallManager::getFrontNotification() const
+{
+    return notifications_.empty() ? -1 : notifications_.front();
+}
+
+void HallManager::frontNotificationProceed()
+{
+    if (!notifications_.empty()) {
+        notifications_.pop_front();
+    }
 }
 
 void HallManager::joinDeskFailed(int reason)
@@ -193,4 +198,97 @@ void HallManager::moneyNotEnouthEnterGame()
     }
     enterDeskFailed();
     addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+}
+
+// The flag stays set: the avatar dialog clears it.
+void HallManager::checkNeedTipEditUserInfo()
+{
+    if (needTipEditUserInfo_ && hallLayer_ != nullptr) {
+        HallDialogManager::getInstance()->showDialog(HALL_DIALOG_USER_INFO);
+    }
+}
+
+void HallManager::checkLevelUpReward()
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    const LevelUpData* levelUp = GameModel::getInstance()->getFrontLevelUp();
+    if (levelUp == nullptr) {
+        return;
+    }
+    HallDialogManager* dialogs = HallDialogManager::getInstance();
+    if (auto* dialog = dynamic_cast<LevelUpRewardDialog*>(dialogs->getDialog(HALL_DIALOG_LEVEL_UP_REWARD))) {
+        dialog->setInfo(*levelUp);
+    }
+    dialogs->showDialog(HALL_DIALOG_LEVEL_UP_REWARD);
+}
+
+void HallManager::showRateNotification()
+{
+    LocalDataManager* settings = LocalDataManager::getInstance();
+    if (settings->readHaveRated()) {
+        return;
+    }
+    const int64_t last = settings->readRateShowTime();
+    const int64_t now = RequestController::getInstance()->getServerTime();
+    if (now - last - RATE_INTERVAL > 0 && hallLayer_ != nullptr) {
+        hallLayer_->showNotification(NOTICE_RATE_NOW);
+        settings->saveRateShowTime(now);
+    }
+}
+
+void HallManager::rate()
+{
+    OSUtil::rate();
+    LocalDataManager::getInstance()->saveHaveRated();
+}
+
+// One poster per process run, shown through the pop-up queue once its picture is there.
+void HallManager::checkPoster()
+{
+    if (hasShowPoster_) {
+        return;
+    }
+    GameModel* game = GameModel::getInstance();
+    const PosterData* poster = game->getFrontPoster();
+    if (poster == nullptr) {
+        return;
+    }
+    const int type = poster->getType();
+    if (auto* dialog = dynamic_cast<PostDialog*>(HallDialogManager::getInstance()->getDialog(HALL_DIALOG_POST))) {
+        dialog->setPosterData(*poster);
+    }
+    LocalDataManager::getInstance()->savePosterShowTime(CurrentTimeMillis::get(), type);
+    game->deleteFrontPoster();
+    hasShowPoster_ = true;
+}
+
+void HallManager::showLogoutNotification()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->showNotification(NOTICE_LOGOUT_CONFIRM);
+    }
+}
+
+// The overlay ignores the back key, so the bridge gets a bounded time to report the closed
+// session; without that report the logout finishes here.
+void HallManager::logout()
+{
+    showPlayNowLoading(true);
+    if (hallLayer_ != nullptr) {
+        hallLayer_->runAction(engine::Sequence::create(
+            engine::DelayTime::create(LOGOUT_WAIT_SECONDS), engine::CallFunc::create([this] {
+                engine::Log::print("Facebook logout got no answer: logging out locally");
+                facebookLogoutSucceed();
+            })));
+    }
+    FacebookUtil::getInstance()->logout();
+}
+
+void HallManager::facebookLogoutSucceed()
+{
+    LocalDataManager::getInstance()->saveLoginType(kLoginTypeNone);
+    OSUtil::saveSDCard();
+    VespraManager::getInstance()->quitToLogin(false);
 }

@@ -8,6 +8,11 @@ class HallLayer;
 // forwards do nothing while no lobby screen exists; the notice queue lives for the whole process.
 class HallManager {
 public:
+    // Seconds since the last rate prompt before it may show again.
+    static constexpr int RATE_INTERVAL = 259200;
+    // How long a logout waits for the Facebook bridge before it finishes locally.
+    static constexpr float LOGOUT_WAIT_SECONDS = 10;
+
     static HallManager* getInstance();
 
     HallManager(const HallManager&) = delete;
@@ -16,34 +21,33 @@ public:
     // Set when the user left a table: the lobby reloads its after-table data when shown again.
     virtual bool getNeedLoadAfterDesk() const { return needLoadAfterDesk_; }
     virtual void setNeedLoadAfterDesk(bool value) { needLoadAfterDesk_ = value; }
-    // The first-login prompt to edit name and avatar is pending; the avatar dialog clears it.
+    // Set by a first guest login: the lobby asks the user to edit the name.
     virtual bool getNeedTipEditUserInfo() const { return needTipEditUserInfo_; }
     virtual void setNeedTipEditUserInfo(bool value) { needTipEditUserInfo_ = value; }
-
-    // Name and avatar re-shown from the user record.
-    void changeUserName();
-    void changeUserIcon();
-    void changeUserCoinNum();
-    // After-table forwards to the lobby screen.
-    void refreshUserInfo();
-    void showRateNotification();
-    void checkLevelUpReward();
-    // The friends, gift and mission badges follow the models.
-    void checkShining();
-    // Opens the user info dialog while the first-login prompt is pending.
-    void checkNeedTipEditUserInfo();
-    // The promotion button follows the store model's promotion type.
-    void setPromotionBtn();
-    // The lobby's guide mode for the unfinished Fantasyland lesson.
-    void guideFantasyland();
-    // The logout confirmation on the lobby's message box.
-    void showLogoutNotification();
+    // A poster went to the poster dialog in this process run; nothing clears it.
+    virtual bool getHasShowPoster() const { return hasShowPoster_; }
+    virtual void setHasShowPoster(bool value) { hasShowPoster_ = value; }
 
     void initManager();
-    void rate();
-    void logout();
-    // The Facebook login was closed: login type none, saved externally, back to the login screen.
-    void facebookLogoutSucceed();
+    // Makes the lobby layer on first use; the layer is kept with a reference until quit forgets it.
+    HallLayer* getHallLayer();
+    // The lobby is left: its layer, pop-up queue and dialog registry are forgotten.
+    void quit();
+
+    void refreshUserInfo();
+    void changeUserCoinNum();
+    void changeUserName();
+    void changeUserIcon();
+    // The friends, gift and mission badges follow the models.
+    void checkShining();
+    void refresh30MinOfferShining();
+    void setPromotionBtn();
+    // The join-table overlay.
+    void showPlayNowLoading(bool show);
+    bool isPlayNowLoadingVisible() const;
+    // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
+    bool notificationIsVisible() const;
+    void guideFantasyland();
 
     // Message-box notice types waiting for the lobby, which shows one per frame.
     void addNotification(int type);
@@ -51,16 +55,6 @@ public:
     int getFrontNotification() const;
     void frontNotificationProceed();
 
-    // The lobby screen and its message box. The layer is kept
-    // with a reference until quit forgets it.
-    HallLayer* getHallLayer();
-    void quit();
-    // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
-    bool notificationIsVisible() const;
-
-    // The join-table overlay.
-    void showPlayNowLoading(bool show);
-    bool isPlayNowLoadingVisible() const;
     // Reasons of joinDeskFailed; any other reason comes without a notice.
     static constexpr int JOIN_FAILED_IN_DESK = 0;
     static constexpr int JOIN_FAILED_MONEY = 1;
@@ -72,12 +66,24 @@ public:
     // The game server refused the table for the user's chips.
     void moneyNotEnouthEnterGame();
 
+    void checkNeedTipEditUserInfo();
+    void checkLevelUpReward();
+    void showRateNotification();
+    void rate();
+    void checkPoster();
+    void showLogoutNotification();
+    // Overlay on, Facebook logout; the session-closed callback, or the end of the wait, returns to login.
+    void logout();
+    // The Facebook login was closed: login type none, saved externally, back to the login screen.
+    void facebookLogoutSucceed();
+
 private:
     HallManager() = default;
     virtual ~HallManager() = default;
 
     bool needLoadAfterDesk_ = false;
     bool needTipEditUserInfo_ = false;
+    bool hasShowPoster_ = false;
     HallLayer* hallLayer_ = nullptr;
     std::deque<int> notifications_;
 };

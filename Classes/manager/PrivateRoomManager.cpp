@@ -48,3 +48,6 @@ void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
 
 // No private-room page is registered in this build yet.
 void PrivateRoomManager::refreshFriendList() {}
+
+// The invitation queue comes with the lobby model's private tables; until then none waits.
+void PrivateRoomManager::checkPrivateInvite() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+class PrivateRoomDialog;
+
 // The private-room controller, as far as the road to a private table needs it: a failed creation or
 // join drops the game-server connection, hides the lobby's join-table overlay and queues the
 // lobby's notice for the kind of failure.
@@ -23,6 +25,12 @@ public:
     static constexpr int JOIN_FAILED_DESK_GONE = 3;
     static constexpr int JOIN_FAILED_OTHER = 4;
     void joinPrivateDeskFailed(int kind);
+    // The lobby's private-room dialog while the lobby's dialogs exist.
+    void initPrivateRoomDialog(PrivateRoomDialog* dialog) { privateRoomDialog_ = dialog; }
+    void quit() { privateRoomDialog_ = nullptr; }
+    PrivateRoomDialog* getPrivateRoomDialog() const { return privateRoomDialog_; }
+    // Every lobby frame: the oldest queued room invitation, when one can be shown.
+    void checkPrivateInvite();
     // The friend list changed: the room page's invite list follows it.
     void refreshFriendList();
 
@@ -31,4 +39,6 @@ private:
     ~PrivateRoomManager() = default;
 
     static void dropJoin();
+
+    PrivateRoomDialog* privateRoomDialog_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+class StakeSelectDialog;
+
 // The lobby's remembered stake choice: the table type and seat count it offers first.
 class StakeSelectManager {
 public:
@@ -13,10 +15,16 @@ public:
     void setEnableSelectSeat(bool enable) { enableSelectSeat_ = enable; }
     bool getEnableSelectSeat() const { return enableSelectSeat_; }
 
+    // The lobby's stake dialog while the lobby's dialogs exist.
+    void initStakeSelectDialog(StakeSelectDialog* dialog) { stakeSelectDialog_ = dialog; }
+    void quit() { stakeSelectDialog_ = nullptr; }
+    StakeSelectDialog* getStakeSelectDialog() const { return stakeSelectDialog_; }
+
 private:
     StakeSelectManager() = default;
 
     int deskType_ = 0;
     int deskSeat_ = 0;
     bool enableSelectSeat_ = false;
+    StakeSelectDialog* stakeSelectDialog_ = nullptr;
 };

@@ -38,12 +38,6 @@ void StoreManager::quitGame()
     forget(curNewPackDialog_, gameNewPackDialog_);
 }
 
-// Its store rows, badge light and dialog come with the store screens; the model marks it running.
-void StoreManager::start30MinOffer()
-{
-    StoreModel::getInstance()->setClientShow30MinOffer(true);
-}
-
 void StoreManager::initHallStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
 {
     curStoreDialog_ = hallStoreDialog_ = store;
@@ -56,6 +50,12 @@ void StoreManager::quitHall()
     forget(curStoreDialog_, hallStoreDialog_);
     forget(curMonthlyOfferDialog_, hallMonthlyOfferDialog_);
     forget(curNewPackDialog_, hallNewPackDialog_);
+}
+
+// Its store rows, badge light and dialog come with the store screens; the model marks it running.
+void StoreManager::start30MinOffer()
+{
+    StoreModel::getInstance()->setClientShow30MinOffer(true);
 }
 
 void StoreManager::showNewPackDialog()

@@ -132,12 +132,13 @@ bool LocalDataManager::readHaveRated() {
     return store().getBoolForKey(Constants::HAVE_RATE_KEY, false);
 }
 
-void LocalDataManager::saveRateShowTime(int serverSeconds) {
-    saveInt(Constants::RATE_SHOW_TIME_KEY, serverSeconds);
+void LocalDataManager::saveRateShowTime(int64_t serverSeconds) {
+    store().setInt64ForKey(Constants::RATE_SHOW_TIME_KEY, serverSeconds);
+    store().flush();
 }
 
-int LocalDataManager::readRateShowTime() {
-    return store().getIntegerForKey(Constants::RATE_SHOW_TIME_KEY, 0);
+int64_t LocalDataManager::readRateShowTime() {
+    return store().getInt64ForKey(Constants::RATE_SHOW_TIME_KEY, 0);
 }
 
 void LocalDataManager::saveLoginType(int loginType) {

@@ -34,8 +34,9 @@ public:
     bool readChatBubblesEnable();
     void saveHaveRated();
     bool readHaveRated();
-    void saveRateShowTime(int serverSeconds);
-    int readRateShowTime();
+    // Server seconds, kept in 64 bits; a value stored as a 32-bit count reads as it is.
+    void saveRateShowTime(int64_t serverSeconds);
+    int64_t readRateShowTime();
     void saveLoginType(int loginType);
     int readLoginType();
     void saveIsBinded(bool binded);

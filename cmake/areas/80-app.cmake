@@ -12,6 +12,7 @@ quintara_test(app
     tests/app/MessageBoxTest.cpp
     tests/app/LifeCycleTest.cpp
     tests/app/LoginFlowTest.cpp
+    tests/app/LobbyTest.cpp
     tests/jni/TestJvm.cpp
     tests/peer/WebServicePeer.cpp
     tests/peer/CollectorPeer.cpp
@@ -28,3 +29,4 @@ target_link_options(test_app PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_Utils
 
 quintara_bench(app SOURCES bench/AppBench.cpp LIBS q_app q_test_assets)
 quintara_bench(login SOURCES bench/LoginBatchBench.cpp LIBS q_app q_test_assets)
+quintara_bench(lobby SOURCES bench/LobbyBench.cpp LIBS q_app q_test_assets)

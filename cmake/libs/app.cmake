@@ -42,10 +42,19 @@ quintara_library(app
     Classes/hall/HallLayer.cpp
     Classes/hall/PlayNowLoading.cpp
     Classes/hall/BestHandNode.cpp
-    Classes/hall/UserInfoDialog.cpp
-    Classes/hall/HeadSelectDialog.cpp
-    Classes/hall/SettingDialog.cpp
+    Classes/hall/ShiningNode.cpp
+    Classes/hall/StoreBtnNode.cpp
+    Classes/hall/UserInfoNode.cpp
     Classes/hall/PromotionNode.cpp
+    Classes/hall/DeskSelectListTab.cpp
+    Classes/hall/UserInfoDialog.cpp
+    Classes/hall/SettingDialog.cpp
+    Classes/hall/StakeSelectDialog.cpp
+    Classes/hall/HeadSelectDialog.cpp
+    Classes/hall/LoginRewardDialog.cpp
+    Classes/hall/PostDialog.cpp
+    Classes/hall/BankRuptcyDialog.cpp
+    Classes/hall/LevelUpRewardDialog.cpp
     # the table screen, its nodes and the Fantasyland screen
     Classes/gamescene/PokerNode.cpp
     Classes/gamescene/PokerTypeNode.cpp
@@ -83,6 +92,8 @@ quintara_library(app
     Classes/gamedialog/GameSettingDialog.cpp
     Classes/gamedialog/StoreDialog.cpp
     Classes/gamedialog/MonthlyOfferDialog.cpp
+    Classes/gamedialog/DailySpecialOfferDialog.cpp
+    Classes/gamedialog/MinSpecialOfferDialog.cpp
     Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
     Classes/gamedialog/ChatNode.cpp
@@ -100,6 +111,10 @@ quintara_library(app
     # the friends and message dialogs
     Classes/friend/FriendDialog.cpp
     Classes/friend/MessageDialog.cpp
+    Classes/friend/PrivateRoomDialog.cpp
+    Classes/friend/InviteToRoomDialog.cpp
+    # the mission dialog
+    Classes/mission/MissionDialog.cpp
     # the controllers of the screens and the table
     Classes/manager/LoginManager.cpp
     Classes/manager/HallManager.cpp
@@ -117,6 +132,8 @@ quintara_library(app
     Classes/manager/MissionManager.cpp
     # the tutorial
     Classes/tutorial/TutorialManager.cpp
+    Classes/tutorial/RulesDialog.cpp
+    Classes/tutorial/StartTutorialDialog.cpp
     # the models of the web service and of the table
     Classes/model/BaseModel.cpp
     Classes/model/FlagModel.cpp

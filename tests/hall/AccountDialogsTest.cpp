@@ -78,6 +78,9 @@ protected:
         LocalDataManager::getInstance()->saveLoginType(1);
         LocalDataManager::getInstance()->saveSoundEnable(true);
         loginAsGuest(501, "acct-session");
+        // The login entered a lobby of its own; these tests build theirs on the record below, without
+        // the first guest login's name tip (the tests that want it ask for it).
+        HallManager::getInstance()->quit();
         UserModel::getInstance()->responseLoadUserInfo(
             {{"name", "Alice"}, {"icon", 4}, {"idcode", "QX42"}, {"level", 7}, {"exp", 250}, {"exp2next", 1000},
              {"win", 2}, {"hand", 3}, {"fantasy", 5}, {"biggestwin", 12345}, {"guide1", 1}, {"guide2", 1},

@@ -176,6 +176,36 @@ engine::Color4B fileColour(const std::string& path, float fx, float fy)
     return picture.getPixel(int(picture.getWidth() * fx), int(picture.getHeight() * (1 - fy)));
 }
 
+// The middle of the thickest stroke of a picture file's ink (fully opaque), as fractions of its size
+// from the bottom left: a scaled sprite shows exactly the file's colour only well inside its ink.
+engine::Vec2 inkSpot(const std::string& path)
+{
+    engine::Image picture;
+    EXPECT_TRUE(picture.initWithFile(engine::FileUtils::getInstance()->fullPathForFilename(path)));
+    const int w = picture.getWidth(), h = picture.getHeight();
+    auto solid = [&](int cx, int cy, int r) {
+        for (int y = cy - r; y <= cy + r; ++y) {
+            for (int x = cx - r; x <= cx + r; ++x) {
+                if (x < 0 || y < 0 || x >= w || y >= h || picture.getPixel(x, y).a != 255) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    int bestX = -1, bestY = -1, bestR = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int r = bestR + 1;
+            while (solid(x, y, r)) {
+                bestX = x, bestY = y, bestR = r++;
+            }
+        }
+    }
+    EXPECT_GE(bestR, 0) << path << " has no opaque pixel";
+    return engine::Vec2((bestX + 0.5f) / w, 1 - (bestY + 0.5f) / h);
+}
+
 engine::Color4B screenColour(const engine::Image& frame, const engine::Sprite* sprite, float fx, float fy)
 {
     const engine::Size& size = sprite->getContentSize();
@@ -205,10 +235,12 @@ TEST_F(CardFaceTest, ARenderedBoardShowsEachKnownCardInItsCell)
         const std::string symbol = kPoker + kKnownSymbols[i];
         EXPECT_TRUE(shows(card->getNumSprite(), kKnownNumbers[i])) << i;
         EXPECT_TRUE(shows(card->getTypeSprite(), kKnownSymbols[i])) << i;
-        // A spot near the outer corner of each corner picture, clear of its printed name.
-        expectNear(screenColour(frame, card->getNumSprite(), 0.15f, 0.85f), fileColour(number, 0.15f, 0.85f),
+        // A spot of each corner picture's ink.
+        const engine::Vec2 ink = inkSpot(number);
+        expectNear(screenColour(frame, card->getNumSprite(), ink.x, ink.y), fileColour(number, ink.x, ink.y),
                    "number of card " + std::to_string(i));
-        expectNear(screenColour(frame, card->getTypeSprite(), 0.85f, 0.15f), fileColour(symbol, 0.85f, 0.15f),
+        const engine::Vec2 mark = inkSpot(symbol);
+        expectNear(screenColour(frame, card->getTypeSprite(), mark.x, mark.y), fileColour(symbol, mark.x, mark.y),
                    "suit of card " + std::to_string(i));
     }
 }

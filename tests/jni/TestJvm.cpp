@@ -285,6 +285,10 @@ void setLoginOutcome(const std::string& outcome) {
     callStaticOn(kFacebookClass, "setLoginOutcome", "(Ljava/lang/String;)V", {outcome});
 }
 
+void setLogoutOutcome(const std::string& outcome) {
+    callStaticOn(kFacebookClass, "setLogoutOutcome", "(Ljava/lang/String;)V", {outcome});
+}
+
 void reset() { callStaticOn(kFacebookClass, "reset", "()V", {}); }
 
 void onJavaThread(const std::string& callback) {

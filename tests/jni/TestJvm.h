@@ -33,6 +33,8 @@ void answer(const std::string& method, const std::string& value);
 void answerList(const std::string& method, const std::string& joined);
 // What login() reports from its Java thread: "success", "failure" or "none".
 void setLoginOutcome(const std::string& outcome);
+// What logout() reports: "closed" (the default) or "none".
+void setLogoutOutcome(const std::string& outcome);
 void reset();
 // Runs one native callback ("nativeOnLoginSuccess", ...) on a new Java thread and waits for it.
 void onJavaThread(const std::string& callback);

@@ -14,6 +14,8 @@ public class FacebookJNIHelper implements Runnable {
     private static final Map<String, String[]> lists = new HashMap<>();
     // "success", "failure" or "none" (the platform never answers).
     private static String loginOutcome = "none";
+    // "closed" (the session-closed callback follows) or "none" (the platform never answers).
+    private static String logoutOutcome = "closed";
 
     public static native void nativeOnLoginSuccess();
     public static native void nativeOnLoginFailed();
@@ -47,11 +49,14 @@ public class FacebookJNIHelper implements Runnable {
 
     public static synchronized void setLoginOutcome(String outcome) { loginOutcome = outcome; }
 
+    public static synchronized void setLogoutOutcome(String outcome) { logoutOutcome = outcome; }
+
     public static synchronized void reset() {
         calls.clear();
         answers.clear();
         lists.clear();
         loginOutcome = "none";
+        logoutOutcome = "closed";
     }
 
     // Runs one native callback on a fresh Java thread and waits for it.
@@ -84,7 +89,9 @@ public class FacebookJNIHelper implements Runnable {
 
     public static void logout() throws InterruptedException {
         record("logout");
-        onJavaThread("nativeOnSessionClosed");
+        if (logoutOutcome().equals("closed")) {
+            onJavaThread("nativeOnSessionClosed");
+        }
     }
 
     public static void postShareDialog(String json) { record("postShareDialog|" + json); }
@@ -115,6 +122,8 @@ public class FacebookJNIHelper implements Runnable {
     private static synchronized void record(String call) { calls.add(call); }
 
     private static synchronized String outcome() { return loginOutcome; }
+
+    private static synchronized String logoutOutcome() { return logoutOutcome; }
 
     private static synchronized String text(String method) {
         record(method);

@@ -1,0 +1,87 @@
+// The lobby's cost: building it anew (it is rebuilt after every table) with all twenty dialogs,
+// and one idle frame (update, render and read-back at 1024 x 614), headless.
+//   bench_lobby --benchmark_filter=HallLayerCreate   (target: under 20 ms)
+//   bench_lobby --benchmark_filter=IdleLobbyFrame    (target: under 6 ms)
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "hall/HallLayer.h"
+#include "manager/HallManager.h"
+#include "model/GameModel.h"
+#include "model/User.h"
+#include "model/UserModel.h"
+#include "resources/RUtils.h"
+#include "support/PhoneWindow.h"
+#include "utils/Screen.h"
+
+namespace {
+
+engine::Scene* stage()
+{
+    static engine::Scene* scene = [] {
+        engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
+        engine::Application::setCurrentLanguageCode("en");
+        RUtils::getInstance()->init();
+        engine::Director* director = engine::Director::getInstance();
+        testsupport::PhoneWindow::open(director, "bench");
+        Screen::init(1024, 614);
+        UserModel::getInstance()->initUser(77, "bench");
+        User* user = UserModel::getInstance()->getUser();
+        user->setUserName("Rowan");
+        user->setCoin(1234567);
+        user->setUserLevelInfo(12, 340, 1000);
+        engine::Scene* running = engine::Scene::create();
+        director->runWithScene(running);
+        director->mainLoop(0);
+        return running;
+    }();
+    return scene;
+}
+
+void BM_HallLayerCreate(benchmark::State& state)
+{
+    stage();
+    HallManager* hall = HallManager::getInstance();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hall->getHallLayer());
+        state.PauseTiming();
+        hall->quit();
+        engine::Director::getInstance()->mainLoop(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HallLayerCreate)->Unit(benchmark::kMillisecond);
+
+// The lobby in normal mode with nothing queued and no dialog open.
+void BM_IdleLobbyFrame(benchmark::State& state)
+{
+    engine::Scene* scene = stage();
+    GameModel::getInstance()->setFinishFantasyTutorial(true);
+    HallManager* hall = HallManager::getInstance();
+    HallLayer* lobby = hall->getHallLayer();
+    scene->addChild(lobby);
+    lobby->showFinished();
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createOffscreen(1024, 614);
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        director->mainLoop(1.0f / 60);
+        director->drawScene(*renderer);
+        const engine::Image frame = renderer->readPixels();
+        benchmark::DoNotOptimize(frame.getData());
+    }
+    state.counters["draw_calls"] = renderer->getDrawCallCount();
+    lobby->removeFromParent();
+    hall->quit();
+}
+BENCHMARK(BM_IdleLobbyFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
