@@ -48,8 +48,8 @@ private:
     void createIndexsBySimplePokerNum();
     IndexList getSimplePokerIndexs(int num) const;
     static bool hasPokerIndexs(const RankIndexs& indexs, int num);
-    static IndexList mergeTwoVector(const IndexList& first, const IndexList& second);
-    static GroupList mergeTwoVector(const GroupList& first, const GroupList& second);
+    // A new empty group at the end of list, in storage an earlier grouping left.
+    IndexList& newGroup(GroupList& list);
     void createFourOfAKind();
     void createFullHouse();
     void createThreeOfAKind();
@@ -66,6 +66,8 @@ private:
     static constexpr int kMaxCards = 14;
     // Combinations of the last grouping, kept for their storage.
     GroupList spareGroups_;
+    // Groups of the last grouping's categories, kept for their storage.
+    GroupList spareLists_;
 };
 
 // Rank entries, higher rank first.
