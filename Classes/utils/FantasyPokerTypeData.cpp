@@ -118,13 +118,8 @@ int FantasyPokerTypeData::getGroupNum(int category) {
 }
 
 void FantasyPokerTypeData::cleanData() {
-    // The combinations are kept aside, so the next grouping rewrites them instead of allocating.
-    if (!pokerGroups.empty()) {
-        spareGroups_.swap(pokerGroups);
-    }
-    pokerGroups.clear();
-    // So are the groups of every category, for the next grouping's groups.
-    for (GroupList* list : {&royalStraightFlushGroups, &straightFlushGroups, &fourOfAKindGroups, &fullHouseGroups,
+    // The groups are kept aside, so the next grouping rewrites them instead of allocating.
+    for (GroupList* list : {&pokerGroups, &royalStraightFlushGroups, &straightFlushGroups, &fourOfAKindGroups, &fullHouseGroups,
                             &flushGroups, &straightGroups, &threeOfAKindGroups, &twoPairGroups, &pairGroups,
                             &highCardGroups}) {
         for (IndexList& group : *list) spareLists_.push_back(std::move(group));
@@ -149,16 +144,10 @@ void FantasyPokerTypeData::sortPoker(int sortMode) {
 void FantasyPokerTypeData::createPokergroup() {
     const int n = static_cast<int>(pokers.size());
     const int k = n >= 5 ? 5 : 3;
-    pokerGroups.swap(spareGroups_);
-    size_t count = 0;
-    // The next combination's storage: last grouping's list when there is one.
-    const auto next = [&](size_t size) {
-        if (count < pokerGroups.size()) {
-            pokerGroups[count].resize(size);
-        } else {
-            pokerGroups.emplace_back(size);
-        }
-        return pokerGroups[count++].data();
+    const auto next = [this](size_t size) {
+        IndexList& group = newGroup(pokerGroups);
+        group.resize(size);
+        return group.data();
     };
     // Ascending index combinations in lexicographic order.
     for (int a = 0; a < n; ++a) {
@@ -184,7 +173,6 @@ void FantasyPokerTypeData::createPokergroup() {
             }
         }
     }
-    pokerGroups.resize(count);
 }
 
 void FantasyPokerTypeData::createIndexsBySimplePokerNum() {

@@ -64,9 +64,7 @@ private:
 
     // The grouping runs on fourteen cards at most.
     static constexpr int kMaxCards = 14;
-    // Combinations of the last grouping, kept for their storage.
-    GroupList spareGroups_;
-    // Groups of the last grouping's categories, kept for their storage.
+    // Groups of earlier groupings, kept for their storage.
     GroupList spareLists_;
 };
 
