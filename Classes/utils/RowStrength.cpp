@@ -156,15 +156,27 @@ struct RowStrengthTables {
         return strength | static_cast<uint32_t>(withFlush - category) << 24 | RowStrength::kValid | RowStrength::kValidFlush;
     }
 
+    // Each five ranks are worked out once and written for every way of splitting them into the
+    // first three cards and the last two.
     static bool fillFive() {
         for (int a = kLowestRank; a <= kAce; ++a) {
             for (int b = kLowestRank; b <= a; ++b) {
                 for (int c = kLowestRank; c <= b; ++c) {
-                    for (int d = kLowestRank; d <= kAce; ++d) {
+                    for (int d = kLowestRank; d <= c; ++d) {
                         for (int e = kLowestRank; e <= d; ++e) {
                             const int ranks[5] = {a, b, c, d, e};
-                            RowStrength::kFive[RowStrength::kTriples[index(a, b, c)] + RowStrength::kPairs[index(0, d, e)]] =
-                                fiveEntry(sortedOf(ranks, 5));
+                            const uint32_t entry = fiveEntry(sortedOf(ranks, 5));
+                            for (int i = 0; i < 5; ++i) {
+                                for (int j = i + 1; j < 5; ++j) {
+                                    int three[3] = {};
+                                    int k = 0;
+                                    for (int m = 0; m < 5; ++m) {
+                                        if (m != i && m != j) three[k++] = ranks[m];
+                                    }
+                                    RowStrength::kFive[RowStrength::kTriples[index(three[0], three[1], three[2])] +
+                                                       RowStrength::kPairs[index(0, ranks[i], ranks[j])]] = entry;
+                                }
+                            }
                         }
                     }
                 }
