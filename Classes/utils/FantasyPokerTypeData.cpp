@@ -118,7 +118,11 @@ int FantasyPokerTypeData::getGroupNum(int category) {
 }
 
 void FantasyPokerTypeData::cleanData() {
-    // The groups are kept aside, so the next grouping rewrites them instead of allocating.
+    // The groups are kept aside, so the next grouping rewrites them instead of allocating: the
+    // combinations as they stand, since most groupings make as many, the others one by one.
+    if (!pokerGroups.empty()) {
+        spareCombinations_.swap(pokerGroups);
+    }
     for (GroupList* list : {&pokerGroups, &royalStraightFlushGroups, &straightFlushGroups, &fourOfAKindGroups, &fullHouseGroups,
                             &flushGroups, &straightGroups, &threeOfAKindGroups, &twoPairGroups, &pairGroups,
                             &highCardGroups}) {
@@ -144,8 +148,13 @@ void FantasyPokerTypeData::sortPoker(int sortMode) {
 void FantasyPokerTypeData::createPokergroup() {
     const int n = static_cast<int>(pokers.size());
     const int k = n >= 5 ? 5 : 3;
-    const auto next = [this](size_t size) {
-        IndexList& group = newGroup(pokerGroups);
+    pokerGroups.swap(spareCombinations_);
+    size_t count = 0;
+    const auto next = [&](size_t size) {
+        if (count == pokerGroups.size()) {
+            newGroup(pokerGroups);
+        }
+        IndexList& group = pokerGroups[count++];
         group.resize(size);
         return group.data();
     };
@@ -173,6 +182,8 @@ void FantasyPokerTypeData::createPokergroup() {
             }
         }
     }
+    for (size_t i = count; i < pokerGroups.size(); ++i) spareLists_.push_back(std::move(pokerGroups[i]));
+    pokerGroups.resize(count);
 }
 
 void FantasyPokerTypeData::createIndexsBySimplePokerNum() {

@@ -64,7 +64,8 @@ private:
 
     // The grouping runs on fourteen cards at most.
     static constexpr int kMaxCards = 14;
-    // Groups of earlier groupings, kept for their storage.
+    // The last grouping's combinations, and other groups of earlier groupings, kept for their storage.
+    GroupList spareCombinations_;
     GroupList spareLists_;
 };
 
