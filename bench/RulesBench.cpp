@@ -95,19 +95,24 @@ void BM_ClassifyAllFiveCardRows(benchmark::State& state) {
     long total = 0;
     for (auto _ : state) {
         long rows = 0;
-        for (int a = 0; a < 52; ++a)
-            for (int b = a + 1; b < 52; ++b)
-                for (int c = b + 1; c < 52; ++c)
-                    for (int d = c + 1; d < 52; ++d)
+        // Each card is set where its loop moves it, so the sweep times the rows, not their copies.
+        for (int a = 0; a < 52; ++a) {
+            row[0] = cards[a];
+            for (int b = a + 1; b < 52; ++b) {
+                row[1] = cards[b];
+                for (int c = b + 1; c < 52; ++c) {
+                    row[2] = cards[c];
+                    for (int d = c + 1; d < 52; ++d) {
+                        row[3] = cards[d];
                         for (int e = d + 1; e < 52; ++e) {
-                            row[0] = cards[a];
-                            row[1] = cards[b];
-                            row[2] = cards[c];
-                            row[3] = cards[d];
                             row[4] = cards[e];
                             benchmark::DoNotOptimize(PokerUtil::getPokerGroupType(row));
                             ++rows;
                         }
+                    }
+                }
+            }
+        }
         state.counters["rows"] = static_cast<double>(rows);
         total += rows;
     }
@@ -121,15 +126,17 @@ void BM_ClassifyAllThreeCardRows(benchmark::State& state) {
     long total = 0;
     for (auto _ : state) {
         long rows = 0;
-        for (int a = 0; a < 52; ++a)
-            for (int b = a + 1; b < 52; ++b)
+        for (int a = 0; a < 52; ++a) {
+            row[0] = cards[a];
+            for (int b = a + 1; b < 52; ++b) {
+                row[1] = cards[b];
                 for (int c = b + 1; c < 52; ++c) {
-                    row[0] = cards[a];
-                    row[1] = cards[b];
                     row[2] = cards[c];
                     benchmark::DoNotOptimize(PokerUtil::getPokerGroupType(row));
                     ++rows;
                 }
+            }
+        }
         total += rows;
     }
     state.counters["per_row"] = perRow(total);

@@ -143,20 +143,25 @@ std::vector<Poker> FantasyArrangement::reSelect(int row) {
 }
 
 FantasyArrangement::Foul FantasyArrangement::checkFoul() const {
-    uint32_t strengths[ROW_COUNT] = {};
-    bool worked = true;
-    for (int row = 0; row < ROW_COUNT; ++row) worked = RowStrength::of(rows_[row], strengths[row]) && worked;
-    // Each row is worked out once; a row the strengths cannot take goes through the full comparison.
-    const auto compare = [&](int lhs, int rhs) {
-        return worked ? RowStrength::difference(strengths[lhs], strengths[rhs])
-                      : PokerUtil::comparePoker(rows_[lhs], rows_[rhs]);
-    };
-    const int topMiddle = compare(ROW_TOP, ROW_MIDDLE);
-    const int topBottom = compare(ROW_TOP, ROW_BOTTOM);
-    const int middleBottom = compare(ROW_MIDDLE, ROW_BOTTOM);
-    if (topMiddle >= 0) return {ROW_TOP, ROW_MIDDLE};
-    if (topBottom >= 0) return {ROW_TOP, ROW_BOTTOM};
-    if (middleBottom > 0) return {ROW_MIDDLE, ROW_BOTTOM};
+    uint32_t top = 0;
+    uint32_t middle = 0;
+    uint32_t bottom = 0;
+    // Each row is worked out once and strengths order as rows do; a row the strengths cannot take
+    // sends the board through the full comparison.
+    if (RowStrength::of(rows_[ROW_TOP], top) && RowStrength::of(rows_[ROW_MIDDLE], middle) &&
+        RowStrength::of(rows_[ROW_BOTTOM], bottom)) {
+        if (top >= middle) return {ROW_TOP, ROW_MIDDLE};
+        if (top >= bottom) return {ROW_TOP, ROW_BOTTOM};
+        if (middle > bottom) return {ROW_MIDDLE, ROW_BOTTOM};
+        return {};
+    }
+    return checkFoulCardByCard();
+}
+
+FantasyArrangement::Foul FantasyArrangement::checkFoulCardByCard() const {
+    if (PokerUtil::comparePoker(rows_[ROW_TOP], rows_[ROW_MIDDLE]) >= 0) return {ROW_TOP, ROW_MIDDLE};
+    if (PokerUtil::comparePoker(rows_[ROW_TOP], rows_[ROW_BOTTOM]) >= 0) return {ROW_TOP, ROW_BOTTOM};
+    if (PokerUtil::comparePoker(rows_[ROW_MIDDLE], rows_[ROW_BOTTOM]) > 0) return {ROW_MIDDLE, ROW_BOTTOM};
     return {};
 }
 

@@ -82,6 +82,7 @@ public:
 
 private:
     static int getRowCapacity(int row);
+    Foul checkFoulCardByCard() const;
     // Whether the groups were made from exactly the hand and sort type there are now.
     bool groupingCurrent() const;
     void clearRaise();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "utils/PokerRow.h"
 #include "utils/PokerUtil.h"
@@ -83,12 +84,11 @@ void FantasyPokerTypeData::startSortPokerType(int sortMode) {
     sortStraight();
     sortStraightFlush();
     for (int category = POKER_TYPE_ROYAL_STRAIGHT_FLUSH; category >= POKER_TYPE_PAIR; --category) {
-        const GroupList& groups = groupsOf(category);
-        highCardGroups.insert(highCardGroups.end(), groups.begin(), groups.end());
+        for (const IndexList& group : groupsOf(category)) newGroup(highCardGroups) = group;
     }
     if (highCardGroups.empty()) {
         createHighCard();
-        highCardGroups = mergeTwoVector(highCardGroups, pokerGroups);
+        for (const IndexList& group : pokerGroups) newGroup(highCardGroups) = group;
     }
     for (int category = 0; category < kCategoryCount; ++category) {
         groupCounts[category] = static_cast<int>(groupsOf(category).size());
@@ -118,21 +118,17 @@ int FantasyPokerTypeData::getGroupNum(int category) {
 }
 
 void FantasyPokerTypeData::cleanData() {
-    // The combinations are kept aside, so the next grouping rewrites them instead of allocating.
+    // The groups are kept aside, so the next grouping rewrites them instead of allocating: the
+    // combinations as they stand, since most groupings make as many, the others one by one.
     if (!pokerGroups.empty()) {
-        spareGroups_.swap(pokerGroups);
+        spareCombinations_.swap(pokerGroups);
     }
-    pokerGroups.clear();
-    royalStraightFlushGroups.clear();
-    straightFlushGroups.clear();
-    fourOfAKindGroups.clear();
-    fullHouseGroups.clear();
-    flushGroups.clear();
-    straightGroups.clear();
-    threeOfAKindGroups.clear();
-    twoPairGroups.clear();
-    pairGroups.clear();
-    highCardGroups.clear();
+    for (GroupList* list : {&pokerGroups, &royalStraightFlushGroups, &straightFlushGroups, &fourOfAKindGroups, &fullHouseGroups,
+                            &flushGroups, &straightGroups, &threeOfAKindGroups, &twoPairGroups, &pairGroups,
+                            &highCardGroups}) {
+        for (IndexList& group : *list) spareLists_.push_back(std::move(group));
+        list->clear();
+    }
     fourIndexs.clear();
     threeIndexs.clear();
     pairIndexs.clear();
@@ -152,16 +148,15 @@ void FantasyPokerTypeData::sortPoker(int sortMode) {
 void FantasyPokerTypeData::createPokergroup() {
     const int n = static_cast<int>(pokers.size());
     const int k = n >= 5 ? 5 : 3;
-    pokerGroups.swap(spareGroups_);
+    pokerGroups.swap(spareCombinations_);
     size_t count = 0;
-    // The next combination's storage: last grouping's list when there is one.
     const auto next = [&](size_t size) {
-        if (count < pokerGroups.size()) {
-            pokerGroups[count].resize(size);
-        } else {
-            pokerGroups.emplace_back(size);
+        if (count == pokerGroups.size()) {
+            newGroup(pokerGroups);
         }
-        return pokerGroups[count++].data();
+        IndexList& group = pokerGroups[count++];
+        group.resize(size);
+        return group.data();
     };
     // Ascending index combinations in lexicographic order.
     for (int a = 0; a < n; ++a) {
@@ -187,6 +182,7 @@ void FantasyPokerTypeData::createPokergroup() {
             }
         }
     }
+    for (size_t i = count; i < pokerGroups.size(); ++i) spareLists_.push_back(std::move(pokerGroups[i]));
     pokerGroups.resize(count);
 }
 
@@ -223,22 +219,23 @@ bool FantasyPokerTypeData::hasPokerIndexs(const RankIndexs& indexs, int num) {
     return std::any_of(indexs.begin(), indexs.end(), [num](const auto& entry) { return entry.first == num; });
 }
 
-FantasyPokerTypeData::IndexList FantasyPokerTypeData::mergeTwoVector(const IndexList& first, const IndexList& second) {
-    IndexList merged = first;
-    merged.insert(merged.end(), second.begin(), second.end());
-    return merged;
-}
-
-FantasyPokerTypeData::GroupList FantasyPokerTypeData::mergeTwoVector(const GroupList& first, const GroupList& second) {
-    GroupList merged = first;
-    merged.insert(merged.end(), second.begin(), second.end());
-    return merged;
+FantasyPokerTypeData::IndexList& FantasyPokerTypeData::newGroup(GroupList& list) {
+    if (spareLists_.empty()) {
+        list.emplace_back();
+    } else {
+        list.push_back(std::move(spareLists_.back()));
+        spareLists_.pop_back();
+        list.back().clear();
+    }
+    return list.back();
 }
 
 void FantasyPokerTypeData::createFourOfAKind() {
     if (pokers.size() < 5) return;
     const auto add = [this](const IndexList& four, int fifth) {
-        fourOfAKindGroups.push_back(mergeTwoVector(four, {fifth}));
+        IndexList& group = newGroup(fourOfAKindGroups);
+        group = four;
+        group.push_back(fifth);
     };
     // Fifth cards: singles, then pair cards, then three-of-a-kind cards, then other fours; lowest rank first.
     for (const auto& four : fourIndexs) {
@@ -264,39 +261,41 @@ void FantasyPokerTypeData::createFourOfAKind() {
 
 void FantasyPokerTypeData::createFullHouse() {
     if (pokers.size() < 5) return;
-    const auto firstOf = [](const IndexList& indexes, size_t count) {
-        return IndexList(indexes.begin(), indexes.begin() + static_cast<std::ptrdiff_t>(count));
+    // The first `aCount` cards of a, then the first `bCount` of b.
+    const auto add = [this](const IndexList& a, size_t aCount, const IndexList& b, size_t bCount) {
+        IndexList& group = newGroup(fullHouseGroups);
+        group.assign(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(aCount));
+        group.insert(group.end(), b.begin(), b.begin() + static_cast<std::ptrdiff_t>(bCount));
     };
-    const auto add = [this](const IndexList& a, const IndexList& b) { fullHouseGroups.push_back(mergeTwoVector(a, b)); };
     for (const auto& three : threeIndexs) {
-        for (auto pair = pairIndexs.rbegin(); pair != pairIndexs.rend(); ++pair) add(three.second, pair->second);
+        for (auto pair = pairIndexs.rbegin(); pair != pairIndexs.rend(); ++pair) add(three.second, 3, pair->second, 2);
     }
     for (const auto& three : threeIndexs) {
         for (auto other = threeIndexs.rbegin(); other != threeIndexs.rend(); ++other) {
-            if (other->first != three.first) add(three.second, firstOf(other->second, 2));
+            if (other->first != three.first) add(three.second, 3, other->second, 2);
         }
     }
     for (const auto& three : threeIndexs) {
-        for (auto four = fourIndexs.rbegin(); four != fourIndexs.rend(); ++four) add(three.second, firstOf(four->second, 2));
+        for (auto four = fourIndexs.rbegin(); four != fourIndexs.rend(); ++four) add(three.second, 3, four->second, 2);
     }
     for (const auto& four : fourIndexs) {
-        for (auto pair = pairIndexs.rbegin(); pair != pairIndexs.rend(); ++pair) add(pair->second, firstOf(four.second, 3));
+        for (auto pair = pairIndexs.rbegin(); pair != pairIndexs.rend(); ++pair) add(pair->second, 2, four.second, 3);
     }
     for (const auto& four : fourIndexs) {
         for (auto three = threeIndexs.rbegin(); three != threeIndexs.rend(); ++three) {
-            add(firstOf(four.second, 3), firstOf(three->second, 2));
+            add(four.second, 3, three->second, 2);
         }
     }
     for (const auto& four : fourIndexs) {
         for (auto other = fourIndexs.rbegin(); other != fourIndexs.rend(); ++other) {
-            if (other->first != four.first) add(firstOf(four.second, 3), firstOf(other->second, 2));
+            if (other->first != four.first) add(four.second, 3, other->second, 2);
         }
     }
 }
 
 void FantasyPokerTypeData::createThreeOfAKind() {
     if (pokers.size() == 4) {
-        for (const auto& three : threeIndexs) threeOfAKindGroups.push_back(three.second);
+        for (const auto& three : threeIndexs) newGroup(threeOfAKindGroups) = three.second;
         return;
     }
     const int singles = static_cast<int>(singleIndexs.size());
@@ -305,7 +304,10 @@ void FantasyPokerTypeData::createThreeOfAKind() {
     for (const auto& three : threeIndexs) {
         for (int a = singles - 1; a >= 1; --a) {
             for (int b = a - 1; b >= 0; --b) {
-                threeOfAKindGroups.push_back(mergeTwoVector(three.second, {singleIndexs[a].second[0], singleIndexs[b].second[0]}));
+                IndexList& group = newGroup(threeOfAKindGroups);
+                group = three.second;
+                group.push_back(singleIndexs[a].second[0]);
+                group.push_back(singleIndexs[b].second[0]);
             }
         }
     }
@@ -317,8 +319,11 @@ void FantasyPokerTypeData::createTwoPair() {
     const int singles = static_cast<int>(singleIndexs.size());
     const auto P = [this](int k) -> const IndexList& { return pairIndexs[k].second; };
     const auto S = [this](int k) { return singleIndexs[k].second[0]; };
-    const auto add = [this](const IndexList& a, const IndexList& b, const IndexList& kicker) {
-        twoPairGroups.push_back(mergeTwoVector(mergeTwoVector(a, b), kicker));
+    const auto add = [this](const IndexList& a, const IndexList& b, std::initializer_list<int> kicker) {
+        IndexList& group = newGroup(twoPairGroups);
+        group = a;
+        group.insert(group.end(), b.begin(), b.end());
+        group.insert(group.end(), kicker.begin(), kicker.end());
     };
     if (n == 6) {
         if (pairs == 3) {
@@ -342,9 +347,15 @@ void FantasyPokerTypeData::createTwoPair() {
         }
     } else if (n == 11) {
         // Without a single the group is the two pairs alone.
-        const IndexList kicker = singles == 0 ? IndexList{} : IndexList{S(singles == 1 ? 0 : singles - 1)};
+        const int kicker = singles == 0 ? -1 : S(singles == 1 ? 0 : singles - 1);
         for (int k = 0; k < pairs; ++k) {
-            for (int m = pairs - 1; m > k; --m) add(P(k), P(m), kicker);
+            for (int m = pairs - 1; m > k; --m) {
+                if (kicker < 0) {
+                    add(P(k), P(m), {});
+                } else {
+                    add(P(k), P(m), {kicker});
+                }
+            }
         }
     } else if (n == 14) {
         if (singles >= 1) {
@@ -365,17 +376,22 @@ void FantasyPokerTypeData::createPair() {
     const int pairs = static_cast<int>(pairIndexs.size());
     const int singles = static_cast<int>(singleIndexs.size());
     const auto S = [this](int k) { return singleIndexs[k].second[0]; };
+    const auto add = [this](const IndexList& pair, std::initializer_list<int> rest) {
+        IndexList& group = newGroup(pairGroups);
+        group = pair;
+        group.insert(group.end(), rest.begin(), rest.end());
+    };
     if (n == 4) {
         if (pairs == 2) {
-            pairGroups.push_back(mergeTwoVector(pairIndexs[0].second, {pairIndexs[1].second[0]}));
+            add(pairIndexs[0].second, {pairIndexs[1].second[0]});
         } else if (pairs == 1 && singles >= 1) {
-            pairGroups.push_back(mergeTwoVector(pairIndexs[0].second, {S(0)}));
+            add(pairIndexs[0].second, {S(0)});
         }
         return;
     }
     if (n == 6) {
         if (pairs == 1 && singles == 4) {
-            pairGroups.push_back(mergeTwoVector(pairIndexs[0].second, {S(0), S(1), S(2)}));
+            add(pairIndexs[0].second, {S(0), S(1), S(2)});
         }
         return;
     }
@@ -383,7 +399,7 @@ void FantasyPokerTypeData::createPair() {
     // With more than three singles the lowest one is left out.
     const int last = singles == 3 ? S(singles - 1) : S(singles - 4);
     for (const auto& pair : pairIndexs) {
-        pairGroups.push_back(mergeTwoVector(pair.second, {S(singles - 3), S(singles - 2), last}));
+        add(pair.second, {S(singles - 3), S(singles - 2), last});
     }
 }
 
@@ -420,11 +436,11 @@ void FantasyPokerTypeData::classifyPokerGroups() {
         const bool straight = ranks == kWheel || ranks == (ranks & (0u - ranks)) * 31;
         const bool flush = suits != 0;
         if (straight && flush) {
-            (ranks == kRoyal ? royalStraightFlushGroups : straightFlushGroups).push_back(pokerGroups[group]);
+            newGroup(ranks == kRoyal ? royalStraightFlushGroups : straightFlushGroups) = pokerGroups[group];
         } else if (flush) {
-            flushGroups.push_back(pokerGroups[group]);
+            newGroup(flushGroups) = pokerGroups[group];
         } else if (straight) {
-            straightGroups.push_back(pokerGroups[group]);
+            newGroup(straightGroups) = pokerGroups[group];
         }
         ++group;
     };

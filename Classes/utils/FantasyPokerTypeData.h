@@ -48,8 +48,8 @@ private:
     void createIndexsBySimplePokerNum();
     IndexList getSimplePokerIndexs(int num) const;
     static bool hasPokerIndexs(const RankIndexs& indexs, int num);
-    static IndexList mergeTwoVector(const IndexList& first, const IndexList& second);
-    static GroupList mergeTwoVector(const GroupList& first, const GroupList& second);
+    // A new empty group at the end of list, in storage an earlier grouping left.
+    IndexList& newGroup(GroupList& list);
     void createFourOfAKind();
     void createFullHouse();
     void createThreeOfAKind();
@@ -64,8 +64,9 @@ private:
 
     // The grouping runs on fourteen cards at most.
     static constexpr int kMaxCards = 14;
-    // Combinations of the last grouping, kept for their storage.
-    GroupList spareGroups_;
+    // The last grouping's combinations, and other groups of earlier groupings, kept for their storage.
+    GroupList spareCombinations_;
+    GroupList spareLists_;
 };
 
 // Rank entries, higher rank first.

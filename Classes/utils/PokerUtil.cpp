@@ -48,6 +48,15 @@ std::vector<int> firstRankGroupOf(const std::vector<Poker>& pokers, size_t wante
     return indexes;
 }
 
+// Rows the strengths decline, out of line so the common path needs no stack frame.
+[[gnu::noinline, gnu::cold]] int categoryCardByCard(const std::vector<Poker>& pokers) {
+    return PokerRow(pokers).category();
+}
+
+[[gnu::noinline, gnu::cold]] int compareCardByCard(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
+    return PokerRow::compare(PokerRow(lhs), PokerRow(rhs));
+}
+
 } // namespace
 
 bool PokerUtil::equal(const Poker& a, const Poker& b) {
@@ -114,7 +123,7 @@ int PokerUtil::transformCol(int pos) {
 
 int PokerUtil::getPokerGroupType(const std::vector<Poker>& pokers) {
     int category = 0;
-    return RowStrength::categoryOf(pokers, category) ? category : PokerRow(pokers).category();
+    return RowStrength::categoryOf(pokers, category) ? category : categoryCardByCard(pokers);
 }
 
 int PokerUtil::comparePoker(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
@@ -123,7 +132,7 @@ int PokerUtil::comparePoker(const std::vector<Poker>& lhs, const std::vector<Pok
     if (RowStrength::of(lhs, lhsStrength) && RowStrength::of(rhs, rhsStrength)) {
         return RowStrength::difference(lhsStrength, rhsStrength);
     }
-    return PokerRow::compare(PokerRow(lhs), PokerRow(rhs));
+    return compareCardByCard(lhs, rhs);
 }
 
 int PokerUtil::comparePoker(int type, const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {

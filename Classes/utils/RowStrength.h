@@ -8,8 +8,9 @@
 
 // A row of three or five cards as one integer: the category in bits 20 to 23, below it five 4-bit
 // ranks in the order the rules compare them (0 where a row has no card to compare), so that rows
-// of either size order by plain integer comparison. Built from rank masks (bit r for rank r) with
-// no sorting and no allocation.
+// of either size order by plain integer comparison. A straight keeps its lowest card, then 20 less
+// its first card, which orders A-5-4-3-2 under 6-5-4-3-2 as the straight rule does. Found by table
+// lookups on the ranks in card order, with no sorting and no allocation.
 class RowStrength {
 public:
     RowStrength() = delete;
@@ -19,148 +20,101 @@ public:
     // The strength of a row of three or five cards; false for another size, for a rank or suit
     // outside the deck and for a five-card row whose cards repeat in a way ranks cannot settle
     // (those rows take the card-by-card rules).
-    [[gnu::always_inline]] static bool of(const std::vector<Poker>& cards, uint32_t& strength) {
+    static bool of(const std::vector<Poker>& cards, uint32_t& strength) {
         if (cards.size() == 5) return ofFive(cards.data(), strength);
         if (cards.size() == 3) return ofThree(cards.data(), strength);
         return false;
     }
 
-    // The category alone, with the same answers of false; it skips the rank lookups.
-    [[gnu::always_inline]] static bool categoryOf(const std::vector<Poker>& cards, int& category) {
+    // The category alone, with the same answers of false.
+    static bool categoryOf(const std::vector<Poker>& cards, int& category) {
         uint32_t strength = 0;
-        const bool worked = cards.size() == 5   ? five<false>(cards.data(), strength)
-                            : cards.size() == 3 ? three<false>(cards.data(), strength)
-                                                : false;
+        const bool worked = of(cards, strength);
         category = RowStrength::category(strength);
         return worked;
     }
 
-    [[gnu::always_inline]] static bool ofFive(const Poker* cards, uint32_t& strength) { return five<true>(cards, strength); }
-    [[gnu::always_inline]] static bool ofThree(const Poker* cards, uint32_t& strength) { return three<true>(cards, strength); }
+    static inline bool ofFive(const Poker* cards, uint32_t& strength);
+    static inline bool ofThree(const Poker* cards, uint32_t& strength);
 
     static int category(uint32_t strength) { return static_cast<int>(strength >> kCategoryShift); }
 
     // What the row comparison answers for two strengths: the category difference, else the
-    // difference at the first deciding rank, ±1 where one row has no card left to compare.
+    // difference at the first deciding rank, ±1 where one row has no card left to compare. Its
+    // sign is that of the integer comparison.
     static int difference(uint32_t lhs, uint32_t rhs) {
-        if (lhs == rhs) return 0;
-        const int lhsCategory = category(lhs);
-        const int rhsCategory = category(rhs);
-        return lhsCategory != rhsCategory ? lhsCategory - rhsCategory : rankDifference(lhs, rhs);
+        const uint32_t differing = lhs ^ rhs;
+        const int shift = highest(differing | 1) & ~3;
+        const int lhsRank = static_cast<int>((lhs >> shift) & 15);
+        const int rhsRank = static_cast<int>((rhs >> shift) & 15);
+        // Random rows make each of these a coin toss: they compile to selects, not branches.
+        const bool ranks = shift < kCategoryShift;
+        int result = lhsRank - rhsRank;
+        result = ranks && lhsRank == 0 ? -1 : result;
+        result = ranks && rhsRank == 0 ? 1 : result;
+        return differing == 0 ? 0 : result;
     }
 
 private:
-    // Without ranks only the category bits are filled in.
-    template <bool kRanks>
-    [[gnu::always_inline]] static inline bool five(const Poker* cards, uint32_t& strength);
-    template <bool kRanks>
-    [[gnu::always_inline]] static inline bool three(const Poker* cards, uint32_t& strength);
+    friend struct RowStrengthTables;
 
-    // difference() for two different strengths of one category.
-    static int rankDifference(uint32_t lhs, uint32_t rhs);
+    // Rank combinations: 455 of three cards and 91 of two, each with one more for a rank outside
+    // the deck.
+    static constexpr uint32_t kTripleClasses = 456;
+    static constexpr uint32_t kPairClasses = 92;
+    // A five-card entry: the strength without a flush, the category a flush adds in bits 24 to 27,
+    // whether the ranks make a row without a flush, and whether they make one with a flush (five
+    // different ranks). A zero entry makes no row.
+    static constexpr uint32_t kStrengthBits = 0xFFFFFF;
+    static constexpr uint32_t kValid = 1u << 28;
+    static constexpr uint32_t kValidFlush = 1u << 29;
 
-    // The ranks 2 to 14 as mask bits, and the ten to the ace.
-    static constexpr uint32_t kRankBits = 0x7FFC;
-    static constexpr uint32_t kRoyal = 0x7C00;
-    // Indexed by a rank mask shifted down by 2: its five highest ranks as nibbles from bit 16 down.
-    static const std::array<uint32_t, 1 << 13> kDescending;
-    // Indexed by the pattern bits of five(): four, three, pair, two pairs, straight, flush, ten to ace.
-    static const std::array<uint8_t, 128> kCategories;
+    // Indexed by three ranks in card order, four bits each: the top row's strength, 0 for a rank
+    // outside the deck.
+    static const std::array<uint32_t, 1 << 12> kThree;
+    // The same index: the three ranks' combination times kPairClasses.
+    static const std::array<uint16_t, 1 << 12> kTriples;
+    // Indexed by two ranks in card order: their combination.
+    static const std::array<uint8_t, 1 << 8> kPairs;
+    // Indexed by kTriples of the first three cards plus kPairs of the last two; filled before main.
+    static std::array<uint32_t, kTripleClasses * kPairClasses> kFive;
 
-    static uint32_t select(bool condition, uint32_t yes, uint32_t no) {
-        return no ^ ((yes ^ no) & (0u - static_cast<uint32_t>(condition)));
-    }
-    static uint32_t descending(uint32_t mask) { return kDescending[(mask >> 2) & 0x1FFF]; }
     static int highest(uint32_t mask) { return 31 - __builtin_clz(mask); }
+    static uint32_t rank(const Poker& card) { return static_cast<uint32_t>(card.getNum()); }
+    static uint32_t suit(const Poker& card) { return static_cast<uint32_t>(card.getType()); }
 };
 
-template <bool kRanks>
-inline bool RowStrength::five(const Poker* cards, uint32_t& strength) {
-    // held: the ranks present; odd: those held an odd number of times; sum: the rank bits added
-    // up, so sum - held counts each repeat once more at its rank's bit.
-    uint32_t nums = 0, types = 0, suits = 0xF;
-    uint32_t held = 0, odd = 0, sum = 0;
-    // Written out five times: left as a loop, the compiler keeps it one.
-    const auto add = [&](const Poker& card) {
-        const uint32_t num = static_cast<uint32_t>(card.getNum());
-        const uint32_t type = static_cast<uint32_t>(card.getType());
-        nums |= num;
-        types |= type;
-        const uint32_t bit = 1u << (num & 15);
-        held |= bit;
-        odd ^= bit;
-        sum += bit;
-        suits &= 1u << (type & 3);
-    };
-    add(cards[0]);
-    add(cards[1]);
-    add(cards[2]);
-    add(cards[3]);
-    add(cards[4]);
-    const uint32_t repeats = sum - held;
-    const bool flush = suits != 0;
-    // Five of one rank, or a flush with a repeated rank, needs the same card twice.
-    const bool repeated = (held & (held - 1)) == 0 || (flush && repeats != 0);
-    if (((nums & ~15u) | (types & ~3u) | (held & ~kRankBits)) != 0 || repeated) {
+inline bool RowStrength::ofFive(const Poker* cards, uint32_t& strength) {
+    // Each value is folded in as soon as it is read, so the row fits in the scratch registers.
+    const uint32_t n0 = rank(cards[0]), n1 = rank(cards[1]), n2 = rank(cards[2]);
+    const uint32_t triple = n0 << 8 | n1 << 4 | n2;
+    uint32_t ranks = n0 | n1 | n2;
+    const uint32_t n3 = rank(cards[3]), n4 = rank(cards[4]);
+    const uint32_t pair = n3 << 4 | n4;
+    ranks |= n3 | n4;
+    const uint32_t t0 = suit(cards[0]), t1 = suit(cards[1]), t2 = suit(cards[2]), t3 = suit(cards[3]),
+                   t4 = suit(cards[4]);
+    const uint32_t anySuit = t0 | t1 | t2 | t3 | t4;
+    const uint32_t everySuit = t0 & t1 & t2 & t3 & t4;
+    // Ranks of four bits and suits of two keep the indexes inside the tables; the tables turn away
+    // the ranks 0, 1 and 15.
+    if (((ranks >> 4) | (anySuit >> 2)) != 0) {
         return false;
     }
-    // By rank counts: 2-1-1-1 and 2-2-1 have repeats == even; 3-1-1 has no even count; 3-2 and
-    // 4-1 have one even count, with repeats of 3 x the four's bit for 4-1. Random rows make every
-    // branch here a coin toss, so the flags combine bitwise and each case is selected arithmetically.
-    constexpr uint32_t kWheel = (1u << 14) | 0x3C;
-    const uint32_t even = held & ~odd;
-    const bool distinct = repeats == 0;
-    const bool pairs = !distinct & (repeats == even);
-    const bool twoPair = pairs & ((even & (even - 1)) != 0);
-    const bool trips = !distinct & (even == 0);
-    const bool four = !distinct & !pairs & (repeats == 3 * even);
-    const bool fullHouse = !distinct & !pairs & !trips & !four;
-    const bool wheel = held == kWheel;
-    const bool straight = distinct & (wheel | (held == (held & (0u - held)) * 31));
-    const uint32_t pattern = static_cast<uint32_t>(four) | static_cast<uint32_t>(trips | fullHouse) << 1 |
-                             static_cast<uint32_t>(pairs | fullHouse) << 2 | static_cast<uint32_t>(twoPair) << 3 |
-                             static_cast<uint32_t>(straight) << 4 | static_cast<uint32_t>(flush) << 5 |
-                             static_cast<uint32_t>(held == kRoyal) << 6;
-    const uint32_t category = kCategories[pattern];
-    if (!kRanks) {
-        strength = category << kCategoryShift;
-        return true;
+    const uint32_t entry = kFive[kTriples[triple] + kPairs[pair]];
+    const uint32_t flush = anySuit == everySuit;
+    if ((entry & (kValid << flush)) == 0) {
+        return false;
     }
-    // The deciding ranks: the pairs or the four, else the three, else every card; kickers count
-    // for pairs only.
-    const uint32_t three = select(trips, repeats >> 1, (repeats - even) >> 1);
-    const uint32_t major = select(pairs || four, even, select(distinct, held, three));
-    const uint32_t minor = select(pairs, odd, 0);
-    const uint32_t ranks = descending(major) | (descending(minor) >> (twoPair ? 8 : 4));
-    const uint32_t high = select(wheel, 5, static_cast<uint32_t>(highest(held)));
-    const uint32_t straightRanks = select(category == 9, 0, high << 16);
-    strength = (category << kCategoryShift) | select(straight, straightRanks, ranks);
+    strength = (entry & kStrengthBits) + ((entry >> 4) & (15u << kCategoryShift) & (0u - flush));
     return true;
 }
 
-template <bool kRanks>
-inline bool RowStrength::three(const Poker* cards, uint32_t& strength) {
-    uint32_t nums = 0, types = 0;
-    uint32_t s1 = 0, s2 = 0, s3 = 0;
-    for (int i = 0; i < 3; ++i) {
-        const uint32_t num = static_cast<uint32_t>(cards[i].getNum());
-        nums |= num;
-        types |= static_cast<uint32_t>(cards[i].getType());
-        const uint32_t bit = 1u << (num & 15);
-        s3 |= s2 & bit;
-        s2 |= s1 & bit;
-        s1 |= bit;
-    }
-    if (((nums & ~15u) | (types & ~3u) | (s1 & ~kRankBits)) != 0) {
+inline bool RowStrength::ofThree(const Poker* cards, uint32_t& strength) {
+    const uint32_t n0 = rank(cards[0]), n1 = rank(cards[1]), n2 = rank(cards[2]);
+    if (((n0 | n1 | n2) >> 4 | (suit(cards[0]) | suit(cards[1]) | suit(cards[2])) >> 2) != 0) {
         return false;
     }
-    const uint32_t category = select(s3 != 0, 3, select(s2 != 0, 1, 0));
-    if (!kRanks) {
-        strength = category << kCategoryShift;
-        return true;
-    }
-    const uint32_t major = select(s3 != 0, s3, select(s2 != 0, s2, s1));
-    const uint32_t minor = select(s2 != 0 && s3 == 0, s1 & ~s2, 0);
-    strength = (category << kCategoryShift) | descending(major) | (descending(minor) >> 4);
-    return true;
+    strength = kThree[n0 << 8 | n1 << 4 | n2];
+    return strength != 0;
 }

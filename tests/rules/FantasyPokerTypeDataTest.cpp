@@ -273,3 +273,25 @@ TEST(FantasyPokerTypeDataTest, GroupPropertiesOverRandomHands) {
         }
     }
 }
+
+// One grouping object reused over hands of every size, as the arrangement screen reuses it, groups
+// each hand exactly as a fresh one does: no group keeps cards of an earlier hand.
+TEST(FantasyPokerTypeDataTest, ReusedGroupingMatchesAFreshOne) {
+    std::mt19937 random(15);
+    std::vector<Poker> deck = cards::deck();
+    FantasyPokerTypeData reused;
+    for (int round = 0; round < 60; ++round) {
+        const size_t n = std::vector<size_t>{14, 9, 4, 11, 6, 14, 3}[static_cast<size_t>(round) % 7];
+        std::shuffle(deck.begin(), deck.end(), random);
+        const std::vector<Poker> cardsDealt(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(n));
+        FantasyPokerTypeData fresh;
+        fresh.pokers = cardsDealt;
+        fresh.startSortPokerType(round % 2);
+        reused.pokers = cardsDealt;
+        reused.startSortPokerType(round % 2);
+        SCOPED_TRACE(cards::names(cardsDealt));
+        EXPECT_EQ(fresh.pokerGroups, reused.pokerGroups);
+        for (int category = 0; category <= 9; ++category) EXPECT_EQ(groupsOf(fresh, category), groupsOf(reused, category)) << category;
+        EXPECT_EQ(fresh.groupCounts, reused.groupCounts);
+    }
+}
