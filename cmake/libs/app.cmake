@@ -43,6 +43,7 @@ quintara_library(app
     Classes/login/LoginLayer.cpp
     Classes/login/LoginLoading.cpp
     # the lobby screen
+    Classes/hall/BestHandNode.cpp
     Classes/hall/HallLayer.cpp
     Classes/hall/PlayNowLoading.cpp
     # the table screen, its nodes and the Fantasyland screen
@@ -69,11 +70,17 @@ quintara_library(app
     Classes/gamescene/MainGameLayer.cpp
     # the table dialogs
     Classes/gamedialog/PlayerDialog.cpp
+    Classes/gamedialog/PlayerInfoNode.cpp
+    Classes/gamedialog/SimplePokerNode.cpp
     Classes/gamedialog/PrivateInviteDialog.cpp
     Classes/gamedialog/GameBackDialog.cpp
     Classes/gamedialog/ResultDetailDialog.cpp
     Classes/gamedialog/CardTypeDialog.cpp
     Classes/gamedialog/GameGiftDialog.cpp
+    Classes/gamedialog/GameGiftItem.cpp
+    Classes/gamedialog/GameGiftTab.cpp
+    Classes/gamedialog/SendGiftNode.cpp
+    Classes/gamedialog/SendGiftPlayerNode.cpp
     Classes/gamedialog/ChatDialog.cpp
     Classes/gamedialog/ChatListItem.cpp
     Classes/gamedialog/ChatListTab.cpp
