@@ -68,7 +68,7 @@ bool GameGiftItem::initWithRow(int row)
         prices_.push_back(price);
     }
     selectFrame_->setVisible(false);
-    addChild(selectFrame_);
+    addChild(selectFrame_, -1); // behind the picture it frames
     return true;
 }
 
