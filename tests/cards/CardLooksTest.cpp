@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kLeft = 2001;
 constexpr int kRight = 2002;
+constexpr int kDear = 2000000000;
 
 class CardLooksTest : public tabletest::TableFixture {
 protected:
@@ -42,6 +43,9 @@ protected:
             rows.push_back({{"gid", 40 + i}, {"level", 2}, {"order", i}, {"price", 500 * (i + 1)},
                             {"imageid", "gift_0" + std::to_string(i + 1) + ".png"}, {"validate", 1}});
         }
+        // Twice its price wraps a 32-bit int.
+        rows.push_back({{"gid", 60}, {"level", 2}, {"order", 7}, {"price", kDear}, {"imageid", "gift_08.png"},
+                        {"validate", 1}});
         ConfigModel::getInstance()->responseLoadConfigs({{"dataversion", 2147483647},
                                                          {"constants", {{"url", nlohmann::ordered_json::object()}}},
                                                          {"data", {{"cfg_gift", rows}}}});
@@ -136,8 +140,8 @@ TEST_F(CardLooksTest, TheGiftPanelListsTwoRowsAndFramesTheChoiceOnBothHosts)
     GameGiftTab* grid = gifts->getSendGiftNode()->getGiftTab();
     ASSERT_EQ(grid->getItems().size(), 2u);
     GameGiftItem* second = grid->getItems()[1];
-    EXPECT_TRUE(second->getButton(1)->isVisible());
-    EXPECT_FALSE(second->getButton(2)->isVisible()); // seven gifts: columns 2 to 4 of row 2 are blank
+    EXPECT_TRUE(second->getButton(2)->isVisible());
+    EXPECT_FALSE(second->getButton(3)->isVisible()); // eight gifts: columns 3 and 4 of row 2 are blank
     EXPECT_FALSE(second->getPicture(4)->isVisible());
     EXPECT_EQ(grid->getItems()[0]->getPriceLabel(1)->getString(), "$1K");
 
@@ -148,6 +152,15 @@ TEST_F(CardLooksTest, TheGiftPanelListsTwoRowsAndFramesTheChoiceOnBothHosts)
     EXPECT_EQ(cardGrid->getSelectColumn(), 2);
     EXPECT_TRUE(gifts->getSendGiftNode()->getSendBtn()->isEnabled());
     keep("gift_dialog.png");
+
+    // The dear gift for both players: the product is taken in 64 bits.
+    SendGiftNode* panel = gifts->getSendGiftNode();
+    GameDialogManager::getInstance()->setGiftSelect(1, 2);
+    for (const auto& [chips, enabled] : {std::pair<int64_t, bool>{2LL * kDear - 1, false}, {2LL * kDear, true}}) {
+        UserModel::getInstance()->getUser()->setCoin(chips);
+        GameDialogManager::getInstance()->changeSelectPlayer();
+        EXPECT_EQ(panel->getSendBtn()->isEnabled(), enabled) << chips;
+    }
 }
 
 TEST_F(CardLooksTest, TheFriendRequestNamesTheSenderOrAGuest)

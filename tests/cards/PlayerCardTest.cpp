@@ -258,6 +258,12 @@ TEST_F(PlayerCardTest, AGoneSeatClosesTheCardAndAFreshOneStillOpens)
     GameDialogManager::getInstance()->showPlayerDialog(kRight);
     frames(0.3f);
     ASSERT_TRUE(card()->getIsShow());
+    // Another seat's avatar moves the open card to that player.
+    GameDialogManager::getInstance()->showPlayerDialog(kLeft);
+    frames(0.3f);
+    ASSERT_TRUE(card()->getIsShow());
+    EXPECT_EQ(card()->getPlayerId(), kLeft);
+    EXPECT_EQ(card()->getTag(), player(kLeft)->getClientSeat());
     card()->setInfo(nullptr); // the refresh of a player who has left
     EXPECT_FALSE(card()->isVisible());
     EXPECT_FALSE(card()->getIsShow());
@@ -265,6 +271,7 @@ TEST_F(PlayerCardTest, AGoneSeatClosesTheCardAndAFreshOneStillOpens)
     frames(0.3f);
     EXPECT_TRUE(card()->getIsShow());
     EXPECT_TRUE(card()->isVisible());
+    EXPECT_EQ(card()->getPlayerId(), kRight);
 }
 
 TEST_F(PlayerCardTest, BlockToastsAndAfterwardsHisGiftsMoveChipsWithoutAFlight)
