@@ -36,7 +36,6 @@ constexpr float kToastSeconds = 2;
 constexpr float kLineStretch = 41.2f;
 constexpr float kButtonGap = 12;
 constexpr int kNoteColor = 0x83E1FF;
-constexpr int kFirstUploadedIcon = 1000;
 
 const std::string& text(R::string::name id)
 {

@@ -1,7 +1,6 @@
 // The player card, the gift panel and the friend request at a three-seat table against the loopback
 // dealer (which takes the user's gifts and friend requests and speaks for the scripted seats) and the
 // web-service peer; toasts reach the recording Java side.
-#include <algorithm>
 #include <string>
 #include <vector>
 
