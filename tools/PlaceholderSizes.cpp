@@ -88,6 +88,23 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/dialog/back_lobby.png", 40, 40},
         {"image/en/gamescene/dialog/back_standup.png", 40, 40},
         {"image/en/gamescene/dialog/setting_o", 90, 40},
+        // The player card: level icon and bar, the report strip under the 112-point avatar, the icons
+        // of its green buttons; the gift panel's pictures with their frame, its ticks and Send; the
+        // friend request's title bar across its 292-point width.
+        {"image/en/gamescene/playerinfo/lv_icon.png", 30, 30},
+        {"image/en/gamescene/playerinfo/lv_down.png", 110, 24},
+        {"image/en/gamescene/playerinfo/lv_up.png", 110, 24},
+        {"image/en/gamescene/playerinfo/report_", 150, 26},
+        {"image/en/gamescene/playerinfo/add.png", 26, 26},
+        {"image/en/gamescene/playerinfo/send.png", 26, 26},
+        {"image/en/gamescene/playerinfo/block.png", 26, 26},
+        {"image/en/gamescene/playerinfo/unblock.png", 26, 26},
+        {"image/en/gamescene/playerinfo/gift_select.png", 74, 74},
+        {"image/en/gifts/gift_", 64, 64},
+        {"image/en/hallscene/privateroom/private_create_draw_", 40, 40},
+        {"image/en/gamescene/fantasy/btn_", 170, 60},
+        {"image/en/gamescene/dialog/message_title.png", 292, 40},
+        {"image/en/hallscene/friend_btn_a.png", 40, 40},
         // Stretched 18.8 to 41.2 times to span dialogs 200 to 435 wide; drawn as a 2-px rule.
         {"image/en/gamescene/dialog/dividing_line.png", 10, 2},
 
@@ -103,6 +120,7 @@ const std::vector<Entry>& table() {
         {"image/en/btn/green_a.png", 138, 56},
         {"image/en/btn/green_b.png", 138, 56},
         {"image/en/btn/green_c.png", 138, 56},
+        {"image/en/btn/green_1_", 125, 50},
         {"image/en/btn/blue_1_", 218, 70},
         {"image/en/hallscene/loginReward/btn_ok_", 218, 70},
         {"image/en/btn/back_", 65, 65},

@@ -1,5 +1,6 @@
 #include "socket/ServerUserGiftBroadcast.h"
 
+#include "engine/Log.h"
 #include "manager/MainGameManager.h"
 #include "model/BlacklistModel.h"
 #include "model/PlayerModel.h"
@@ -40,8 +41,13 @@ void ServerUserGiftBroadcast::dealInGLThread() {
             return;
         }
     }
-    if (Player* receiver = players->getPlayer(toUid_)) {
-        receiver->setReceiveGiftId(giftId_);
+    // The sender has paid either way; only the flight needs a receiver in the named seat.
+    Player* receiver = players->getPlayer(toUid_);
+    if (receiver == nullptr || receiver->getSeat() != toSeat_) {
+        engine::Log::print("gift %d from %d to %d at seat %d: no such player at the table, no flight", giftId_,
+                           sendUid_, toUid_, toSeat_);
+        return;
     }
+    receiver->setReceiveGiftId(giftId_);
     MainGameManager::getInstance()->sendGift(sendSeat_, toSeat_, giftId_);
 }

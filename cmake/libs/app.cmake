@@ -39,9 +39,9 @@ quintara_library(app
     Classes/login/LoginLayer.cpp
     Classes/login/LoginLoading.cpp
     # the lobby screen
+    Classes/hall/BestHandNode.cpp
     Classes/hall/HallLayer.cpp
     Classes/hall/PlayNowLoading.cpp
-    Classes/hall/BestHandNode.cpp
     Classes/hall/ShiningNode.cpp
     Classes/hall/StoreBtnNode.cpp
     Classes/hall/UserInfoNode.cpp
@@ -79,11 +79,17 @@ quintara_library(app
     Classes/gamescene/MainGameLayer.cpp
     # the table dialogs
     Classes/gamedialog/PlayerDialog.cpp
+    Classes/gamedialog/PlayerInfoNode.cpp
+    Classes/gamedialog/SimplePokerNode.cpp
     Classes/gamedialog/PrivateInviteDialog.cpp
     Classes/gamedialog/GameBackDialog.cpp
     Classes/gamedialog/ResultDetailDialog.cpp
     Classes/gamedialog/CardTypeDialog.cpp
     Classes/gamedialog/GameGiftDialog.cpp
+    Classes/gamedialog/GameGiftItem.cpp
+    Classes/gamedialog/GameGiftTab.cpp
+    Classes/gamedialog/SendGiftNode.cpp
+    Classes/gamedialog/SendGiftPlayerNode.cpp
     Classes/gamedialog/ChatDialog.cpp
     Classes/gamedialog/ChatListItem.cpp
     Classes/gamedialog/ChatListTab.cpp
@@ -97,7 +103,6 @@ quintara_library(app
     Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
     Classes/gamedialog/ChatNode.cpp
-    Classes/gamedialog/SimplePokerNode.cpp
     # the mission dialog and its pages
     Classes/mission/MissionListItem.cpp
     Classes/mission/DailyListItem.cpp
@@ -114,7 +119,6 @@ quintara_library(app
     Classes/friend/PrivateRoomDialog.cpp
     Classes/friend/InviteToRoomDialog.cpp
     # the mission dialog
-    Classes/mission/MissionDialog.cpp
     # the controllers of the screens and the table
     Classes/manager/LoginManager.cpp
     Classes/manager/HallManager.cpp

@@ -202,9 +202,13 @@ TEST_F(MessageApplyTest, ChatFromBlockedOrAbsentPlayersIsDropped) {
     apply(24002, WireBytes().int8(1).int32(2000).int64(321).int8(0).int32(kUserId).int32(6).bytes());
     EXPECT_EQ(321, PlayerModel::getInstance()->getPlayer(2000)->getCoinNum());
     EXPECT_TRUE(calls.all().empty());
+    // A receiver nobody at the table: the sender has paid, nothing flies.
     apply(24002, WireBytes().int8(0).int32(kUserId).int64(999).int8(2).int32(4242).int32(6).bytes());
     EXPECT_EQ(999, UserModel::getInstance()->getUser()->getCoin());
-    EXPECT_EQ(std::vector<std::string>{"sendGift(0, 2, 6)"}, calls.all());
+    EXPECT_TRUE(calls.all().empty());
+    apply(24002, WireBytes().int8(0).int32(kUserId).int64(990).int8(1).int32(2000).int32(6).bytes());
+    EXPECT_EQ(990, UserModel::getInstance()->getUser()->getCoin());
+    EXPECT_EQ(std::vector<std::string>{"sendGift(0, 1, 6)"}, calls.all());
 }
 
 TEST_F(MessageApplyTest, PairChipsTakeTheFeeFromTheWinnerOnly) {

@@ -274,6 +274,7 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
     wire_.setReply(15000, [this](const PeerFrame& frame) { return onSubmit(frame); });
     wire_.setReply(19000, [this](const PeerFrame& frame) { return onReady(frame); });
     wire_.setReply(23000, [this](const PeerFrame& frame) { return onChat(frame); });
+    wire_.setReply(24000, [this](const PeerFrame& frame) { return onGift(frame); });
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
@@ -636,6 +637,69 @@ DealerPeer::Bytes DealerPeer::onChat(const PeerFrame& frame) {
     return ServerMessages::chat(user->seat, user->uid, std::string(body.begin() + start, body.begin() + end));
 }
 
+// The request header (user id, session text), then the target's user id and the gift id.
+DealerPeer::Bytes DealerPeer::onGift(const PeerFrame& frame) {
+    const std::vector<uint8_t>& body = frame.body;
+    size_t at = 4;
+    while (at < body.size() && body[at] != 0) {
+        ++at;
+    }
+    const size_t ids = at + 1;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Seat* user = userSeat();
+    if (body.size() < 4 || ids + 8 != body.size() || user == nullptr) {
+        problem("a gift request that does not read");
+        return {};
+    }
+    const int toUid = WireBytes::readInt32(&body[ids]);
+    const int giftId = WireBytes::readInt32(&body[ids + 4]);
+    Bytes out = giftBytes(user->uid, toUid, giftId);
+    if (out.empty()) {
+        problem("a gift to " + std::to_string(toUid) + ", who is not seated");
+    }
+    return out;
+}
+
+DealerPeer::Bytes DealerPeer::giftBytes(int fromUid, int toUid, int giftId) {
+    Seat* from = nullptr;
+    const Seat* to = findSeat(toUid);
+    for (Seat& seat : seats_) {
+        if (seat.uid == fromUid) {
+            from = &seat;
+        }
+    }
+    if (from == nullptr || to == nullptr) {
+        return {};
+    }
+    const auto price = options_.giftPrices.find(giftId);
+    from->chips -= price != options_.giftPrices.end() ? price->second : 0;
+    return ServerMessages::gift(from->seat, from->uid, from->chips, to->seat, to->uid, giftId);
+}
+
+bool DealerPeer::sendGift(int fromUid, int toUid, int giftId) {
+    Bytes out;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        out = giftBytes(fromUid, toUid, giftId);
+    }
+    if (out.empty()) {
+        return false;
+    }
+    wire_.send(out);
+    return true;
+}
+
+void DealerPeer::sendAddFriend(int fromUid) {
+    int seat = -1;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const Seat* found = findSeat(fromUid)) {
+            seat = found->seat;
+        }
+    }
+    wire_.send(ServerMessages::addFriend(seat, fromUid));
+}
+
 void DealerPeer::sendChat(int uid, const std::string& text) {
     int seat = -1;
     {
@@ -798,7 +862,7 @@ std::vector<std::string> DealerPeer::problems() const {
         found = problems_;
     }
     // Outside the dealer's lock: the peer's thread takes the two locks the other way round.
-    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 19000, 23000};
+    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 19000, 23000, 24000, 25000};
     for (const PeerFrame& frame : wire_.frames()) {
         if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
             found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <cstdint>
 #include <mutex>
 #include <random>
@@ -19,7 +20,8 @@ namespace peer {
 // fourteen-card desk), tells the client of the scripted seats' deals and submits, checks every request
 // the client sends, and ends each hand with the hand result: row scores with royalties, scoops, fouls,
 // next-hand Fantasyland and the chip transfers. The user's chat lines come back to the table as the
-// server broadcasts them, and sendChat speaks for a scripted seat.
+// server broadcasts them, and sendChat speaks for a scripted seat. The user's gift requests are paid
+// from Options.giftPrices and broadcast (24002); sendGift and sendAddFriend act for a scripted seat.
 //
 // Use: construct with Options, point the client at port() and let it connect: the handshake is
 // answered (telling a user who already joined that it is at the table, followed by the snapshot) and so
@@ -59,6 +61,8 @@ public:
         bool scriptUser = false;
         // Shuffled boards a scripted seat tries for each choice of discards, besides its grouped one.
         int planShuffles = 6;
+        // What each gift id costs its sender; a gift not listed costs nothing.
+        std::map<int, int64_t> giftPrices;
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).
@@ -104,6 +108,12 @@ public:
     // A table chat line from a seated player, as the server broadcasts it (the user's own lines are
     // echoed this way when they arrive).
     void sendChat(int uid, const std::string& text);
+    // A gift from one seated player to another, paid and broadcast as the user's own gift requests
+    // (24000) are. False, with nothing sent, when either is not seated.
+    bool sendGift(int fromUid, int toUid, int giftId);
+    // A seated player's friend request to the user (25001). The user's own requests (25000) are only
+    // taken in.
+    void sendAddFriend(int fromUid);
 
     bool handRunning() const;
     // The user asked to be ready since the last hand.
@@ -144,6 +154,8 @@ private:
     Bytes onSubmit(const PeerFrame& frame);
     Bytes onReady(const PeerFrame& frame);
     Bytes onChat(const PeerFrame& frame);
+    Bytes onGift(const PeerFrame& frame);
+    Bytes giftBytes(int fromUid, int toUid, int giftId); // under the lock; empty when not both seated
     void problem(const std::string& text);
     bool scripted(const Seat& seat) const;
     void rotateDealer();

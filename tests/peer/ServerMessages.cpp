@@ -18,6 +18,16 @@ std::vector<uint8_t> ServerMessages::chat(int seat, int playerId, const std::str
     return WireBytes::frame(23002, WireBytes().int8(seat).int32(playerId).text(text).bytes());
 }
 
+std::vector<uint8_t> ServerMessages::gift(int fromSeat, int fromUid, int64_t fromChips, int toSeat, int toUid,
+                                          int giftId) {
+    return WireBytes::frame(
+        24002, WireBytes().int8(fromSeat).int32(fromUid).int64(fromChips).int8(toSeat).int32(toUid).int32(giftId).bytes());
+}
+
+std::vector<uint8_t> ServerMessages::addFriend(int fromSeat, int fromUid) {
+    return WireBytes::frame(25001, WireBytes().int8(fromSeat).int32(fromUid).bytes());
+}
+
 std::vector<uint8_t> ServerMessages::rawCards(int seat, int playerId, int deskState, const std::vector<Card>& cards) {
     WireBytes body;
     body.int8(seat).int32(playerId).int32(deskState).int8(static_cast<int>(cards.size()));

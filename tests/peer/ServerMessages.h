@@ -21,6 +21,10 @@ public:
     static std::vector<uint8_t> syncAnswer(int type);
     static std::vector<uint8_t> error(int code);
     static std::vector<uint8_t> chat(int seat, int playerId, const std::string& text);
+    // 24002: a gift bought at the table, with the sender's chips after paying.
+    static std::vector<uint8_t> gift(int fromSeat, int fromUid, int64_t fromChips, int toSeat, int toUid, int giftId);
+    // 25001: a seated player asks the user to be friends.
+    static std::vector<uint8_t> addFriend(int fromSeat, int fromUid);
 
     struct Card {
         int suit;
