@@ -4,6 +4,7 @@
 #include "common/NotificationDialog.h"
 #include "facebook/FacebookUtil.h"
 #include "hall/HallLayer.h"
+#include "hall/LevelUpRewardDialog.h"
 #include "manager/HallAutoShowManager.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/GameModel.h"
@@ -29,7 +30,20 @@ void HallManager::refreshUserInfo() {}
 
 void HallManager::showRateNotification() {}
 
-void HallManager::checkLevelUpReward() {}
+void HallManager::checkLevelUpReward()
+{
+    if (hallLayer_ == nullptr) {
+        return;
+    }
+    LevelUpData* record = GameModel::getInstance()->getFrontLevelUp();
+    auto* dialog = static_cast<LevelUpRewardDialog*>(
+        HallDialogManager::getInstance()->getDialog(HALL_DIALOG_LEVEL_UP_REWARD));
+    if (record == nullptr || dialog == nullptr) {
+        return;
+    }
+    dialog->setInfo(record);
+    dialog->show();
+}
 // The lobby screen has no badges yet.
 void HallManager::checkShining() {}
 

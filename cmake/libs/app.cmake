@@ -43,8 +43,15 @@ quintara_library(app
     Classes/login/LoginLayer.cpp
     Classes/login/LoginLoading.cpp
     # the lobby screen
+    Classes/hall/BankRuptcyCoinNode.cpp
+    Classes/hall/BankRuptcyDialog.cpp
     Classes/hall/HallLayer.cpp
+    Classes/hall/LevelUpRewardDialog.cpp
+    Classes/hall/LevelUpRewardNode.cpp
+    Classes/hall/LoginRewardDialog.cpp
+    Classes/hall/LoginRewardItem.cpp
     Classes/hall/PlayNowLoading.cpp
+    Classes/hall/PostDialog.cpp
     # the table screen, its nodes and the Fantasyland screen
     Classes/gamescene/PokerNode.cpp
     Classes/gamescene/PokerTypeNode.cpp

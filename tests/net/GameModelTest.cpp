@@ -238,7 +238,7 @@ TEST_F(GameModelTest, AfterATableTheLevelUpsReplaceTheQueueAndStopTheOfferDraw)
                                 {"levelreward", {{{"level", 4}, {"reward", 3000000000LL}}, {{"level", 5}}}}});
     }
     ASSERT_EQ(2u, model->getLevelUpCount());
-    EXPECT_EQ(4, model->getFrontLevelUp()->getLevel());
+    EXPECT_EQ(4, model->getFrontLevelUp()->gettoLevel());
     EXPECT_EQ(3000000000LL, model->getFrontLevelUp()->getReward());
     model->deleteFrontLevelUp();
     EXPECT_EQ(-1, model->getFrontLevelUp()->getReward());
