@@ -39,6 +39,7 @@
 #include "support/FramePump.h"
 #include "table/TableFixture.h"
 #include "utils/CurrentTimeMillis.h"
+#include "utils/LayoutUtil.h"
 #include "utils/LocalDataManager.h"
 #include "utils/MD5.h"
 #include "utils/VespraUtil.h"
@@ -125,6 +126,7 @@ protected:
     T* onStage(T* dialog) {
         EXPECT_NE(dialog, nullptr);
         layer->addChild(dialog, 1);
+        LayoutUtil::layoutParentCenter(dialog);
         return dialog;
     }
     void frame() {
