@@ -38,7 +38,9 @@ LoginRewardDialog* LoginRewardDialog::create()
 
 LoginRewardDialog::~LoginRewardDialog()
 {
-    GameModel::getInstance()->setLoginRewardListener({});
+    if (claimPending_) {
+        GameModel::getInstance()->setLoginRewardListener({});
+    }
 }
 
 bool LoginRewardDialog::init()
@@ -145,12 +147,14 @@ void LoginRewardDialog::okCallback()
     }
     okButton_->setEnabled(false);
     GameModel* model = GameModel::getInstance();
+    claimPending_ = true;
     model->setLoginRewardListener([this](bool granted) { claimAnswered(granted); });
     model->receiveLoginReward();
 }
 
 void LoginRewardDialog::claimAnswered(bool granted)
 {
+    claimPending_ = false;
     GameModel::getInstance()->setLoginRewardListener({});
     if (!granted) {
         okButton_->setEnabled(true);

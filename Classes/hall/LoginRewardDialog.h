@@ -43,4 +43,5 @@ private:
     BaseButton* okButton_ = nullptr;       // in the menu
     std::vector<LoginRewardItem*> items_;  // in the animation node, day 1 first
     int todayIndex_ = -1;
+    bool claimPending_ = false; // the model holds our listener
 };

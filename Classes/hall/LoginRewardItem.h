@@ -44,6 +44,7 @@ public:
 
 private:
     LoginRewardItem() = default;
+    using engine::Node::init;
     void layout();
     void placeAmount();
 
