@@ -219,7 +219,7 @@ void HallManager::checkLevelUpReward()
     }
     HallDialogManager* dialogs = HallDialogManager::getInstance();
     if (auto* dialog = dynamic_cast<LevelUpRewardDialog*>(dialogs->getDialog(HALL_DIALOG_LEVEL_UP_REWARD))) {
-        dialog->setInfo(*levelUp);
+        dialog->setInfo(levelUp);
     }
     dialogs->showDialog(HALL_DIALOG_LEVEL_UP_REWARD);
 }

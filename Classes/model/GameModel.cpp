@@ -269,6 +269,8 @@ void GameModel::requestFailed(const Command* command)
         HallManager::getInstance()->joinDeskFailed(HallManager::JOIN_FAILED_OTHER);
     } else if (method == ServerInterfaces::Functions::FUNCTION_CREATE_DESK) {
         PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_OTHER);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_REVEIVE_LOGIN_REWARD) {
+        loginRewardClaimed(false);
     }
 }
 
@@ -358,12 +360,25 @@ bool GameModel::applyAllCoin(const ordered_json& result, const char* method)
 
 void GameModel::responseReveiveLoginReward(const ordered_json& result)
 {
-    if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
+    const int errorCode = JSONHelper::optInt(result, "errorcode", -1);
+    if (errorCode != 0) {
+        engine::Log::print("GameModel: login reward refused (errorcode %d)", errorCode);
+        loginRewardClaimed(false);
         return;
     }
     hasReveiveLoginReward_ = true;
     if (applyAllCoin(result, ServerInterfaces::Functions::FUNCTION_REVEIVE_LOGIN_REWARD)) {
         HallManager::getInstance()->changeUserCoinNum();
+    }
+    loginRewardClaimed(true);
+}
+
+void GameModel::loginRewardClaimed(bool granted)
+{
+    // A copy: the listener may replace itself.
+    const std::function<void(bool)> listener = loginRewardListener_;
+    if (listener) {
+        listener(granted);
     }
 }
 
@@ -477,8 +492,15 @@ void GameModel::readLevelUpRewards(const ordered_json& rewards)
         return;
     }
     for (const ordered_json& reward : rewards) {
-        levelUps_.push_back(std::make_unique<LevelUpData>(JSONHelper::optInt(reward, "level", -1),
-                                                          JSONHelper::optInt64(reward, "reward", -1)));
+        const int level = JSONHelper::optInt(reward, "level", -1);
+        const int64_t chips = JSONHelper::optInt64(reward, "reward", -1);
+        // A claim adds the chips locally: a record without them would take chips away.
+        if (level < 1 || chips < 0) {
+            engine::Log::print("GameModel: level reward skipped (level %d, reward %lld)", level,
+                               static_cast<long long>(chips));
+            continue;
+        }
+        levelUps_.push_back(std::make_unique<LevelUpData>(level, chips));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     Command* getLoadBeforeInCommand();
     void loadBeforeIn();
     void receiveLoginReward();
+    // Told once per claim whether it was granted: false on a refusal or a failed transfer, so the
+    // claim can be tried again. Replaced or cleared by whoever shows the claim.
+    void setLoginRewardListener(std::function<void(bool granted)> listener) { loginRewardListener_ = std::move(listener); }
     void loadAfterDesk();
     void bankruptcyProtect();
     void loadInvite();
@@ -104,6 +108,7 @@ private:
     void responseLoadBeforeIn(const nlohmann::ordered_json& result);
     void responseLoginReward(const nlohmann::ordered_json& dailyReward);
     void responseReveiveLoginReward(const nlohmann::ordered_json& result);
+    void loginRewardClaimed(bool granted);
     void responseEventsPoster(const nlohmann::ordered_json& events);
     void responseDailyOffer(const nlohmann::ordered_json& event);
     void responseBankruptcyProtect(const nlohmann::ordered_json& result);
@@ -140,4 +145,5 @@ private:
     Random random_;
     std::deque<std::unique_ptr<PosterData>> posters_;
     std::deque<std::unique_ptr<LevelUpData>> levelUps_;
+    std::function<void(bool)> loginRewardListener_;
 };

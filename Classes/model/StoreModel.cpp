@@ -1,11 +1,19 @@
 #include "model/StoreModel.h"
 
 #include "manager/HallManager.h"
+#include "model/UserModel.h"
 #include "net/Command.h"
+#include "utils/BuyUtil.h"
 #include "resources/ServerInterfaces.h"
 #include "utils/JSONHelper.h"
 
 using nlohmann::ordered_json;
+
+void StoreModel::buyItem(const std::string& productId)
+{
+    const User* user = UserModel::getInstance()->getUser();
+    BuyUtil::buyItemInMainThread(productId, std::to_string(user != nullptr ? user->getUserID() : 0));
+}
 
 StoreModel* StoreModel::getInstance()
 {

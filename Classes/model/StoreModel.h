@@ -55,6 +55,8 @@ public:
 
     // The offer timers run from the lobby data on; clearData stops them and resets every offer.
     void startUpdate() { updating_ = true; }
+    // Hands the product and the user's id to the platform's billing.
+    void buyItem(const std::string& productId);
     bool isUpdating() const { return updating_; }
     void clearData();
 

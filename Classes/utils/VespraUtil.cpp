@@ -1,9 +1,13 @@
 #include "utils/VespraUtil.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include <dirent.h>
 
 #include "engine/Application.h"
 #include "engine/ClippingNode.h"
@@ -403,22 +407,25 @@ bool VespraUtil::isPostPicExit(const std::string& url, const std::string& typeNa
         return false;
     }
     const std::string folder = getExternalPath() + Constants::FOLDER_POST;
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error) {
+    // Runs on the main thread at each hand-over: plain readdir, no per-entry path objects.
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+    if (listing == nullptr) {
         return false;
     }
     const std::string wanted = md5(url);
-    for (const auto& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        if (name.compare(0, typeName.size(), typeName) != 0 || endsWith(name, kDownloadSuffix)) {
+    const size_t word = typeName.size();
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const char* name = entry->d_name;
+        const size_t length = std::strlen(name);
+        if (length < word || std::memcmp(name, typeName.data(), word) != 0 ||
+            endsWith(std::string(name, length), kDownloadSuffix)) {
             continue;
         }
-        const std::string digest = name.size() > typeName.size() ? name.substr(typeName.size() + 1) : "";
-        if (digest == wanted) {
+        if (length == word + 1 + wanted.size() && wanted.compare(0, wanted.size(), name + word + 1) == 0) {
             return true;
         }
-        std::filesystem::remove(entry.path(), error);
+        std::error_code error;
+        std::filesystem::remove(folder + name, error);
     }
     return false;
 }

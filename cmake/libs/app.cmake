@@ -40,7 +40,13 @@ quintara_library(app
     Classes/login/LoginLoading.cpp
     # the lobby screen
     Classes/hall/BestHandNode.cpp
+    Classes/hall/BankRuptcyCoinNode.cpp
+    Classes/hall/BankRuptcyDialog.cpp
     Classes/hall/HallLayer.cpp
+    Classes/hall/LevelUpRewardDialog.cpp
+    Classes/hall/LevelUpRewardNode.cpp
+    Classes/hall/LoginRewardDialog.cpp
+    Classes/hall/LoginRewardItem.cpp
     Classes/hall/PlayNowLoading.cpp
     Classes/hall/ShiningNode.cpp
     Classes/hall/StoreBtnNode.cpp
@@ -51,10 +57,7 @@ quintara_library(app
     Classes/hall/SettingDialog.cpp
     Classes/hall/StakeSelectDialog.cpp
     Classes/hall/HeadSelectDialog.cpp
-    Classes/hall/LoginRewardDialog.cpp
     Classes/hall/PostDialog.cpp
-    Classes/hall/BankRuptcyDialog.cpp
-    Classes/hall/LevelUpRewardDialog.cpp
     # the table screen, its nodes and the Fantasyland screen
     Classes/gamescene/PokerNode.cpp
     Classes/gamescene/PokerTypeNode.cpp

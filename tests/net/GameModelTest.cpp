@@ -235,13 +235,16 @@ TEST_F(GameModelTest, AfterATableTheLevelUpsReplaceTheQueueAndStopTheOfferDraw)
     MainGameManager::getInstance()->setEnterGameCoin(500);
     for (int draw = 0; draw < 30; ++draw) {
         reply("loadAfterDesk", {{"userinfo", {{"coin", 1000}}},
-                                {"levelreward", {{{"level", 4}, {"reward", 3000000000LL}}, {{"level", 5}}}}});
+                                {"levelreward", {{{"level", 4}, {"reward", 3000000000LL}}, {{"level", 5}},
+                                                 {{"level", 6}, {"reward", 800}}}}});
     }
+    // The record without a reward would take chips away when claimed: it is left out.
     ASSERT_EQ(2u, model->getLevelUpCount());
-    EXPECT_EQ(4, model->getFrontLevelUp()->getLevel());
+    EXPECT_EQ(4, model->getFrontLevelUp()->gettoLevel());
     EXPECT_EQ(3000000000LL, model->getFrontLevelUp()->getReward());
     model->deleteFrontLevelUp();
-    EXPECT_EQ(-1, model->getFrontLevelUp()->getReward());
+    EXPECT_EQ(6, model->getFrontLevelUp()->gettoLevel());
+    EXPECT_EQ(800, model->getFrontLevelUp()->getReward());
     EXPECT_FALSE(store->getClientShow30MinOffer()) << "a level-up cancels the draw";
 
     // Chips won and no level-up: the rate prompt instead, whatever the draw.
