@@ -2,6 +2,7 @@
 #include "engine/UserDefault.h"
 #include "peer/ClosedPort.h"
 #include "peer/CollectorPeer.h"
+#include "stats/EventProcessor.h"
 #include "stats/EventStore.h"
 #include "stats/Stats.h"
 #include "stats/StatsSettings.h"
@@ -22,6 +23,13 @@ namespace {
 const char* const kDefaultKey = "dev-stats-key";
 const char* const kChildFolder = "QUINTARA_STATS_CHILD_FOLDER";
 const char* const kChildUrl = "QUINTARA_STATS_CHILD_URL";
+
+// The sender looks at an empty list again after 5 s: a post that waited on that poll would make a
+// wait for it a race with the poll's phase under load.
+void usePromptSender()
+{
+    EventProcessor::getInstance()->setRetryPause(std::chrono::milliseconds(20));
+}
 
 Json dataOf(const CollectorPeer::Received& post)
 {
@@ -75,6 +83,7 @@ TEST_F(StatsFront, DropsEverythingBeforeInitThenFollowsTheLifecycleAndTheJavaSid
 
     statstest::LogCapture log;
     engine::UserDefault::getInstance()->setStringForKey(StatsSettings::COLLECTOR_URL_KEY, collector.url());
+    usePromptSender();
     stats->init(StatsSettings::getCollectorUrl(), StatsSettings::getSigningKey(), true);
     EXPECT_EQ((std::vector<std::string>{"getUUID", "getPackageName", "getDeviceInfo", "getVersionCode",
                                         "getVersionName", "getAdid", "checkReferrerAfterInit"}),
@@ -149,6 +158,7 @@ TEST(StatsChild, RunsTheAppOnce)
         GTEST_SKIP() << "runs only as a child of the restart test";
     }
     engine::FileUtils::getInstance()->setWritablePath(folder);
+    usePromptSender();
     Stats* stats = Stats::getInstance();
     stats->init(statstest::environment(kChildUrl), kDefaultKey, true);
     stats->launch();
