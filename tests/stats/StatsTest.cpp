@@ -25,7 +25,8 @@ const char* const kChildFolder = "QUINTARA_STATS_CHILD_FOLDER";
 const char* const kChildUrl = "QUINTARA_STATS_CHILD_URL";
 
 // The sender looks at an empty list again after 5 s: a post that waited on that poll would make a
-// wait for it a race with the poll's phase under load.
+// wait for it a race with the poll's phase under load. Called after Stats is made, so that the
+// sender, made later, is stopped at exit before the store it reads goes.
 void usePromptSender()
 {
     EventProcessor::getInstance()->setRetryPause(std::chrono::milliseconds(20));
@@ -158,8 +159,8 @@ TEST(StatsChild, RunsTheAppOnce)
         GTEST_SKIP() << "runs only as a child of the restart test";
     }
     engine::FileUtils::getInstance()->setWritablePath(folder);
-    usePromptSender();
     Stats* stats = Stats::getInstance();
+    usePromptSender();
     stats->init(statstest::environment(kChildUrl), kDefaultKey, true);
     stats->launch();
     stats->onPause();
