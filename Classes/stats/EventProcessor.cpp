@@ -32,7 +32,7 @@ EventProcessor* EventProcessor::getInstance()
 }
 
 EventProcessor::EventProcessor(std::chrono::milliseconds retryPause)
-    : retryPause_(retryPause), settings_(defaultSettings())
+    : settings_(defaultSettings()), retryPause_(retryPause)
 {
 }
 
@@ -70,6 +70,12 @@ void EventProcessor::setTransferSettings(const TransferSettings& settings)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     settings_ = settings;
+}
+
+void EventProcessor::setRetryPause(std::chrono::milliseconds pause)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    retryPause_ = pause;
 }
 
 void EventProcessor::runThread(EventProcessor* processor)

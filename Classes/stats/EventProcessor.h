@@ -34,6 +34,8 @@ public:
     void stop();
     // Limits of each post; read by the thread at the start of each post.
     void setTransferSettings(const TransferSettings& settings);
+    // Test seam: the pause between two looks at the list; takes effect from the next pause.
+    void setRetryPause(std::chrono::milliseconds pause);
 
     bool doPostWithHttpClient(const std::string& envelope);
     static size_t write_res(char* data, size_t size, size_t count, void* user);
@@ -50,7 +52,6 @@ private:
     bool stopping();
     static int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
-    const std::chrono::milliseconds retryPause_;
     EventStore* store_ = nullptr;
     std::string url_;
     std::string statsres;
@@ -60,6 +61,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     TransferSettings settings_;
+    std::chrono::milliseconds retryPause_;
     bool started_ = false;
     bool stopping_ = false;
     std::thread thread_;

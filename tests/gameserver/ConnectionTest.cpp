@@ -1,3 +1,4 @@
+#include "SocketClient/mina/core/IOSession.h"
 #include "engine/Log.h"
 #include "gameserver/GameServerTestSupport.h"
 #include "model/ChatRecordModel.h"
@@ -389,10 +390,20 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     PlayerModel::getInstance()->refreshClientSeats();
 
     const std::vector<uint8_t> line = peer::ServerMessages::chat(1, 2100, std::string((1 << 20) - 64, 'x'));
+    // The relay runs as far ahead of the main thread as socket buffers and queues hold, but no
+    // further: unpaced, it would test whether the table screen's chat step outruns loopback, and a
+    // main thread that falls behind is meant to lose the session.
+    constexpr int kLinesAhead = 32;
+    static_assert(kLinesAhead < static_cast<int>(mina::IOSession::kMaxQueuedResponses), "within the queue bounds");
     std::atomic<bool> relaying{true};
     std::atomic<int> sent{0};
+    std::atomic<int> shown{0};
     std::thread relay([&] {
         while (relaying) {
+            if (sent - shown >= kLinesAhead) {
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
             server.send(line);
             ++sent;
         }
@@ -401,6 +412,7 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     const auto until = Clock::now() + 10s;
     while (Clock::now() < until && manager->isConnected()) {
         frame();
+        shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
         peakKiB = std::max(peakKiB, residentKiB());
         std::this_thread::sleep_for(5ms);
     }

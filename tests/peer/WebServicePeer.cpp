@@ -162,6 +162,10 @@ WebServicePeer::~WebServicePeer()
         stopping_ = true;
     }
     changed_.notify_all();
+    // A stop before the listen loop has begun is lost, and the loop would then never end.
+    while (!server_->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     server_->stop();
     thread_.join();
 }

@@ -77,7 +77,8 @@ TEST_P(ReplyModes, TheVerdictRestsOnTheTransportAndTheBodyAlone)
     sender.init(&store, collector.url());
     if (c.accepted) {
         ASSERT_TRUE(eventually([&] { return store.isEventsToSendEmpty(); }));
-        EXPECT_TRUE(log.contains("event sent success"));
+        // The sender logs just after it removes the envelope.
+        EXPECT_TRUE(eventually([&] { return log.contains("event sent success"); }));
         EXPECT_EQ(1u, collector.receivedCount());
     } else {
         ASSERT_TRUE(collector.waitForPosts(2, 15000)) << "the same head is posted again";
@@ -127,7 +128,8 @@ TEST_F(SenderTest, AHeadRefusedThreeTimesInARowIsDroppedAndTheNextOneGoes)
     EXPECT_TRUE(log.contains("event dropped after 3 refusals"));
     collector.setMode(CollectorPeer::Mode::Accept);
     ASSERT_TRUE(eventually([&] { return store.isEventsToSendEmpty(); }));
-    EXPECT_TRUE(log.contains("event sent success")) << "the next one was delivered, not dropped";
+    EXPECT_TRUE(eventually([&] { return log.contains("event sent success"); }))
+        << "the next one was delivered, not dropped";
 }
 
 TEST_F(SenderTest, TransportFailuresRetryForEver)

@@ -2,6 +2,7 @@
 #include "engine/UserDefault.h"
 #include "peer/ClosedPort.h"
 #include "peer/CollectorPeer.h"
+#include "stats/EventProcessor.h"
 #include "stats/EventStore.h"
 #include "stats/Stats.h"
 #include "stats/StatsSettings.h"
@@ -22,6 +23,14 @@ namespace {
 const char* const kDefaultKey = "dev-stats-key";
 const char* const kChildFolder = "QUINTARA_STATS_CHILD_FOLDER";
 const char* const kChildUrl = "QUINTARA_STATS_CHILD_URL";
+
+// The sender looks at an empty list again after 5 s: a post that waited on that poll would make a
+// wait for it a race with the poll's phase under load. Called after Stats is made, so that the
+// sender, made later, is stopped at exit before the store it reads goes.
+void usePromptSender()
+{
+    EventProcessor::getInstance()->setRetryPause(std::chrono::milliseconds(20));
+}
 
 Json dataOf(const CollectorPeer::Received& post)
 {
@@ -75,6 +84,7 @@ TEST_F(StatsFront, DropsEverythingBeforeInitThenFollowsTheLifecycleAndTheJavaSid
 
     statstest::LogCapture log;
     engine::UserDefault::getInstance()->setStringForKey(StatsSettings::COLLECTOR_URL_KEY, collector.url());
+    usePromptSender();
     stats->init(StatsSettings::getCollectorUrl(), StatsSettings::getSigningKey(), true);
     EXPECT_EQ((std::vector<std::string>{"getUUID", "getPackageName", "getDeviceInfo", "getVersionCode",
                                         "getVersionName", "getAdid", "checkReferrerAfterInit"}),
@@ -150,6 +160,7 @@ TEST(StatsChild, RunsTheAppOnce)
     }
     engine::FileUtils::getInstance()->setWritablePath(folder);
     Stats* stats = Stats::getInstance();
+    usePromptSender();
     stats->init(statstest::environment(kChildUrl), kDefaultKey, true);
     stats->launch();
     stats->onPause();
