@@ -8,3 +8,8 @@ HallDialogManager* HallDialogManager::getInstance()
 
 // The lobby dialogs come with the lobby screen; there is none to show yet.
 void HallDialogManager::showDialog(int) {}
+
+BaseDialog* HallDialogManager::getDialog(int) const
+{
+    return nullptr;
+}

@@ -33,6 +33,11 @@ void HallManager::checkLevelUpReward() {}
 // The lobby screen has no badges yet.
 void HallManager::checkShining() {}
 
+// The lobby screen has no offer light or promotion button yet.
+void HallManager::refresh30MinOfferShining() {}
+
+void HallManager::setPromotionBtn() {}
+
 void HallManager::addNotification(int type)
 {
     notifications_.push_back(type);

@@ -29,6 +29,9 @@ public:
     void checkLevelUpReward();
     // The friends, gift and mission badges follow the models.
     void checkShining();
+    // The offer light follows the running thirty-minute offer; the promotion button the promotion type.
+    void refresh30MinOfferShining();
+    void setPromotionBtn();
 
     void initManager();
     void rate();
