@@ -10,6 +10,8 @@ public:
 
     void show() override;
     void hide() override;
+    // Its countdowns follow the store model.
+    virtual void refreshInfo() {}
 
 protected:
     MonthlyOfferDialog() = default;

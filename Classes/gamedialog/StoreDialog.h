@@ -12,6 +12,10 @@ public:
     void hide() override;
 
     void changeUserCoinNum() {}
+    // The daily-offer row, the monthly row, and the gift-pack row with the pack rows.
+    virtual void refreshSpecialOfferData() {}
+    virtual void refreshMonthOfferData() {}
+    virtual void refreshNewGiftAndNormalData() {}
 
 protected:
     StoreDialog() = default;

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "model/StoreModel.h"
 
 namespace engine {
 class Menu;
 class Sprite;
 } // namespace engine
 class BaseButton;
-
-constexpr int PRODUCT_TYPE_DAILY_OFFER = 4;
-constexpr int PRODUCT_TYPE_NEW_GIFT_PACKAGE = 5;
-constexpr int PRODUCT_TYPE_MONTH_OFFER = 6;
 
 // The lobby's promotion button: one picture button for the offer the server promotes, with a light
 // turning slowly behind it. Any other promotion type hides it.

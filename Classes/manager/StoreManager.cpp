@@ -1,9 +1,15 @@
 #include "manager/StoreManager.h"
 
+#include "common/BaseDialog.h"
 #include "gamedialog/MonthlyOfferDialog.h"
 #include "gamedialog/NewPackDialog.h"
 #include "gamedialog/StoreDialog.h"
+#include "manager/HallDialogManager.h"
+#include "manager/HallManager.h"
 #include "model/StoreModel.h"
+#include "resources/Constants.h"
+#include "utils/MD5.h"
+#include "utils/VespraUtil.h"
 
 namespace {
 
@@ -24,25 +30,24 @@ StoreManager* StoreManager::getInstance()
     return &instance;
 }
 
-void StoreManager::initGameStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
-{
-    curStoreDialog_ = gameStoreDialog_ = store;
-    curMonthlyOfferDialog_ = gameMonthlyOfferDialog_ = monthly;
-    curNewPackDialog_ = gameNewPackDialog_ = newPack;
-}
-
-void StoreManager::quitGame()
-{
-    forget(curStoreDialog_, gameStoreDialog_);
-    forget(curMonthlyOfferDialog_, gameMonthlyOfferDialog_);
-    forget(curNewPackDialog_, gameNewPackDialog_);
-}
-
 void StoreManager::initHallStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
 {
     curStoreDialog_ = hallStoreDialog_ = store;
     curMonthlyOfferDialog_ = hallMonthlyOfferDialog_ = monthly;
     curNewPackDialog_ = hallNewPackDialog_ = newPack;
+    gameStoreDialog_ = nullptr;
+    gameMonthlyOfferDialog_ = nullptr;
+    gameNewPackDialog_ = nullptr;
+}
+
+void StoreManager::initGameStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
+{
+    curStoreDialog_ = gameStoreDialog_ = store;
+    curMonthlyOfferDialog_ = gameMonthlyOfferDialog_ = monthly;
+    curNewPackDialog_ = gameNewPackDialog_ = newPack;
+    hallStoreDialog_ = nullptr;
+    hallMonthlyOfferDialog_ = nullptr;
+    hallNewPackDialog_ = nullptr;
 }
 
 void StoreManager::quitHall()
@@ -52,23 +57,49 @@ void StoreManager::quitHall()
     forget(curNewPackDialog_, hallNewPackDialog_);
 }
 
-// Its store rows, badge light and dialog come with the store screens; the model marks it running.
-void StoreManager::start30MinOffer()
+void StoreManager::quitGame()
 {
-    StoreModel::getInstance()->setClientShow30MinOffer(true);
+    forget(curStoreDialog_, gameStoreDialog_);
+    forget(curMonthlyOfferDialog_, gameMonthlyOfferDialog_);
+    forget(curNewPackDialog_, gameNewPackDialog_);
+}
+
+void StoreManager::refreshSpecialOfferData()
+{
+    if (curStoreDialog_ != nullptr) {
+        curStoreDialog_->refreshSpecialOfferData();
+    }
+}
+
+void StoreManager::refreshMonthOfferData()
+{
+    if (curStoreDialog_ == nullptr) {
+        return;
+    }
+    curStoreDialog_->refreshMonthOfferData();
+    if (curMonthlyOfferDialog_ != nullptr) {
+        curMonthlyOfferDialog_->refreshInfo();
+    }
+}
+
+void StoreManager::refreshNewGiftAndNormalData()
+{
+    if (curStoreDialog_ != nullptr) {
+        curStoreDialog_->refreshNewGiftAndNormalData();
+    }
 }
 
 void StoreManager::showNewPackDialog()
 {
-    if (hallNewPackDialog_ != nullptr) {
-        hallNewPackDialog_->show();
+    if (curNewPackDialog_ != nullptr) {
+        curNewPackDialog_->show();
     }
 }
 
 void StoreManager::showMonthOfferDialog()
 {
-    if (hallMonthlyOfferDialog_ != nullptr) {
-        hallMonthlyOfferDialog_->show();
+    if (curMonthlyOfferDialog_ != nullptr) {
+        curMonthlyOfferDialog_->show();
     }
 }
 
@@ -80,4 +111,21 @@ bool StoreManager::isMonthOfferDialogVisible() const
 bool StoreManager::isNewPackDialogVisible() const
 {
     return curNewPackDialog_ != nullptr && curNewPackDialog_->isVisible();
+}
+
+void StoreManager::start30MinOffer()
+{
+    if (curStoreDialog_ == nullptr) {
+        return;
+    }
+    StoreModel* store = StoreModel::getInstance();
+    store->startShow30mOffer();
+    curStoreDialog_->refreshNewGiftAndNormalData();
+    const std::string poster =
+        VespraUtil::getExternalPath() + Constants::FOLDER_PREDOWNLOAD + md5(store->get30MinOfferPosterUrl());
+    HallDialogManager* dialogs = HallDialogManager::getInstance();
+    if (VespraUtil::isFileExist(poster) && dialogs->getDialog(HALL_DIALOG_MIN_SPECIAL_OFFER) != nullptr) {
+        dialogs->showDialog(HALL_DIALOG_MIN_SPECIAL_OFFER);
+    }
+    HallManager::getInstance()->refresh30MinOfferShining();
 }

@@ -7,9 +7,8 @@ class NewPackDialog;
 class StoreDialog;
 
 // The switchboard between the store model and the store dialogs of the screen shown now. It owns
-// none of them: the table's dialog manager owns the table's three and registers them here while
-// the table is shown (the lobby's set comes with the lobby's dialogs). Every forward is skipped while
-// the dialog it needs is not registered.
+// none of them: the lobby's and the table's dialog managers own theirs and register them here; the
+// set registered last is current. Every forward is skipped while the dialog it needs is not there.
 class StoreManager : public engine::Node {
 public:
     static StoreManager* getInstance();
@@ -17,21 +16,20 @@ public:
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
 
-    // The table's dialogs become the current ones.
-    void initGameStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack);
-    // The table's dialogs are forgotten; a current dialog that is one of them becomes none.
-    void quitGame();
-    // The same for the lobby's set.
     void initHallStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack);
+    void initGameStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack);
+    // A screen's dialogs are forgotten; the current ones only when they are that screen's.
     void quitHall();
+    void quitGame();
 
-    // Lobby dialog 8 and 7, shown when registered.
+    void refreshSpecialOfferData();
+    void refreshMonthOfferData();
+    void refreshNewGiftAndNormalData();
     void showNewPackDialog();
     void showMonthOfferDialog();
-
     bool isMonthOfferDialogVisible() const;
     bool isNewPackDialogVisible() const;
-    // The thirty-minute offer starts running on the client.
+    // Starts the granted thirty-minute offer, only while a store dialog is registered.
     void start30MinOffer();
 
 private:
@@ -41,10 +39,10 @@ private:
     StoreDialog* curStoreDialog_ = nullptr;
     MonthlyOfferDialog* curMonthlyOfferDialog_ = nullptr;
     NewPackDialog* curNewPackDialog_ = nullptr;
-    StoreDialog* gameStoreDialog_ = nullptr;
-    MonthlyOfferDialog* gameMonthlyOfferDialog_ = nullptr;
-    NewPackDialog* gameNewPackDialog_ = nullptr;
     StoreDialog* hallStoreDialog_ = nullptr;
     MonthlyOfferDialog* hallMonthlyOfferDialog_ = nullptr;
     NewPackDialog* hallNewPackDialog_ = nullptr;
+    StoreDialog* gameStoreDialog_ = nullptr;
+    MonthlyOfferDialog* gameMonthlyOfferDialog_ = nullptr;
+    NewPackDialog* gameNewPackDialog_ = nullptr;
 };

@@ -14,12 +14,12 @@ public:
     BlockingQueue(const BlockingQueue&) = delete;
     BlockingQueue& operator=(const BlockingQueue&) = delete;
 
+    // Signals under the lock, so that a producer is done with the queue by the time its value is
+    // taken (producers include Java threads that the library neither starts nor joins).
     void push(const T& value)
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            items_.push_back(value);
-        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        items_.push_back(value);
         ready_.notify_one();
     }
 

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <jni.h>
+
 #include <string>
 
-// The bridge to the platform's billing.
+// The native half of the platform billing bridge. Every call runs on the main thread and returns
+// at once; the Java side reports a completed purchase through the native below.
 class BuyUtil {
 public:
-    static void initBilling();
-    // Starts the platform purchase of a product for that user; the outcome, if any, comes back
-    // through the purchase callback.
     static void buyItemInMainThread(const std::string& productId, const std::string& userId);
+    static void initBilling();
+    static void confirmPurchase(const std::string& productId, const std::string& token);
+    static void verifyIosPurchase(const std::string& receipt);
 };
+
+extern "C" {
+// Runs on the billing side's thread: copies both texts and queues the verification, nothing more.
+JNIEXPORT void JNICALL Java_com_tarnwick_jni_BuyUtil_verifyPurchase(JNIEnv* env, jclass clazz, jstring purchaseData,
+                                                                    jstring signature);
+}

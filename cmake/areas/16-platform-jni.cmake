@@ -17,12 +17,13 @@ set(quintara_jni_classes ${CMAKE_BINARY_DIR}/jni-classes)
 set(quintara_jni_class_files
   ${quintara_jni_classes}/com/tarnwick/jni/Utils.class
   ${quintara_jni_classes}/com/tarnwick/jni/PhotoPicker.class
+  ${quintara_jni_classes}/com/tarnwick/jni/BuyUtil.class
   ${quintara_jni_classes}/com/game/facebook/FacebookJNIHelper.class)
 add_custom_command(
   OUTPUT ${quintara_jni_class_files}
   COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -d ${quintara_jni_classes}
-          ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java ${quintara_jni_facebook_java}
-  DEPENDS ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java ${quintara_jni_facebook_java}
+          ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java ${quintara_jni_java_dir}/BuyUtil.java ${quintara_jni_facebook_java}
+  DEPENDS ${quintara_jni_java_dir}/Utils.java ${quintara_jni_java_dir}/PhotoPicker.java ${quintara_jni_java_dir}/BuyUtil.java ${quintara_jni_facebook_java}
   COMMENT "Compiling the JNI test suite's Java classes")
 add_custom_target(jni_test_classes DEPENDS ${quintara_jni_class_files})
 
@@ -41,3 +42,4 @@ add_dependencies(test_jni jni_test_classes)
 target_compile_definitions(test_jni PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")
 # The natives are looked up by their exported names, as the VM does.
 set_target_properties(test_jni PROPERTIES ENABLE_EXPORTS ON)
+target_link_options(test_jni PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_BuyUtil_verifyPurchase)

@@ -25,7 +25,8 @@ target_compile_definitions(test_app PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni
 set_target_properties(test_app PROPERTIES ENABLE_EXPORTS ON)
 # Nothing in the suite calls the natives itself: pull their object in so the VM finds them.
 target_link_options(test_app PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_Utils_setDevicedId
-                                     -Wl,--undefined=Java_com_statistics_StatisticsUtil_onFetchAdid)
+                                     -Wl,--undefined=Java_com_statistics_StatisticsUtil_onFetchAdid
+                                     -Wl,--undefined=Java_com_tarnwick_jni_BuyUtil_verifyPurchase)
 
 quintara_bench(app SOURCES bench/AppBench.cpp LIBS q_app q_test_assets)
 quintara_bench(login SOURCES bench/LoginBatchBench.cpp LIBS q_app q_test_assets)

@@ -4,6 +4,7 @@ set(quintara_desktop_java
   ${quintara_desktop_java_dir}/desktop/AppShell.java
   ${quintara_desktop_java_dir}/jni/Utils.java
   ${quintara_desktop_java_dir}/jni/PhotoPicker.java
+  ${quintara_desktop_java_dir}/jni/BuyUtil.java
   ${CMAKE_SOURCE_DIR}/platform/java/desktop/com/game/facebook/FacebookJNIHelper.java
   ${CMAKE_SOURCE_DIR}/platform/java/desktop/com/statistics/StatisticsUtil.java)
 set(quintara_desktop_classes ${CMAKE_BINARY_DIR}/desktop-classes)

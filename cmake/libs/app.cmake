@@ -240,6 +240,7 @@ quintara_library(app
     Classes/utils/OSUtil.cpp
     Classes/utils/TimeUtil.cpp
     Classes/utils/JavaNatives.cpp
+    Classes/utils/BuyUtil.cpp
     Classes/utils/AudioManager.cpp
   PUBLIC_DEPS q_stats q_net q_SocketClient q_utils q_resources q_platform q_engine CURL::libcurl
     nlohmann_json::nlohmann_json Threads::Threads)

@@ -20,7 +20,6 @@ quintara_library(utils
     Classes/utils/RowStrength.cpp
     Classes/utils/PokerUtil.cpp
     Classes/utils/FantasyPokerTypeData.cpp
-    Classes/utils/BuyUtil.cpp
     Classes/utils/LabelData.cpp
     Classes/utils/LayoutUtil.cpp
     Classes/utils/ObserverUtil.cpp

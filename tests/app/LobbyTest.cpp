@@ -296,13 +296,21 @@ TEST_F(LobbyTest, TheQueueShowsOnePerFrameOverUnregisteredDialogsAndTheOfferWall
     EXPECT_TRUE(dialog(HALL_DIALOG_LOGIN_REWARD)->isVisible()) << "the friends dialog does not hold it";
     frames(3);
     EXPECT_FALSE(dialog(HALL_DIALOG_POST)->isVisible());
-    dialogs()->hideDialog(HALL_DIALOG_LOGIN_REWARD);
+    // A closing dialog holds the queue until its hide has played out.
+    auto closeAndWait = [this](int id) {
+        dialogs()->hideDialog(id);
+        for (int i = 0; i < 120 && dialog(id)->isVisible(); ++i) {
+            frames(1);
+        }
+        ASSERT_FALSE(dialog(id)->isVisible());
+    };
+    closeAndWait(HALL_DIALOG_LOGIN_REWARD);
     frames(1);
     EXPECT_EQ((std::deque<int>{HALL_DIALOG_POST, HALL_DIALOG_POST}), autoShow->getAutoShowTasks())
         << "the unknown id went without showing anything";
     frames(1);
     EXPECT_TRUE(dialog(HALL_DIALOG_POST)->isVisible());
-    dialogs()->hideDialog(HALL_DIALOG_POST);
+    closeAndWait(HALL_DIALOG_POST);
     frames(2);
     EXPECT_TRUE(dialog(HALL_DIALOG_POST)->isVisible()) << "queued twice, shown twice";
     EXPECT_TRUE(autoShow->getAutoShowTasks().empty());

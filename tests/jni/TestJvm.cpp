@@ -76,6 +76,7 @@ void define(JNIEnv* e, jobject loader, const char* name) {
 
 const char* const kUtilsClass = "com/tarnwick/jni/Utils";
 const char* const kFacebookClass = "com/game/facebook/FacebookJNIHelper";
+const char* const kBuyUtilClass = "com/tarnwick/jni/BuyUtil";
 
 struct Native {
     const char* name;
@@ -113,6 +114,8 @@ void bindNatives(JNIEnv* e) {
           {"exitGame", "()V", "Java_com_tarnwick_jni_Utils_exitGame"}});
     bind(e, "com/tarnwick/jni/PhotoPicker",
          {{"uploadSuccess", "()V", "Java_com_tarnwick_jni_PhotoPicker_uploadSuccess"}});
+    bind(e, kBuyUtilClass,
+         {{"verifyPurchase", "(Ljava/lang/String;Ljava/lang/String;)V", "Java_com_tarnwick_jni_BuyUtil_verifyPurchase"}});
 #define QUINTARA_FACEBOOK_NATIVE(name) {#name, "()V", "Java_com_game_facebook_FacebookJNIHelper_" #name}
     const std::vector<Native> facebook = {
         QUINTARA_FACEBOOK_NATIVE(nativeOnLoginSuccess),
@@ -221,6 +224,7 @@ void loadJavaSide() {
     jobject loader = systemClassLoader(e);
     define(e, loader, "com/tarnwick/jni/Utils");
     define(e, loader, "com/tarnwick/jni/PhotoPicker");
+    define(e, loader, kBuyUtilClass);
     define(e, loader, kFacebookClass);
     e->DeleteLocalRef(loader);
     bindNatives(e);
@@ -268,6 +272,40 @@ void throwFrom(const std::string& method) { callStatic("throwFrom", "(Ljava/lang
 void reset() { callStatic("reset", "()V", {}); }
 
 void onJavaThread(const std::string& what) { callStatic("onJavaThread", "(Ljava/lang/String;)V", {what}); }
+
+namespace billing {
+
+std::vector<std::string> takeCalls() { return takeCallsOf(kBuyUtilClass); }
+
+void reset() { callStaticOn(kBuyUtilClass, "reset", "()V", {}); }
+
+void setKey(const std::string& key) { callStaticOn(kBuyUtilClass, "setKey", "(Ljava/lang/String;)V", {key}); }
+
+void joinDeliveries() { callStaticOn(kBuyUtilClass, "joinDeliveries", "()V", {}); }
+
+int unconfirmedCount() {
+    JNIEnv* e = env();
+    jclass clazz = findLoaded(e, kBuyUtilClass);
+    const jint count = e->CallStaticIntMethod(clazz, e->GetStaticMethodID(clazz, "unconfirmedCount", "()I"));
+    check(e);
+    e->DeleteLocalRef(clazz);
+    return count;
+}
+
+void deliverFromThreads(const std::string& productId, const std::string& userId, int threads) {
+    JNIEnv* e = env();
+    jclass clazz = findLoaded(e, kBuyUtilClass);
+    jmethodID id = e->GetStaticMethodID(clazz, "deliverFromThreads", "(Ljava/lang/String;Ljava/lang/String;I)V");
+    jstring product = platform::Jni::newString(e, productId);
+    jstring user = platform::Jni::newString(e, userId);
+    e->CallStaticVoidMethod(clazz, id, product, user, static_cast<jint>(threads));
+    check(e);
+    e->DeleteLocalRef(user);
+    e->DeleteLocalRef(product);
+    e->DeleteLocalRef(clazz);
+}
+
+} // namespace billing
 
 namespace facebook {
 

@@ -25,6 +25,18 @@ void reset();
 // Runs one native ("exitGame", "uploadSuccess", "restore") on a new Java thread and waits for it.
 void onJavaThread(const std::string& what);
 
+// Controls of the billing side (com/tarnwick/jni/BuyUtil): purchases are signed with the key set here
+// and delivered from Java threads of their own.
+namespace billing {
+std::vector<std::string> takeCalls();
+void reset();
+void setKey(const std::string& key);
+void joinDeliveries();
+int unconfirmedCount();
+// That many Java threads each deliver one new purchase at once.
+void deliverFromThreads(const std::string& productId, const std::string& userId, int threads);
+} // namespace billing
+
 // Controls of the recording Facebook helper (com/game/facebook/FacebookJNIHelper).
 namespace facebook {
 std::vector<std::string> takeCalls();

@@ -10,9 +10,11 @@
 #include "model/ConfigModel.h"
 #include "model/DeskConfig.h"
 #include "model/LoginModel.h"
+#include "model/StoreModel.h"
 #include "model/UserModel.h"
 #include "net/NetTestSupport.h"
 #include "net/RequestController.h"
+#include "peer/PurchaseVerifier.h"
 #include "peer/WebServicePeer.h"
 #include "support/TemporaryFolder.h"
 #include "utils/LocalDataManager.h"
@@ -23,6 +25,8 @@ using localserver::LocalStore;
 using localserver::LocalWebService;
 
 namespace {
+
+constexpr const char* kBillingKey = "local-test-billing-key";
 
 // The store, game server and web service as one program runs them; restart() is that program
 // stopped and started again on the same file.
@@ -46,7 +50,7 @@ private:
         store_ = LocalStore::open(file_, error);
         ASSERT_NE(store_, nullptr) << error;
         games_ = std::make_unique<LocalGameServer>(*store_);
-        web_ = std::make_unique<LocalWebService>(*store_, *games_, 0);
+        web_ = std::make_unique<LocalWebService>(*store_, *games_, 0, kBillingKey);
         ASSERT_GT(web_->port(), 0);
     }
     std::string file_;
@@ -123,6 +127,25 @@ TEST_F(LocalWebServiceTest, AGuestReachesTheLobbyWithTheStoredChipsAndTheyOutliv
     EXPECT_EQ(UserModel::getInstance()->getUser()->getUserID(), account->uid);
     EXPECT_EQ(UserModel::getInstance()->getUser()->getCoin(), LocalStore::kStartingChips - 700);
     EXPECT_FALSE(LoginModel::getInstance()->getIsFirstLogin());
+}
+
+TEST_F(LocalWebServiceTest, ASignedPurchaseIsCreditedOnceAndAnsweredWithTheNewTotal)
+{
+    loginAsGuestToTheLobby();
+    User* user = UserModel::getInstance()->getUser();
+    const std::string data = R"({"productId":"chips_5","userId":")" + std::to_string(user->getUserID()) +
+                             R"(","purchaseToken":"local-token-1"})";
+    const int64_t expected = LocalStore::kStartingChips + 70000;
+
+    StoreModel::getInstance()->verifyPurchaseAndroid(data, "forged");
+    StoreModel::getInstance()->verifyPurchaseAndroid(data, peer::PurchaseVerifier::sign(kBillingKey, data));
+    ASSERT_TRUE(pumpUntil([user] { return user->getCoin() != LocalStore::kStartingChips; }));
+    EXPECT_EQ(expected, user->getCoin());
+    // Delivered again (the billing side had no confirmation yet): the same total, no second credit.
+    StoreModel::getInstance()->verifyPurchaseAndroid(data, peer::PurchaseVerifier::sign(kBillingKey, data));
+    pumpFor(300);
+    EXPECT_EQ(expected, user->getCoin());
+    EXPECT_EQ(expected, servers->store().byUid(user->getUserID())->chips);
 }
 
 TEST_F(LocalWebServiceTest, ACommandItDoesNotServeGetsAnErrorCodeAndTheRestOfTheBatchItsReplies)

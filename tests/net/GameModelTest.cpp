@@ -2,9 +2,11 @@
 // the chip replies, and what clearing keeps.
 #include "net/NetTestSupport.h"
 
+#include "gamedialog/StoreDialog.h"
 #include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
+#include "manager/StoreManager.h"
 #include "model/GameModel.h"
 #include "model/LoginModel.h"
 #include "model/StoreModel.h"
@@ -254,12 +256,16 @@ TEST_F(GameModelTest, AfterATableTheLevelUpsReplaceTheQueueAndStopTheOfferDraw)
     EXPECT_EQ(0u, model->getLevelUpCount());
     EXPECT_FALSE(store->getClientShow30MinOffer());
 
-    // Nothing won: one draw in three starts the offer.
+    // Nothing won: one draw in three starts the offer (it starts where a store dialog is registered).
+    struct TableStore : StoreDialog {
+    } tableStore;
+    StoreManager::getInstance()->initGameStoreDialog(&tableStore, nullptr, nullptr);
     MainGameManager::getInstance()->setEnterGameCoin(5000);
     for (int draw = 0; draw < 60 && !store->getClientShow30MinOffer(); ++draw) {
         reply("loadAfterDesk", {{"userinfo", {{"coin", 1000}}}});
     }
     EXPECT_TRUE(store->getClientShow30MinOffer());
+    StoreManager::getInstance()->quitGame();
     MainGameManager::getInstance()->setEnterGameCoin(0);
 }
 

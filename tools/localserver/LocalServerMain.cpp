@@ -1,6 +1,7 @@
 // The local servers in one program: the web service on the port given (0: a free one) and the game
 // server's tables on free loopback ports. The players are kept in local-server.sqlite in the data
-// folder. Prints "web service <url>" once it listens, then runs until SIGINT or SIGTERM.
+// folder. Prints "web service <url>" once it listens, then runs until SIGINT or SIGTERM. Purchases are
+// verified with the QUINTARA_BILLING_KEY of the environment (none set: all refused).
 //   quintara_local_server [--port N] [--data DIR]
 
 #include <csignal>
@@ -71,7 +72,9 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     localserver::LocalGameServer games(*store);
-    localserver::LocalWebService web(*store, games, port);
+    // The key the desktop billing side signs purchases with; it is never built in.
+    const char* billingKey = std::getenv("QUINTARA_BILLING_KEY");
+    localserver::LocalWebService web(*store, games, port, billingKey != nullptr ? billingKey : "");
     if (web.port() == 0) {
         std::fprintf(stderr, "quintara_local_server: cannot listen on port %d\n", port);
         return 1;

@@ -219,4 +219,12 @@ bool LocalStore::settleHand(int uid, int64_t chipChange, bool won)
     return execute(ok ? "COMMIT" : "ROLLBACK") && ok;
 }
 
+bool LocalStore::addChips(int uid, int64_t chips)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Statement update(db_, "UPDATE account SET chips = chips + ?1 WHERE uid = ?2");
+    update.bind(1, chips).bind(2, int64_t(uid));
+    return update.step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
 } // namespace localserver

@@ -47,6 +47,8 @@ public:
     bool bindFacebook(int uid, const std::string& facebookId, const std::string& name);
     // One hand's outcome: chips moved, experience gained (levels follow), hands and wins counted.
     bool settleHand(int uid, int64_t chipChange, bool won);
+    // A verified purchase's chips; false for an unknown player.
+    bool addChips(int uid, int64_t chips);
 
     // The experience a level needs to reach the next one.
     static int expToNext(int level) { return level * 100; }

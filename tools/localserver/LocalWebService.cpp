@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "LocalStore.h"
+#include "peer/PurchaseVerifier.h"
 #include "peer/WebServicePeer.h"
 
 namespace localserver {
@@ -71,8 +72,31 @@ Json deskRow(const DeskKind& desk)
             {"maxbuyin", desk.maxBuyIn}, {"fee", desk.fee},             {"validate", 1}};
 }
 
+struct LocalPack {
+    const char* productId;
+    int price;
+    int64_t chips;
+    int64_t extra;
+};
+constexpr LocalPack kPacks[] = {{"chips_1", 99, 10000, 0}, {"chips_5", 499, 60000, 10000},
+                                {"chips_20", 1999, 300000, 60000}};
+
+std::map<std::string, peer::PurchaseVerifier::Product> catalogue()
+{
+    std::map<std::string, peer::PurchaseVerifier::Product> products;
+    for (const LocalPack& pack : kPacks) {
+        products[pack.productId] = {pack.price, pack.chips + pack.extra};
+    }
+    return products;
+}
+
 Json configuration()
 {
+    Json purchases = Json::array();
+    for (const LocalPack& pack : kPacks) {
+        purchases.push_back({{"productid", pack.productId}, {"price", pack.price}, {"coin", pack.chips},
+                             {"extra", pack.extra}, {"type", 1}, {"validate", 1}});
+    }
     Json desks = Json::array();
     for (const DeskKind& desk : LocalWebService::deskKinds()) {
         desks.push_back(deskRow(desk));
@@ -95,7 +119,7 @@ Json configuration()
     }
     return {{"dataversion", 1},
             {"constants", {{"url", Json::object()}}},
-            {"data", {{"cfg_desk", desks}, {"cfg_message", messages}, {"cfg_gift", gifts}}}};
+            {"data", {{"cfg_desk", desks}, {"cfg_message", messages}, {"cfg_gift", gifts}, {"cfg_purchase", purchases}}}};
 }
 
 Json failure(int code)
@@ -121,8 +145,9 @@ const std::vector<DeskKind>& LocalWebService::deskKinds()
     return kinds;
 }
 
-LocalWebService::LocalWebService(LocalStore& store, LocalGameServer& games, int port)
-    : store_(store), games_(games), server_(std::make_unique<httplib::Server>())
+LocalWebService::LocalWebService(LocalStore& store, LocalGameServer& games, int port, const std::string& billingKey)
+    : store_(store), games_(games), verifier_(std::make_unique<peer::PurchaseVerifier>(billingKey, catalogue())),
+      server_(std::make_unique<httplib::Server>())
 {
     server_->Post(Codec::PATH, [this](const httplib::Request& request, httplib::Response& response) {
         const std::string reply = answer(request.body);
@@ -273,6 +298,15 @@ Json LocalWebService::command(int uid, const std::string& className, const std::
     if (name == "User/loadUserCoin") {
         const std::optional<Account> account = store_.byUid(uid);
         return account ? Json{{"errorcode", 0}, {"coin", account->chips}} : failure(kSessionInvalid);
+    }
+    if (name == "Purchase/verifyPurchase") {
+        return verifier_->verify(args, [this](int userId, int64_t chips) -> std::optional<int64_t> {
+            if (chips != 0 && !store_.addChips(userId, chips)) {
+                return std::nullopt;
+            }
+            const std::optional<Account> account = store_.byUid(userId);
+            return account ? std::optional<int64_t>(account->chips) : std::nullopt;
+        });
     }
     if (name == "Game/choseGameServer") {
         return choseGameServer(uid, args);

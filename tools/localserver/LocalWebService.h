@@ -15,6 +15,10 @@ namespace httplib {
 class Server;
 }
 
+namespace peer {
+class PurchaseVerifier;
+}
+
 namespace localserver {
 
 class LocalStore;
@@ -33,8 +37,9 @@ public:
     static constexpr int kMoneyNotEnough = 40001;
     static constexpr int kLoginRefused = 9002;
 
-    // Listens on the port (0: a free one); port() is 0 when it could not.
-    LocalWebService(LocalStore& store, LocalGameServer& games, int port);
+    // Listens on the port (0: a free one); port() is 0 when it could not. Purchases verify against the
+    // billing key (the desktop billing side signs with the same one); without a key every one is refused.
+    LocalWebService(LocalStore& store, LocalGameServer& games, int port, const std::string& billingKey = "");
     ~LocalWebService();
     LocalWebService(const LocalWebService&) = delete;
     LocalWebService& operator=(const LocalWebService&) = delete;
@@ -60,6 +65,7 @@ private:
 
     LocalStore& store_;
     LocalGameServer& games_;
+    std::unique_ptr<peer::PurchaseVerifier> verifier_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

@@ -1,0 +1,112 @@
+// The store manager forwards to the registered set of store dialogs only, and starts the
+// thirty-minute offer only while a store dialog is there.
+#include "net/NetTestSupport.h"
+
+#include "gamedialog/MonthlyOfferDialog.h"
+#include "gamedialog/NewPackDialog.h"
+#include "gamedialog/StoreDialog.h"
+#include "manager/StoreManager.h"
+#include "model/StoreModel.h"
+#include "net/RequestController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> calls;
+
+class RecordingStore : public StoreDialog {
+public:
+    explicit RecordingStore(std::string name) : name_(std::move(name)) {}
+    void refreshSpecialOfferData() override { calls.push_back(name_ + ".special"); }
+    void refreshMonthOfferData() override { calls.push_back(name_ + ".month"); }
+    void refreshNewGiftAndNormalData() override { calls.push_back(name_ + ".packs"); }
+
+private:
+    std::string name_;
+};
+
+class RecordingMonthly : public MonthlyOfferDialog {
+public:
+    explicit RecordingMonthly(std::string name) : name_(std::move(name)) {}
+    void refreshInfo() override { calls.push_back(name_ + ".monthInfo"); }
+
+private:
+    std::string name_;
+};
+
+class StoreManagerTest : public nettest::NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        calls.clear();
+        StoreModel::getInstance()->clearData();
+    }
+    void TearDown() override
+    {
+        manager()->quitHall();
+        manager()->quitGame();
+        StoreModel::getInstance()->clearData();
+        NetTest::TearDown();
+    }
+    static StoreManager* manager() { return StoreManager::getInstance(); }
+
+    RecordingStore hallStore{"hall"};
+    RecordingMonthly hallMonthly{"hall"};
+    RecordingStore gameStore{"game"};
+    RecordingMonthly gameMonthly{"game"};
+};
+
+TEST_F(StoreManagerTest, ForwardsReachTheSetRegisteredLast)
+{
+    manager()->refreshMonthOfferData();
+    manager()->refreshSpecialOfferData();
+    manager()->showMonthOfferDialog();
+    manager()->showNewPackDialog();
+    EXPECT_TRUE(calls.empty()) << "nothing registered";
+
+    manager()->initHallStoreDialog(&hallStore, &hallMonthly, nullptr);
+    manager()->refreshMonthOfferData();
+    EXPECT_EQ((std::vector<std::string>{"hall.month", "hall.monthInfo"}), calls) << "the row, then the dialog";
+
+    calls.clear();
+    manager()->initGameStoreDialog(&gameStore, &gameMonthly, nullptr);
+    manager()->quitHall();
+    manager()->refreshNewGiftAndNormalData();
+    manager()->refreshSpecialOfferData();
+    EXPECT_EQ((std::vector<std::string>{"game.packs", "game.special"}), calls)
+        << "the lobby quitting after the table registered leaves the table current";
+
+    calls.clear();
+    manager()->quitGame();
+    manager()->refreshMonthOfferData();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(StoreManagerTest, MonthlyDialogRefreshNeedsAStoreDialog)
+{
+    manager()->initHallStoreDialog(nullptr, &hallMonthly, nullptr);
+    manager()->refreshMonthOfferData();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(StoreManagerTest, ThirtyMinuteOfferStartsOnlyWithAStoreDialog)
+{
+    StoreModel* store = StoreModel::getInstance();
+    RequestController::getInstance()->setServerTime(1700000000);
+    store->setShow30MinOffer(true);
+    store->set30MinOfferLeftTime(1800);
+    store->set30MinOfferPosterUrl("http://127.0.0.1:1/not-downloaded.png");
+
+    manager()->start30MinOffer();
+    EXPECT_FALSE(store->getClientShow30MinOffer()) << "granted, not started";
+
+    manager()->initGameStoreDialog(&gameStore, &gameMonthly, nullptr);
+    manager()->start30MinOffer();
+    EXPECT_TRUE(store->getClientShow30MinOffer()) << "runs without its poster";
+    EXPECT_EQ(1700000000 + 1800, store->get30MinOfferEndTime());
+    EXPECT_EQ(std::vector<std::string>{"game.packs"}, calls);
+}
+
+} // namespace
