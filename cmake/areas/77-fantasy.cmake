@@ -1,9 +1,11 @@
-# Classes/gamescene: the Fantasyland arrangement screen (the fourteen-card layer, its placement
+# Classes/gamescene: the placement rules of the user's board, and the Fantasyland arrangement
+# screen (the fourteen-card layer, its placement
 # rules, foul check and timeout fill, and the foul tip).
 quintara_test(fantasy
   SOURCES
     tests/fantasy/FantasyEnvironment.cpp
     tests/fantasy/FantasyArrangementTest.cpp
+    tests/fantasy/BoardArrangementTest.cpp
     tests/fantasy/FantasyFoulTipDialogTest.cpp
     tests/fantasy/FantasyLayerTest.cpp
     tests/support/ReferenceRules.cpp

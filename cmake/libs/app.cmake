@@ -64,6 +64,7 @@ quintara_library(app
     Classes/gamescene/PlayerNode.cpp
     Classes/gamescene/GiveCoinNode.cpp
     Classes/gamescene/FantasyArrangement.cpp
+    Classes/gamescene/BoardArrangement.cpp
     Classes/gamescene/FantasyFoulTipDialog.cpp
     Classes/gamescene/FantasyLayer.cpp
     Classes/gamescene/MainGameLayer.cpp
