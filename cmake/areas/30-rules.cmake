@@ -7,8 +7,7 @@ quintara_test(rules
     tests/rules/HandPropertyTest.cpp
     tests/rules/FantasyPokerTypeDataTest.cpp
     tests/rules/RulesAgainstReferenceTest.cpp
-    tests/support/ReferenceRules.cpp
-  LIBS q_utils)
+  LIBS q_test_support q_utils)
 
 quintara_bench(rules
   SOURCES

@@ -8,8 +8,7 @@ quintara_test(fantasy
     tests/fantasy/BoardArrangementTest.cpp
     tests/fantasy/FantasyFoulTipDialogTest.cpp
     tests/fantasy/FantasyLayerTest.cpp
-    tests/support/ReferenceRules.cpp
-  LIBS q_app q_test_assets)
+  LIBS q_test_support q_app q_test_assets)
 
 quintara_bench(fantasy
   SOURCES bench/FantasyBench.cpp
