@@ -200,7 +200,10 @@ quintara_library(app
     # helpers that name the user, call the screens or fill the remote-picture node, and those that
     # stand on them
     Classes/utils/VespraUtil.cpp
-    Classes/utils/PokerUtilNodes.cpp
+    # the card rules with the card-node helpers of the table screens, and the hand-type grouping
+    # built on them
+    Classes/utils/PokerUtil.cpp
+    Classes/utils/FantasyPokerTypeData.cpp
     Classes/utils/OSUtil.cpp
     Classes/utils/TimeUtil.cpp
     Classes/utils/JavaNatives.cpp
