@@ -53,7 +53,7 @@ public:
 
 protected:
     FacebookUtil() = default;
-    ~FacebookUtil() = default;
+    virtual ~FacebookUtil() = default;
 
     std::vector<std::string> friendIds_;
     std::vector<std::string> friendNames_;

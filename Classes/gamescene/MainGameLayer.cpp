@@ -131,7 +131,7 @@ void MainGameLayer::showSnapShotResult()
     setChatGiftEnable();
     showWelcomeBack();
     const Player* user = PlayerModel::getInstance()->getUser();
-    hasSubmit_ = user != nullptr && user->getHasSubmitted();
+    arrangement_.setSubmitted(user != nullptr && user->getHasSubmitted());
 }
 
 void MainGameLayer::setStake()
@@ -188,6 +188,7 @@ void MainGameLayer::showPokerSend()
             if (players->isUser(acting)) {
                 std::vector<Poker> dealt = acting->getPokerDealt();
                 PokerUtil::createPoker(this, userPokers_, dealt, false, true, PokerNode::POKER_SCALE_B);
+                dealToArrangement();
                 showPokerSendUser(false);
             } else {
                 showPokerSendPlayer(acting->getClientSeat(), dealtCount(desk->getDeskState()));
@@ -349,8 +350,6 @@ constexpr int kActZOrder = 1;
 constexpr const char* kDealFlash = "texiao";
 constexpr const char* kDealFlashMovement = "play";
 constexpr uint8_t kDiscardDimOpacity = 63;
-
-bool onBoard(int cell) { return cell >= 0 && cell <= 12; }
 
 // Where another seat's discarded sprite leaves the table.
 engine::Vec2 discardOffset(int clientSeat)
@@ -642,8 +641,7 @@ void MainGameLayer::resetPlayer(int clientSeat)
     hideSendPokerAct();
     PokerUtil::cleanPokerNode(userPokers_);
     cleanCopies();
-    operatePokerIndex_ = -1;
-    canOperate_ = false;
+    arrangement_.clear();
     pokerFrameHigh_->setVisible(false);
     abondonPokerNode_->restart();
     GameButtonManager* buttons = GameButtonManager::getInstance();
@@ -949,7 +947,7 @@ void MainGameLayer::stopAllAct()
 
 void MainGameLayer::setSendPokerDataToUser(const std::vector<Poker>& cards)
 {
-    hasSubmit_ = false;
+    arrangement_.setSubmitted(false);
     if (cards.size() == kFantasyCardCount) {
         // The Fantasyland screen reads the fourteen cards from the models.
         fantasyLayer_->setFantasyData();
@@ -957,6 +955,22 @@ void MainGameLayer::setSendPokerDataToUser(const std::vector<Poker>& cards)
     }
     std::vector<Poker> dealt = cards;
     PokerUtil::createPoker(this, userPokers_, dealt, false, false, PokerNode::POKER_SCALE_B);
+    dealToArrangement();
+}
+
+void MainGameLayer::dealToArrangement()
+{
+    std::vector<Poker> cards;
+    for (const PokerNode* node : userPokers_) {
+        cards.push_back(node->getPokerData());
+    }
+    arrangement_.deal(std::move(cards));
+}
+
+void MainGameLayer::placeCard(int index, int cell)
+{
+    arrangement_.setCell(index, cell);
+    userPokers_[index]->setPos(cell);
 }
 
 void MainGameLayer::sendPokerToUser(const std::vector<Poker>& cards)
@@ -984,7 +998,7 @@ void MainGameLayer::showPokerSendUser(bool animate)
     const int count = static_cast<int>(userPokers_.size());
     if (count == kFiveCards) {
         for (int i = 0; i < count; ++i) {
-            userPokers_[i]->setPos(kFirstFiveHandCell + i);
+            placeCard(i, kFirstFiveHandCell + i);
         }
         if (animate) {
             startPlaySendPokerAct();
@@ -1008,7 +1022,7 @@ void MainGameLayer::openUserPokers(int firstCell, bool flip)
 {
     for (int i = 0; i < static_cast<int>(userPokers_.size()); ++i) {
         PokerNode* node = userPokers_[i];
-        node->setPos(firstCell + i);
+        placeCard(i, firstCell + i);
         node->setOperable(true);
         layoutPoker(node);
         node->setVisible(true);
@@ -1022,7 +1036,7 @@ void MainGameLayer::openUserPokers(int firstCell, bool flip)
     tipLabel_->setString(RUtils::getInstance()->getString(userPokers_.size() == 3 ? R::string::place_two_fold_one
                                                                                   : R::string::place_five_cards));
     tipLabel_->setVisible(true);
-    canOperate_ = true;
+    arrangement_.open();
 }
 
 // The five-card act. Its delayed steps find no five hand cards once the user's seat was reset.
@@ -1094,77 +1108,29 @@ void MainGameLayer::hideSendPokerAct()
 
 // Cells
 
-bool MainGameLayer::getPokerOnlyFinish(int cell) const
+BoardArrangement::Finished MainGameLayer::finishedCells() const
 {
-    return onBoard(cell) && pokerSlotsNodes_[kUserSeat]->pokerIsVisible(cell);
-}
-
-PokerNode* MainGameLayer::getPokerByPos(int cell) const
-{
-    for (PokerNode* node : userPokers_) {
-        if (node->getPos() == cell) {
-            return node;
-        }
+    BoardArrangement::Finished finished;
+    for (int cell = 0; cell < BoardArrangement::BOARD_CELLS; ++cell) {
+        finished[cell] = pokerSlotsNodes_[kUserSeat]->pokerIsVisible(cell);
     }
-    return nullptr;
+    return finished;
 }
 
-bool MainGameLayer::isOccupied(int cell) const
+void MainGameLayer::placeNodes()
 {
-    return getPokerByPos(cell) != nullptr || getPokerOnlyFinish(cell);
-}
-
-int MainGameLayer::getFirstEmptyPos(int range) const
-{
-    static constexpr int kFirst[4] = {0, 3, 8, 0};
-    static constexpr int kLast[4] = {2, 7, 12, 12};
-    if (range < 0 || range > 3) {
-        return -1;
+    for (int i = 0; i < arrangement_.size(); ++i) {
+        userPokers_[i]->setPos(arrangement_.getCell(i));
     }
-    for (int cell = kFirst[range]; cell <= kLast[range]; ++cell) {
-        if (!isOccupied(cell)) {
-            return cell;
-        }
-    }
-    return -1;
-}
-
-int MainGameLayer::placedCount() const
-{
-    int placed = 0;
-    for (const PokerNode* node : userPokers_) {
-        placed += onBoard(node->getPos()) ? 1 : 0;
-    }
-    return placed;
-}
-
-bool MainGameLayer::userHasMovePoker() const
-{
-    return placedCount() > 0;
-}
-
-std::vector<Poker> MainGameLayer::getPokerToSubmit() const
-{
-    std::vector<Poker> placed;
-    for (const PokerNode* node : userPokers_) {
-        if (onBoard(node->getPos())) {
-            placed.push_back(node->getPokerData());
-        }
-    }
-    return placed;
 }
 
 int MainGameLayer::getPokerPos(const engine::Vec2& point) const
 {
-    const bool threeCards = userPokers_.size() == 3;
-    const int lastCandidate = threeCards ? 15 : 12;
-    const bool fromBoard = onBoard(operatePokerPos_);
-    const bool fromHand = operatePokerPos_ >= 13 && operatePokerPos_ <= 15;
-    const bool swapAllowed = fromBoard || (fromHand && placedCount() == 2);
+    const BoardArrangement::Finished finished = finishedCells();
     int best = -1;
     float bestDistance = std::numeric_limits<float>::max();
-    for (int cell = 0; cell <= lastCandidate; ++cell) {
-        if (getPokerOnlyFinish(cell) || (!swapAllowed && getPokerByPos(cell) != nullptr)) {
+    for (int cell = 0; cell <= arrangement_.lastDropCell(); ++cell) {
+        if (!arrangement_.canDropOn(cell, finished)) {
             continue;
         }
         const float distance = point.distance(allEmptyPoints_[cell]);
@@ -1181,7 +1147,7 @@ int MainGameLayer::getPokerPos(const engine::Vec2& point) const
 bool MainGameLayer::onTouchBegan(engine::Touch* touch)
 {
     GameDialogManager::getInstance()->hideAllDialog();
-    if (!canOperate_ || operatePokerIndex_ >= 0 || hasSubmit_) {
+    if (!arrangement_.mayPickUp()) {
         return true;
     }
     const engine::Vec2 location = convertToNodeSpace(touch->getLocation());
@@ -1198,9 +1164,7 @@ bool MainGameLayer::onTouchBegan(engine::Touch* touch)
 void MainGameLayer::pickUp(int index, const engine::Vec2& location)
 {
     PokerNode* node = userPokers_[index];
-    canOperate_ = false;
-    operatePokerIndex_ = index;
-    operatePokerPos_ = node->getPos();
+    arrangement_.pickUp(index);
     touchOffset_ = location - node->getPosition();
     node->setPos(-1);
     node->setLocalZOrder(kHeldZOrder);
@@ -1213,17 +1177,17 @@ void MainGameLayer::pickUp(int index, const engine::Vec2& location)
 
 void MainGameLayer::onTouchMoved(engine::Touch* touch)
 {
-    if (operatePokerIndex_ < 0 || userPokers_[operatePokerIndex_]->getPos() != -1) {
+    if (!arrangement_.isDragging()) {
         return;
     }
-    PokerNode* node = userPokers_[operatePokerIndex_];
+    PokerNode* node = userPokers_[arrangement_.getHeld()];
     node->setPosition(convertToNodeSpace(touch->getLocation()) - touchOffset_);
     pokerFrameHigh_->setPosition(getCellPoint(getPokerPos(node->getPosition())));
 }
 
 void MainGameLayer::onTouchEnded(engine::Touch*)
 {
-    if (operatePokerIndex_ >= 0 && userPokers_[operatePokerIndex_]->getPos() == -1) {
+    if (arrangement_.isDragging()) {
         setPokerToBottom();
     }
 }
@@ -1235,67 +1199,45 @@ void MainGameLayer::onTouchCancelled(engine::Touch* touch)
 
 void MainGameLayer::setPokerToBottom()
 {
-    PokerNode* held = userPokers_[operatePokerIndex_];
-    int target = getPokerPos(held->getPosition());
-    if (target < 0) {
-        target = operatePokerPos_;
+    PokerNode* held = userPokers_[arrangement_.getHeld()];
+    const std::vector<int> moved = arrangement_.drop(getPokerPos(held->getPosition()));
+    placeNodes();
+    for (int index : moved) {
+        layoutPoker(userPokers_[index]);
     }
-    if (PokerNode* other = getPokerByPos(target)) {
-        other->setPos(operatePokerPos_);
-        layoutPoker(other);
-    }
-    held->setPos(target);
     held->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(SETTLE_TIME, PokerNode::POKER_SCALE_B),
-                              engine::MoveTo::create(SETTLE_TIME, getCellPoint(target))),
+                              engine::MoveTo::create(SETTLE_TIME, getCellPoint(held->getPos()))),
         engine::CallFunc::create([this] { setPokerToBottomFinished(); })));
-    if (userPokers_.size() == 3 && placedCount() == 3) {
-        for (PokerNode* node : userPokers_) {
-            if (node->getPos() != target) {
-                node->setPos(kFirstHandCell);
-                layoutPoker(node);
-                break;
-            }
-        }
-    }
     AudioManager::getInstance()->playSound(TextureConstants::sound::POKER_TO_FRAME);
 }
 
 void MainGameLayer::setPokerToBottomFinished()
 {
-    if (operatePokerIndex_ < 0) {
+    if (arrangement_.getHeld() < 0) {
         return;
     }
-    PokerNode* node = userPokers_[operatePokerIndex_];
+    PokerNode* node = userPokers_[arrangement_.getHeld()];
     pokerFrameHigh_->setVisible(false);
     node->stopAllActions();
     node->setLocalZOrder(0);
     node->setPokerScale(PokerNode::POKER_SCALE_B);
     layoutPoker(node);
-    operatePokerIndex_ = -1;
-    // A submit that came during the settle keeps the hand closed.
-    canOperate_ = !hasSubmit_;
-    const int placed = placedCount();
-    const bool complete = (placed == 2 && userPokers_.size() == 3) || placed == 5;
-    GameButtonManager::getInstance()->setOkBtnEnable(!hasSubmit_ && complete);
+    arrangement_.settle();
+    GameButtonManager::getInstance()->setOkBtnEnable(arrangement_.isOkEnabled());
 }
 
-void MainGameLayer::forceStopOperatePoker()
+void MainGameLayer::putBackHeld(int index, int from)
 {
-    if (operatePokerIndex_ < 0) {
-        return;
-    }
-    PokerNode* node = userPokers_[operatePokerIndex_];
+    PokerNode* node = userPokers_[index];
     if (node->getPos() == -1) {
-        node->setPos(operatePokerPos_);
+        node->setPos(from);
     }
     // A card still settling is put on its cell at once; its settle step must not run after the submit.
     node->stopAllActions();
     node->setLocalZOrder(0);
     node->setPokerScale(PokerNode::POKER_SCALE_B);
     layoutPoker(node);
-    operatePokerIndex_ = -1;
-    operatePokerPos_ = -1;
     pokerFrameHigh_->setVisible(false);
 }
 
@@ -1303,15 +1245,13 @@ void MainGameLayer::forceStopOperatePoker()
 
 void MainGameLayer::submitPoker()
 {
-    if (operatePokerIndex_ >= 0) {
+    if (arrangement_.getHeld() >= 0) {
         return;
     }
     GameButtonManager::getInstance()->setOkBtnEnable(false);
-    if (hasSubmit_) {
+    if (!arrangement_.submit()) {
         return;
     }
-    hasSubmit_ = true;
-    canOperate_ = false;
     movePokerToFront();
     createAbondonPoker();
     doSubmitPoker(false);
@@ -1319,62 +1259,35 @@ void MainGameLayer::submitPoker()
 
 void MainGameLayer::autoSubmitPoker()
 {
-    if (hasSubmit_) {
+    if (arrangement_.isSubmitted()) {
         return;
     }
-    const bool timeOut = !userHasMovePoker();
-    hasSubmit_ = true;
+    const int held = arrangement_.getHeld();
+    const int heldFrom = arrangement_.getHeldFrom();
+    bool timeOut = false;
+    arrangement_.autoSubmit(finishedCells(), timeOut);
     GameButtonManager::getInstance()->setOkBtnEnable(false);
-    canOperate_ = false;
-    forceStopOperatePoker();
-    autoPlacePokers();
+    if (held >= 0) {
+        putBackHeld(held, heldFrom);
+    }
+    placeNodes();
     movePokerToFront();
     createAbondonPoker();
     doSubmitPoker(timeOut);
 }
 
-void MainGameLayer::autoPlacePokers()
-{
-    const int placed = placedCount();
-    if (userPokers_.size() == 5) {
-        for (PokerNode* node : userPokers_) {
-            if (!onBoard(node->getPos())) {
-                node->setPos(getFirstEmptyPos(3));
-            }
-        }
-    } else if (userPokers_.size() == 3) {
-        if (placed == 0) {
-            userPokers_[0]->setPos(getFirstEmptyPos(3));
-            userPokers_[1]->setPos(getFirstEmptyPos(3));
-        } else if (placed == 1) {
-            for (int cell = 13; cell <= 15; ++cell) {
-                if (PokerNode* node = getPokerByPos(cell)) {
-                    node->setPos(getFirstEmptyPos(3));
-                    break;
-                }
-            }
-        } else if (placed == 3) {
-            userPokers_[2]->setPos(kFirstHandCell);
-        }
-    }
-}
-
 void MainGameLayer::movePokerToFront()
 {
     cleanCopies();
-    for (int cell = 0; cell <= 12; ++cell) {
-        PokerNode* node = getPokerByPos(cell);
-        if (node == nullptr) {
-            continue;
-        }
+    for (const BoardArrangement::Slide& slide : arrangement_.slideToFront(finishedCells())) {
+        PokerNode* node = userPokers_[slide.index];
         Poker card = node->getPokerData();
         PokerNode* copy = PokerUtil::createPoker(this, card, true, true, PokerNode::POKER_SCALE_B);
-        copy->setPosition(allEmptyPoints_[cell]);
+        copy->setPosition(allEmptyPoints_[slide.from]);
         node->setVisible(false);
-        const int first = getFirstEmptyPos(PokerUtil::transformRow(cell));
-        if (first >= 0 && first < cell) {
-            node->setPos(first);
-            copy->setPos(first);
+        if (slide.to != slide.from) {
+            node->setPos(slide.to);
+            copy->setPos(slide.to);
             frontMovePokers_.push_back(copy);
         } else {
             frontStayPokers_.push_back(copy);
@@ -1385,32 +1298,30 @@ void MainGameLayer::movePokerToFront()
 void MainGameLayer::createAbondonPoker()
 {
     PokerUtil::cleanPokerNode(abondonPoker_);
-    for (PokerNode* node : userPokers_) {
-        if (node->getPos() >= 13 && node->getPos() <= 15) {
-            Poker card = node->getPokerData();
-            abondonPoker_ = PokerUtil::createPoker(this, card, true, true, PokerNode::POKER_SCALE_B);
-            abondonPoker_->setPosition(allEmptyPoints_[node->getPos()]);
-            node->setVisible(false);
-            return;
-        }
+    const int discard = arrangement_.discardIndex();
+    if (discard < 0) {
+        return;
     }
+    PokerNode* node = userPokers_[discard];
+    Poker card = node->getPokerData();
+    abondonPoker_ = PokerUtil::createPoker(this, card, true, true, PokerNode::POKER_SCALE_B);
+    abondonPoker_->setPosition(allEmptyPoints_[node->getPos()]);
+    node->setVisible(false);
 }
 
 void MainGameLayer::doSubmitPoker(bool isTimeOut)
 {
-    GameDeskModel::getInstance()->addSubmitPokerRequest(getPokerToSubmit(), isTimeOut);
+    GameDeskModel::getInstance()->addSubmitPokerRequest(arrangement_.getPlaced(), isTimeOut);
 }
 
 void MainGameLayer::showUserSubmitResult()
 {
-    if (!hasSubmit_) {
+    if (!arrangement_.isSubmitted()) {
         PokerUtil::cleanPokerNode(abondonPoker_);
     }
-    hasSubmit_ = true;
+    arrangement_.accept();
     sendPokerBgNodes_[kUserSeat]->setVisible(false);
     tipLabel_->setVisible(false);
-    operatePokerIndex_ = -1;
-    canOperate_ = false;
     pokerFrameHigh_->setVisible(false);
     PokerUtil::cleanPokerNode(userPokers_);
     doMovePokerToFront();

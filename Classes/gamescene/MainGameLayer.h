@@ -4,6 +4,7 @@
 
 #include "common/MainLayer.h"
 #include "engine/Geometry.h"
+#include "gamescene/BoardArrangement.h"
 #include "model/Poker.h"
 
 #include "utils/Random.h"
@@ -106,8 +107,9 @@ public:
     AbondonPokerNodeTest* getAbondonPokerTest(int side) const;
     SendPokerActNode* getSendPokerActNode(int index) const;
     engine::Armature* getSendPokerArmature() const { return sendPokerArmature_; }
-    bool getCanOperate() const { return canOperate_; }
-    bool getHasSubmit() const { return hasSubmit_; }
+    bool getCanOperate() const { return arrangement_.isOperable(); }
+    bool getHasSubmit() const { return arrangement_.isSubmitted(); }
+    const BoardArrangement& getArrangement() const { return arrangement_; }
 
 protected:
     MainGameLayer();
@@ -133,8 +135,8 @@ private:
     void pickUp(int index, const engine::Vec2& location);
     void setPokerToBottom();
     void setPokerToBottomFinished();
-    void forceStopOperatePoker();
-    void autoPlacePokers();
+    // A card held at the timer's submit goes back on its cell at once.
+    void putBackHeld(int index, int from);
     void movePokerToFront();
     void createAbondonPoker();
     void doSubmitPoker(bool isTimeOut);
@@ -143,13 +145,11 @@ private:
     void playAbondonAct();
     void playAbondonActFinish();
 
-    bool getPokerOnlyFinish(int cell) const;
-    PokerNode* getPokerByPos(int cell) const;
-    bool isOccupied(int cell) const;
-    int getFirstEmptyPos(int range) const;
-    int placedCount() const;
-    bool userHasMovePoker() const;
-    std::vector<Poker> getPokerToSubmit() const;
+    // The hand cards' nodes follow the arrangement.
+    void dealToArrangement();
+    void placeCard(int index, int cell);
+    void placeNodes();
+    BoardArrangement::Finished finishedCells() const;
     void cleanCopies();
     void createSendPoker(int clientSeat, int count);
     void hidePokerSend(int clientSeat);
@@ -192,11 +192,8 @@ private:
     PokerNode* abondonPoker_ = nullptr;
     float sendPokerLeftTime_ = 0;
     std::vector<engine::Vec2> allEmptyPoints_;
-    bool canOperate_ = false;
-    int operatePokerIndex_ = -1;
-    int operatePokerPos_ = -1;
+    BoardArrangement arrangement_;
     engine::Vec2 touchOffset_;
-    bool hasSubmit_ = false;
     int leftSendPokerNum_ = 7;
     int leftRealPokerNum_ = 52;
     Random random_;

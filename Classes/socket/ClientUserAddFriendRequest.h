@@ -5,7 +5,7 @@
 // Message 25000: a friend request to a seated player.
 class ClientUserAddFriendRequest : public BaseRequest {
 public:
-    explicit ClientUserAddFriendRequest(int toUid) : toUid(toUid) {}
+    explicit ClientUserAddFriendRequest(int uid) : toUid(uid) {}
 
     int type() override { return 25000; }
     void writeData(mina::IOBuffer* buffer) override;

@@ -5,7 +5,7 @@
 // Message 23000: one preset or typed chat line.
 class ClientUserChatMsgRequest : public BaseRequest {
 public:
-    explicit ClientUserChatMsgRequest(std::string chatMsg) : chatMsg(std::move(chatMsg)) {}
+    explicit ClientUserChatMsgRequest(std::string message) : chatMsg(std::move(message)) {}
 
     int type() override { return 23000; }
     void writeData(mina::IOBuffer* buffer) override;

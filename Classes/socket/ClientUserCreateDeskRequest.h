@@ -7,8 +7,8 @@
 // Message 18009: creates a private table (game mode 2) with its stake, password and invitations.
 class ClientUserCreateDeskRequest : public BaseRequest {
 public:
-    ClientUserCreateDeskRequest(int stake, std::string cipher, std::vector<int> inviteIds)
-        : stake(stake), cipher(std::move(cipher)), inviteIds(std::move(inviteIds)) {}
+    ClientUserCreateDeskRequest(int deskStake, std::string password, std::vector<int> invited)
+        : stake(deskStake), cipher(std::move(password)), inviteIds(std::move(invited)) {}
 
     int type() override { return 18009; }
     void writeData(mina::IOBuffer* buffer) override;

@@ -5,7 +5,7 @@
 // Message 24000: a gift to a seated player.
 class ClientUserGiftRequest : public BaseRequest {
 public:
-    ClientUserGiftRequest(int toUid, int giftId) : toUid(toUid), giftId(giftId) {}
+    ClientUserGiftRequest(int uid, int gift) : toUid(uid), giftId(gift) {}
 
     int type() override { return 24000; }
     void writeData(mina::IOBuffer* buffer) override;

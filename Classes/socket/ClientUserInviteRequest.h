@@ -7,7 +7,7 @@
 // Message 18011: invites friends to the current private table.
 class ClientUserInviteRequest : public BaseRequest {
 public:
-    ClientUserInviteRequest(int deskId, std::vector<int> inviteIds) : deskId(deskId), inviteIds(std::move(inviteIds)) {}
+    ClientUserInviteRequest(int desk, std::vector<int> invited) : deskId(desk), inviteIds(std::move(invited)) {}
 
     int type() override { return 18011; }
     void writeData(mina::IOBuffer* buffer) override;

@@ -5,7 +5,7 @@
 // Message 18013: joins a private table (game mode 3) with its password.
 class ClientUserJoinSpDeskRequest : public BaseRequest {
 public:
-    ClientUserJoinSpDeskRequest(int deskId, std::string cipher) : deskId(deskId), cipher(std::move(cipher)) {}
+    ClientUserJoinSpDeskRequest(int desk, std::string password) : deskId(desk), cipher(std::move(password)) {}
 
     int type() override { return 18013; }
     void writeData(mina::IOBuffer* buffer) override;

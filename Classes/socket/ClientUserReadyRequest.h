@@ -5,7 +5,7 @@
 // Message 19000: ready for the next hand, by the button or by the auto-ready countdown.
 class ClientUserReadyRequest : public BaseRequest {
 public:
-    explicit ClientUserReadyRequest(bool isAutoReady) : isAutoReady(isAutoReady) {}
+    explicit ClientUserReadyRequest(bool autoReady) : isAutoReady(autoReady) {}
 
     int type() override { return 19000; }
     void writeData(mina::IOBuffer* buffer) override;

@@ -8,8 +8,8 @@
 // Message 15000: the cards the user placed this round (one-byte count, three bytes a card).
 class ClientUserSubmitCardRequest : public BaseRequest {
 public:
-    ClientUserSubmitCardRequest(bool isTimeOut, std::vector<Poker> pokers)
-        : isTimeOut(isTimeOut), pokers(std::move(pokers)) {}
+    ClientUserSubmitCardRequest(bool timedOut, std::vector<Poker> cards)
+        : isTimeOut(timedOut), pokers(std::move(cards)) {}
 
     int type() override { return 15000; }
     void writeData(mina::IOBuffer* buffer) override;

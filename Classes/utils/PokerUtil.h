@@ -80,8 +80,7 @@ public:
     static std::vector<int> getPairIndex(const std::vector<Poker>& pokers);
     static std::vector<int> getThreeOfAKindIndex(const std::vector<Poker>& pokers);
 
-    // Card nodes of the table screens (built with the table scene, not with the rules): new nodes in
-    // the desk's card-back style, and their clean-up.
+    // Card nodes of the table screens: new nodes in the desk's card-back style, and their clean-up.
     static PokerNode* createPoker(engine::Node* parent, Poker& poker, bool visible, bool faceUp, float scale);
     static void createPoker(engine::Node* parent, std::vector<PokerNode*>& nodes, std::vector<Poker>& pokers,
                             bool visible, bool faceUp, float scale);

@@ -4,8 +4,19 @@ set(QUINTARA_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 add_library(q_placeholders STATIC tools/PlaceholderWriter.cpp tools/PlaceholderSizes.cpp)
 target_include_directories(q_placeholders PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(q_placeholders PUBLIC PkgConfig::SDL2)
-add_executable(placeholder_assets tools/PlaceholderAssets.cpp tools/PicturePaths.cpp)
-target_include_directories(placeholder_assets PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
+# The picture and sound lists are written from the resource tables, so that the two cannot drift.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(QUINTARA_PICTURE_PATHS ${CMAKE_BINARY_DIR}/generated/PicturePaths.cpp)
+add_custom_command(
+  OUTPUT ${QUINTARA_PICTURE_PATHS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/picture_paths.py
+          ${CMAKE_SOURCE_DIR}/Classes/resources/TextureConstants.h ${QUINTARA_PICTURE_PATHS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/picture_paths.py ${CMAKE_SOURCE_DIR}/Classes/resources/TextureConstants.h
+  COMMENT "Writing the picture path list")
+add_executable(placeholder_assets tools/PlaceholderAssets.cpp ${QUINTARA_PICTURE_PATHS})
+target_include_directories(placeholder_assets PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes
+                           ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(placeholder_assets PRIVATE q_placeholders)
 add_custom_command(
   OUTPUT ${QUINTARA_ASSET_DIR}/.placeholders
@@ -30,7 +41,7 @@ quintara_test(engine_visuals
     tests/engine_visuals/TableViewTest.cpp
     tests/engine_visuals/EditBoxTest.cpp
     tests/engine_visuals/ArmatureTest.cpp
-    tools/PicturePaths.cpp
+    ${QUINTARA_PICTURE_PATHS}
   LIBS q_engine q_placeholders q_test_assets)
 add_dependencies(test_engine_visuals placeholder_pictures)
 

@@ -7,10 +7,9 @@ quintara_test(rules
     tests/rules/HandPropertyTest.cpp
     tests/rules/FantasyPokerTypeDataTest.cpp
     tests/rules/RulesAgainstReferenceTest.cpp
-    tests/support/ReferenceRules.cpp
-  LIBS q_utils)
+  LIBS q_test_support q_app)
 
 quintara_bench(rules
   SOURCES
     bench/RulesBench.cpp
-  LIBS q_utils)
+  LIBS q_app)

@@ -3,12 +3,10 @@
 # order, against the loopback web service and picture host.
 quintara_test(rewards
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/peer/WebServicePeer.cpp
     tests/peer/PicturePeer.cpp
     tests/hall/RewardDialogsTest.cpp
-  LIBS q_app q_test_assets ${QUINTARA_HTTPLIB}
+  LIBS q_test_support q_table_environment q_app q_test_assets ${QUINTARA_HTTPLIB}
   LABELS threads)
 
 quintara_bench(rewards SOURCES bench/RewardsBench.cpp LIBS q_app q_test_assets)

@@ -2,7 +2,6 @@
 # table requests, with the chat record and report list it clears and reads.
 quintara_test(model
   SOURCES
-    tests/model/TableFixture.cpp
     tests/model/ResultRecordTest.cpp
     tests/model/PlayerTest.cpp
     tests/model/PlayerModelTest.cpp
@@ -13,7 +12,7 @@ quintara_test(model
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
     tests/model/DeskRequestTest.cpp
-  LIBS q_app ${QUINTARA_HTTPLIB}
+  LIBS q_test_support q_app ${QUINTARA_HTTPLIB}
   LABELS threads)
 
 quintara_fuzz(player_replies

@@ -6,7 +6,6 @@ quintara_test(gameserver
     tests/gameserver/GameServerTestEnvironment.cpp
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
-    tests/model/TableFixture.cpp
     tests/gameserver/GameServerTestSupport.cpp
     tests/peer/ServerMessages.cpp
     tests/gameserver/RequestTest.cpp
@@ -14,7 +13,7 @@ quintara_test(gameserver
     tests/gameserver/MessageReadTest.cpp
     tests/gameserver/MessageApplyTest.cpp
     tests/gameserver/ConnectionTest.cpp
-  LIBS q_app q_test_assets
+  LIBS q_test_support q_app q_test_assets
   LABELS threads)
 
 quintara_fuzz(gameserver_messages

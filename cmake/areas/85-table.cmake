@@ -2,8 +2,6 @@
 # contents land), on a headless table with a stepped clock against the loopback game server.
 quintara_test(table
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/table/DialogManagerTest.cpp
     tests/table/TurnTimerTest.cpp
     tests/table/ControllerTest.cpp
@@ -14,5 +12,5 @@ quintara_test(table
     tests/peer/WireBytes.cpp
     tests/peer/ServerMessages.cpp
     tests/table/HandTest.cpp
-  LIBS q_app q_test_assets
+  LIBS q_test_support q_table_environment q_app q_test_assets
   LABELS threads)

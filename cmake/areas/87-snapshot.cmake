@@ -2,10 +2,8 @@
 # with a stepped clock.
 quintara_test(table_snapshot
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/table/SnapshotTest.cpp
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
-  LIBS q_app q_test_assets
+  LIBS q_test_support q_table_environment q_app q_test_assets
   LABELS threads)

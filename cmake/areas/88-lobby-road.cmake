@@ -3,12 +3,10 @@
 # takes the table's store dialogs.
 quintara_test(table_lobby_road
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
     tests/peer/ServerMessages.cpp
     tests/peer/WebServicePeer.cpp
     tests/table/LobbyRoadTest.cpp
-  LIBS q_app q_test_assets ${QUINTARA_HTTPLIB}
+  LIBS q_test_support q_table_environment q_app q_test_assets ${QUINTARA_HTTPLIB}
   LABELS threads)

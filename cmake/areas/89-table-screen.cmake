@@ -2,7 +2,5 @@
 # driven on a headless table with a stepped clock.
 quintara_test(table_screen
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/table/TableScreenTest.cpp
-  LIBS q_app q_test_assets)
+  LIBS q_test_support q_table_environment q_app q_test_assets)

@@ -36,8 +36,6 @@ endif()
 # The client's road to a table (web service, socket, table screen) against the local servers.
 quintara_test(localserver_road
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/localserver/LocalTableRoadTest.cpp
-  LIBS q_local_server q_app q_test_assets
+  LIBS q_test_support q_table_environment q_local_server q_app q_test_assets
   LABELS threads)

@@ -12,8 +12,6 @@ target_link_libraries(q_dealer_peer PUBLIC q_utils Threads::Threads)
 # Whole hands at the table against the dealer, headless on the stepped clock.
 quintara_test(e2e_hands
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/e2e/HandDriver.cpp
     tests/e2e/DealerRulesTest.cpp
     tests/e2e/WholeHandTest.cpp
@@ -22,5 +20,5 @@ quintara_test(e2e_hands
     tests/e2e/FourteenRejoinTest.cpp
     tests/e2e/FantasyHandTest.cpp
     tests/e2e/DealerChecksTest.cpp
-  LIBS q_dealer_peer q_app q_test_assets
+  LIBS q_test_support q_table_environment q_dealer_peer q_app q_test_assets
   LABELS threads)

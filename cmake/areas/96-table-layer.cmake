@@ -2,7 +2,5 @@
 # switches, on a headless table with a stepped clock.
 quintara_test(table_layer
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/table/TableLayerTest.cpp
-  LIBS q_app q_test_assets)
+  LIBS q_test_support q_table_environment q_app q_test_assets)

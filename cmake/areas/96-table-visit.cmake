@@ -2,7 +2,5 @@
 # own stand-ups with their notices, on a headless table with a stepped clock.
 quintara_test(table_visit
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/table/TableVisitTest.cpp
-  LIBS q_app q_test_assets)
+  LIBS q_test_support q_table_environment q_app q_test_assets)

@@ -2,10 +2,8 @@
 # table against the loopback dealer, and their looks on a headless table with a stepped clock.
 quintara_test(table_panels
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/e2e/HandDriver.cpp
     tests/panels/TablePanelsTest.cpp
     tests/panels/PanelLooksTest.cpp
-  LIBS q_dealer_peer q_app q_test_assets
+  LIBS q_test_support q_table_environment q_dealer_peer q_app q_test_assets
   LABELS threads)

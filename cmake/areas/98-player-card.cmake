@@ -3,14 +3,12 @@
 # and their looks on a headless table.
 quintara_test(player_card
   SOURCES
-    tests/model/TableFixture.cpp
-    tests/table/TableTestEnvironment.cpp
     tests/e2e/HandDriver.cpp
     tests/jni/TestJvm.cpp
     tests/peer/WebServicePeer.cpp
     tests/cards/PlayerCardTest.cpp
     tests/cards/CardLooksTest.cpp
-  LIBS q_dealer_peer q_app q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
+  LIBS q_test_support q_table_environment q_dealer_peer q_app q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
   ENV ${quintara_jvm_asan_env}
   LABELS threads)
 add_dependencies(test_player_card jni_test_classes)

@@ -77,6 +77,7 @@ quintara_library(app
     Classes/gamescene/PlayerNode.cpp
     Classes/gamescene/GiveCoinNode.cpp
     Classes/gamescene/FantasyArrangement.cpp
+    Classes/gamescene/BoardArrangement.cpp
     Classes/gamescene/FantasyFoulTipDialog.cpp
     Classes/gamescene/FantasyLayer.cpp
     Classes/gamescene/MainGameLayer.cpp
@@ -236,7 +237,10 @@ quintara_library(app
     # helpers that name the user, call the screens or fill the remote-picture node, and those that
     # stand on them
     Classes/utils/VespraUtil.cpp
-    Classes/utils/PokerUtilNodes.cpp
+    # the card rules with the card-node helpers of the table screens, and the hand-type grouping
+    # built on them
+    Classes/utils/PokerUtil.cpp
+    Classes/utils/FantasyPokerTypeData.cpp
     Classes/utils/OSUtil.cpp
     Classes/utils/TimeUtil.cpp
     Classes/utils/JavaNatives.cpp

@@ -1,4 +1,4 @@
-# Classes/utils: the card rules (with the card record, Classes/model/Poker), the crash, photo and
+# Classes/utils: the row rules (with the card record, Classes/model/Poker), the crash, photo and
 # purchase bridges to the app's Java side, the settings (with the stake choice they restore,
 # Classes/manager/StakeSelectManager), and the number, time, JSON, layout and label helpers.
 quintara_library(utils
@@ -18,8 +18,6 @@ quintara_library(utils
     Classes/model/Poker.h
     Classes/utils/PokerRow.cpp
     Classes/utils/RowStrength.cpp
-    Classes/utils/PokerUtil.cpp
-    Classes/utils/FantasyPokerTypeData.cpp
     Classes/utils/LabelData.cpp
     Classes/utils/LayoutUtil.cpp
     Classes/utils/ObserverUtil.cpp

@@ -12,9 +12,11 @@
 #include "resources/RUtils.h"
 #include "utils/Screen.h"
 #include "support/PhoneWindow.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 namespace apptest {
@@ -38,8 +40,8 @@ class AppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        char pattern[] = "/tmp/app-XXXXXX";
-        folder() = std::string(::mkdtemp(pattern)) + "/";
+        temporary_ = std::make_unique<testsupport::TemporaryFolder>("app");
+        folder() = temporary_->path();
         engine::FileUtils::getInstance()->setWritablePath(folder());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         std::mutex mutex;
@@ -51,7 +53,10 @@ public:
         engine::Log::setSink(nullptr);
         RUtils::getInstance()->init();
     }
-    void TearDown() override { std::filesystem::remove_all(folder()); }
+    void TearDown() override { temporary_.reset(); }
+
+private:
+    std::unique_ptr<testsupport::TemporaryFolder> temporary_;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);

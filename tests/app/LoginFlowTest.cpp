@@ -234,7 +234,7 @@ TEST_P(LoginLayoutTest, ScreenRatioChoosesTheBackgroundAndTheOffsets)
 INSTANTIATE_TEST_SUITE_P(Ratios, LoginLayoutTest,
                          ::testing::Values(LayoutCase{"wide", 1024, 614, true}, LayoutCase{"limit", 900, 614, true},
                                            LayoutCase{"narrow", 1024, 768, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LoginFlowTest, GuestButtonOnlyWhileUnboundAndTheLoadingTextCycles)
 {
@@ -491,4 +491,4 @@ INSTANTIATE_TEST_SUITE_P(Codes, BatchFailureTest,
                                            BatchFailureCase{"ServerInvalid", 4, NOTICE_SERVER_INVALID},
                                            BatchFailureCase{"Upgrade", 5, NOTICE_FORCE_UPDATE},
                                            BatchFailureCase{"Refused", 7, NOTICE_NETWORK_ERROR}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

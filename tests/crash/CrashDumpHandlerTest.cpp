@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 #include "platform/CrashDumpHandler.h"
+#include "support/TemporaryFolder.h"
 #include "utils/ExceptionHandler.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::string makeFolder() {
-    char pattern[] = "/tmp/quintara-crash-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return made ? made : "";
-}
 
 std::vector<std::string> dumpsIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -45,13 +40,6 @@ std::string readFile(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-void removeFolder(const std::string& folder) {
-    for (const std::string& name : dumpsIn(folder)) {
-        unlink((folder + "/" + name).c_str());
-    }
-    rmdir(folder.c_str());
 }
 
 // Runs `crash` in a child that installed the handler; returns the child's wait status.
@@ -104,8 +92,10 @@ TEST(CrashDumpHandler, EachCrashLeavesExactlyOneDumpAndTheProcessStillDiesOfItsS
     };
     for (const CrashCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string folder = makeFolder();
-        const std::string ignored = makeFolder();
+        const testsupport::TemporaryFolder folderFolder("quintara-crash");
+        const std::string folder = folderFolder.path();
+        const testsupport::TemporaryFolder ignoredFolder("quintara-crash");
+        const std::string ignored = ignoredFolder.path();
         const int status = runCrashingChild(folder, ignored, c.crash);
 
         ASSERT_TRUE(WIFSIGNALED(status));
@@ -119,13 +109,12 @@ TEST(CrashDumpHandler, EachCrashLeavesExactlyOneDumpAndTheProcessStillDiesOfItsS
         const size_t backtrace = dump.find("\nbacktrace:\n");
         ASSERT_NE(std::string::npos, backtrace) << dump;
         EXPECT_NE(std::string::npos, dump.find("[0x", backtrace)) << dump;
-        removeFolder(folder);
-        removeFolder(ignored);
     }
 }
 
 TEST(CrashDumpHandler, DumpGivesTheFaultAddress) {
-    const std::string folder = makeFolder();
+    const testsupport::TemporaryFolder folderFolder("quintara-crash");
+    const std::string folder = folderFolder.path();
     const unsigned long long page = guardPage();
     const int status = runCrashingChild(folder, folder, [page] { *reinterpret_cast<volatile int*>(page + 8) = 1; });
 
@@ -135,12 +124,13 @@ TEST(CrashDumpHandler, DumpGivesTheFaultAddress) {
     std::ostringstream address;
     address << "address: 0x" << std::hex << page + 8 << "\n";
     EXPECT_NE(std::string::npos, readFile(folder + "/" + dumps[0]).find(address.str()));
-    removeFolder(folder);
 }
 
 TEST(CrashDumpHandler, StartUpInstallWritesIntoTheWritableFolderOnce) {
-    const std::string writable = makeFolder();
-    const std::string later = makeFolder();
+    const testsupport::TemporaryFolder writableFolder("quintara-crash");
+    const std::string writable = writableFolder.path();
+    const testsupport::TemporaryFolder laterFolder("quintara-crash");
+    const std::string later = laterFolder.path();
     const pid_t pid = fork();
     if (pid == 0) {
         engine::FileUtils::getInstance()->setWritablePath(writable);
@@ -156,6 +146,4 @@ TEST(CrashDumpHandler, StartUpInstallWritesIntoTheWritableFolderOnce) {
     EXPECT_EQ(SIGABRT, WTERMSIG(status));
     EXPECT_EQ(1u, dumpsIn(writable).size());
     EXPECT_TRUE(dumpsIn(later).empty());
-    removeFolder(writable);
-    removeFolder(later);
 }

@@ -298,7 +298,7 @@ TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, PeerFaultTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FaultCase>& test) { return std::string(test.param.name); });
 
 // The lost connection's notice beyond its first Reconnect.
 class LostConnectionTest : public FaultTable {
@@ -508,7 +508,7 @@ TEST_P(ServerErrorTest, MidHandTheTableAnswersTheCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, ServerErrorTest, testing::ValuesIn(kErrors),
-                         [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ErrorCase>& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace faults

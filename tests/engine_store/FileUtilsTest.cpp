@@ -1,8 +1,8 @@
 #include "engine/FileUtils.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,18 +15,16 @@ using engine::FileUtils;
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/fileutils-XXXXXX";
-        root = std::string(::mkdtemp(pattern)) + "/";
         files.setAssetRoot(root);
     }
-    void TearDown() override { fs::remove_all(root); }
 
     void write(const std::string& relative, const std::string& bytes) {
         fs::create_directories(fs::path(root + relative).parent_path());
         std::ofstream(root + relative, std::ios::binary) << bytes;
     }
 
-    std::string root;
+    testsupport::TemporaryFolder folder{"fileutils"};
+    std::string root = folder.path();
     FileUtils files;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "support/FileSizeLimit.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,6 @@ using engine::UserDefault;
 class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/userdefault-XXXXXX";
-        folder = std::string(::mkdtemp(pattern)) + "/";
         path = folder + UserDefault::kFileName;
         engine::Log::setSink([this](const std::string& line) {
             std::lock_guard<std::mutex> lock(logMutex);
@@ -39,7 +38,6 @@ protected:
     }
     void TearDown() override {
         engine::Log::setSink({});
-        fs::remove_all(folder);
     }
 
     std::vector<std::string> logLines() {
@@ -47,7 +45,8 @@ protected:
         return logged;
     }
 
-    std::string folder;
+    testsupport::TemporaryFolder temporary{"userdefault"};
+    std::string folder = temporary.path();
     std::string path;
     std::mutex logMutex;
     std::vector<std::string> logged;

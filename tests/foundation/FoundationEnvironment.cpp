@@ -1,10 +1,9 @@
 #include "engine/FileUtils.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <memory>
 
 namespace {
 
@@ -12,14 +11,13 @@ namespace {
 class FoundationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/foundation-XXXXXX";
-        folder_ = std::string(::mkdtemp(pattern)) + "/";
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        folder_ = std::make_unique<testsupport::TemporaryFolder>("foundation");
+        engine::FileUtils::getInstance()->setWritablePath(folder_->path());
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override { folder_.reset(); }
 
 private:
-    std::string folder_;
+    std::unique_ptr<testsupport::TemporaryFolder> folder_;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new FoundationEnvironment);

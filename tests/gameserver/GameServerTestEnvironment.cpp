@@ -6,12 +6,11 @@
 #include "engine/Scene.h"
 #include "utils/Screen.h"
 #include "support/PhoneWindow.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <memory>
 
 namespace {
 
@@ -20,9 +19,8 @@ namespace {
 class GameServerTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/gameserver-XXXXXX";
-        folder_ = std::string(::mkdtemp(pattern)) + "/";
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        folder_ = std::make_unique<testsupport::TemporaryFolder>("gameserver");
+        engine::FileUtils::getInstance()->setWritablePath(folder_->path());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         engine::Director* director = engine::Director::getInstance();
@@ -35,11 +33,11 @@ public:
     }
     void TearDown() override {
         engine::Director::getInstance()->purge();
-        std::filesystem::remove_all(folder_);
+        folder_.reset();
     }
 
 private:
-    std::string folder_;
+    std::unique_ptr<testsupport::TemporaryFolder> folder_;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GameServerTestEnvironment);

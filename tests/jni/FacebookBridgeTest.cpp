@@ -20,7 +20,6 @@ protected:
         engine::Director::getInstance()->mainLoop(1.0f / 60);
     }
     void TearDown() override {
-        FacebookUtil* facebook = FacebookUtil::getInstance();
         facebook->registerOnLoginSucceedListener({});
         facebook->registerOnLoginFailedListener({});
         facebook->registerOnSessionClosedListener({});

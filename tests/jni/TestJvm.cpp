@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "platform/Jni.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace testjvm {
@@ -185,16 +187,14 @@ std::vector<std::string> takeCallsOf(const char* className) {
 class WritableFolder : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/quintara-jni-XXXXXX";
-        const char* folder = mkdtemp(pattern);
-        ASSERT_NE(nullptr, folder);
-        folder_ = folder;
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        folder_ = std::make_unique<testsupport::TemporaryFolder>("quintara-jni");
+        ASSERT_FALSE(folder_->path().empty());
+        engine::FileUtils::getInstance()->setWritablePath(folder_->path());
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override { folder_.reset(); }
 
 private:
-    std::string folder_;
+    std::unique_ptr<testsupport::TemporaryFolder> folder_;
 };
 
 ::testing::Environment* const writableFolder = ::testing::AddGlobalTestEnvironment(new WritableFolder);

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MISSION_TYPE_DAILY},
         OpeningCase{"OnlyRewardedOpensEvent", Json::array({mission(1, 1, 1, 3)}), Json::array(),
                     Json::array({mission(2, 1, 1, 4)}), MISSION_TYPE_EVENT}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MissionDialogTest, NoMissionsOpensTheEmptyEventPage)
 {
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, RewardTest,
     ::testing::Values(RewardCase{"Success", {{"errorcode", 0}, {"allcoin", 3500}}, 3500, true},
                       RewardCase{"Refused", {{"errorcode", 2}}, 1000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MissionDialogTest, EventRowCountsDownAndVanishesInTheFrameItRunsOut)
 {

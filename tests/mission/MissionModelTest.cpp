@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"NoErrorCode", {{"allcoin", 5}}, false, 1000, MISSION_STATE_CLAIMABLE, nullptr},
         ClaimCase{"SuccessWithoutTotal", {{"errorcode", 0}}, false, 1000, MISSION_STATE_REWARDED, "without allcoin"},
         ClaimCase{"Dropped", Json::object(), true, 1000, MISSION_STATE_CLAIMABLE, "MissionModel Fail"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MissionModelTest, ClaimOfAMissionInNoListStillSetsTheChips)
 {

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ScrollTest,
                                            ScrollCase{"RowFarDownIsCentred", 10, 979 - 1780 + 213},
                                            ScrollCase{"RowNearTheEndShowsTheEnd", 18, 0},
                                            ScrollCase{"NoneClaimableStays", -1, -700}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MissionPageTest, ClaimOutcomeReachesOnlyTheRowsOfThatMission)
 {

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CacheCase{"NoTerminator", lengthPrefix(15) + "{\"cfg_gift\":[]}"},
                       CacheCase{"NotJson", lengthPrefix(6) + "hello" + std::string(1, '\0')},
                       CacheCase{"NotAnObject", lengthPrefix(4) + "[1]" + std::string(1, '\0')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ConfigModelTest, AWellFormedMinimalCacheLoadsAsEmptyTables)
 {

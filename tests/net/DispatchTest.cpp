@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"Code4WithText", Mode::Normal, withCode(4, "Down"), {"note:server_custom_str:Down"}},
         DispatchCase{"Code5", Mode::Normal, withCode(5), {"note:force_upgrade"}},
         DispatchCase{"Code5WithText", Mode::Normal, withCode(5, "Update"), {"note:server_custom_str:Update"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class ReplyContentTest : public NetTest {};
 
@@ -180,4 +180,4 @@ INSTANTIATE_TEST_SUITE_P(
                       {"a:failed:loadBeforeIn", "b:failed:loadFriend", "login:failed", "note:network_error"}},
         LoginLoadCase{"NotJson", Mode::NotJson, 0,
                       {"a:failed:loadBeforeIn", "b:failed:loadFriend", "login:failed", "note:network_error"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"loadUserCoin", "loadFriendRequest", "loadFriend", "loadFriend", "loadGift",
                                 "loadMessage", "loadMission", "loadAfterDesk", "loadFriend", "loadInvite"}},
                       FlagCase{"AboveTheTable", 0x400, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(NetTest, MissionReloadAsksForLocaleZero)
 {
@@ -93,4 +93,4 @@ INSTANTIATE_TEST_SUITE_P(Where, PollingTest,
                                            PollCase{"PrivateFourteenTable", true, 3, 4, false, true},
                                            PollCase{"BeforeLogin", false, 2, 0, false, false},
                                            PollCase{"Background", true, 2, 0, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewardCase{"Taken", {{"rewards", {{"1", 100}}}, {"logindays", 1}, {"reward", 0}}, {100, -1, -1, -1, -1}, 1, 0,
                    true},
         RewardCase{"Missing", Json::object(), {-1, -1, -1, -1, -1}, -1, -1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameModelTest, EventsSetTheStoreAndQueuePostersByPriority)
 {

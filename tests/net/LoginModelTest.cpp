@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoginReplyCase{"NoSession", Mode::Normal, {{"errorcode", 0}, {"userid", 31}}, {"login:failed"}, false},
         LoginReplyCase{"NotJson", Mode::NotJson, Json::object(), {"login:failed"}, false},
         LoginReplyCase{"TransferFailure", Mode::Drop, Json::object(), {"login:failed", "note:network_error"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LoginTest, SuccessSendsTheEightCommandLoadingBatchAndSetsTheClock)
 {

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransferFault{"StallBelowLowSpeed", peer::WebServicePeer::Mode::Stall, false, 100000, 1, 10000, 4u << 20},
         TransferFault{"TrickleHitsOverallTimeout", peer::WebServicePeer::Mode::Trickle, false, 1, 20, 1500,
                       4u << 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PipelineTest, ReplyOfABatchSentBeforeResetIsDropped)
 {

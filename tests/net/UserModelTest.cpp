@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BestHandCase{"BadSuit", {3, 14, 4, 2}, {}}, BestHandCase{"BadRank", {3, 14, 2, 1}, {}},
                       BestHandCase{"TrailingOdd", {3, 14, 2}, {{3, 14}}}, BestHandCase{"Missing", Json(), {}},
                       BestHandCase{"SuitPastInt32", {3, 14, 4294967298LL, 9}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UserModelTest, LobbyInfoFillsTheRecordWithDefaultsAndExactBigNumbers)
 {

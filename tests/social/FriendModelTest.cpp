@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FriendBestHandTest,
                                            FriendHandCase{"SuitFour", withCard(20, 4), 0},
                                            FriendHandCase{"RankOne", withCard(1, 1), 0},
                                            FriendHandCase{"RankFifteen", withCard(25, 15), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FriendModelTest, RequestsTurnNewOnEveryReloadAndAnAnswerEndsTheirCount)
 {

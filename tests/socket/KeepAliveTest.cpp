@@ -51,7 +51,7 @@ std::unique_ptr<UserSyncResponse> syncOfType(int type) {
 }
 
 // Records what a filter passes on.
-class RecordingNext : public mina::NextFilter {
+class RecordingNext final : public mina::NextFilter {
 public:
     void beforeAdd(IOSession*) override { ++beforeAdds; }
     void sendMessage(IOSession*, void*) override {}

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"Drop", CollectorPeer::Mode::Drop, false, "curl errorcode = "},
                       ReplyCase{"Trickle", CollectorPeer::Mode::Trickle, false, "curl errorcode = 28"},
                       ReplyCase{"EndlessBody", CollectorPeer::Mode::Endless, false, "curl errorcode = 23"}),
-    [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReplyCase>& test) { return std::string(test.param.name); });
 
 TEST_F(SenderTest, IdenticalEnvelopesAreEachDeliveredOldestFirst)
 {

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         SignCase{"NestedObjectsSortAtEveryLevel", R"({"z":{"b":"2","a":"1"},"y":["q",{"d":4,"c":3}]})",
                  "q#3#4#1#2"},
         SignCase{"HashInAValueIsNotMarked", R"({"a":"x#y"})", "x#y"}),
-    [](const ::testing::TestParamInfo<SignCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SignCase>& test) { return std::string(test.param.name); });
 
 TEST(Signing, SortDropsBooleansAndNullsAndKeepsTheFirstOfEachName)
 {

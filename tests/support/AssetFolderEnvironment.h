@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "resources/RUtils.h"
 #include "utils/Screen.h"
+#include "support/TemporaryFolder.h"
 
 namespace testsupport {
 
@@ -25,9 +25,8 @@ public:
     AssetFolderEnvironment(std::string prefix, Screens screens) : prefix_(std::move(prefix)), screens_(screens) {}
 
     void SetUp() override {
-        std::string pattern = "/tmp/" + prefix_ + "-XXXXXX";
-        folder_ = std::string(::mkdtemp(pattern.data())) + "/";
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        folder_ = std::make_unique<TemporaryFolder>(prefix_);
+        engine::FileUtils::getInstance()->setWritablePath(folder_->path());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         if (screens_ == Screens::Yes) {
             engine::Application::setCurrentLanguageCode("en");
@@ -35,12 +34,12 @@ public:
             Screen::init(1024, 614);
         }
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override { folder_.reset(); }
 
 private:
     std::string prefix_;
     Screens screens_;
-    std::string folder_;
+    std::unique_ptr<TemporaryFolder> folder_;
 };
 
 } // namespace testsupport

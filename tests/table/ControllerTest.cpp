@@ -56,10 +56,10 @@ protected:
 TEST_F(ControllerTest, SnapshotEntersTheTableOnceAndKeepsTheEntryChips)
 {
     enterTable();
-    MainGameLayer* layer = controller->getGameLayer();
-    ASSERT_NE(layer, nullptr);
+    MainGameLayer* table = controller->getGameLayer();
+    ASSERT_NE(table, nullptr);
     controller->snapshotResponsed(); // a reconnect only rebuilds
-    EXPECT_EQ(controller->getGameLayer(), layer);
+    EXPECT_EQ(controller->getGameLayer(), table);
     EXPECT_EQ(calls, (std::vector<std::string>{"snapshotResponsed()", "snapshotResponsed()"}));
 }
 
@@ -67,16 +67,16 @@ TEST_F(ControllerTest, SnapshotFramesTheBoardsOfFantasylandPlayersOnlyAtThePinea
 {
     other->setInFantasy(true);
     enterTable();
-    MainGameLayer* layer = controller->getGameLayer();
-    auto framed = [layer](const Player* player) {
-        return layer->getPokerSlotsNode(player->getClientSeat())->getFantasyFrameSprite(0)->isVisible();
+    MainGameLayer* table = controller->getGameLayer();
+    auto framed = [table](const Player* player) {
+        return table->getPokerSlotsNode(player->getClientSeat())->getFantasyFrameSprite(0)->isVisible();
     };
     EXPECT_TRUE(framed(other));
     EXPECT_FALSE(framed(user));
     EXPECT_FALSE(controller->isFantasyVisible());
 
     desk->setGameType(GAME_TYPE_FOURTEEN);
-    layer->showSnapShotResult();
+    table->showSnapShotResult();
     EXPECT_FALSE(framed(other));
 }
 

@@ -133,12 +133,12 @@ protected:
     // The lobby as its slide in leaves it: in the running scene, its entrance finished, showing the
     // queued notices. (Tests that read the queue itself only make the layer.)
     HallLayer* showLobby() {
-        HallLayer* layer = hall->getHallLayer();
-        if (layer->getParent() == nullptr) {
-            scene->addChild(layer);
+        HallLayer* lobby = hall->getHallLayer();
+        if (lobby->getParent() == nullptr) {
+            scene->addChild(lobby);
         }
-        layer->showFinished();
-        return layer;
+        lobby->showFinished();
+        return lobby;
     }
     static Json serverReply(unsigned short port, int inDesk = 0) {
         return {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", port}, {"inDesk", inDesk}};

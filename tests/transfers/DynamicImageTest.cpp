@@ -124,19 +124,19 @@ TEST_F(DynamicImageTest, OnlyResultsForTheNodesIdAndCurrentWishAreTaken)
     DynamicImage* image = shownImage();
     DynamicImage* other = shownImage();
     image->setCurTaskPath(newPicture); // a reused cell now waits for its second picture
-    DownLoadManager* downloads = DownLoadManager::getInstance();
+    DownLoadManager* manager = DownLoadManager::getInstance();
 
     DownLoadTask stale(picturePeer().url("/old"), oldPicture, DynamicImage::KIND_MISSION, image->getImageId());
-    downloads->dealResult(&stale);
+    manager->dealResult(&stale);
     DownLoadTask foreign(picturePeer().url("/new"), newPicture, DynamicImage::KIND_MISSION, other->getImageId());
-    downloads->dealResult(&foreign);
+    manager->dealResult(&foreign);
     DownLoadTask preDownload(picturePeer().url("/new"), newPicture, DynamicImage::KIND_PREDOWNLOAD, -1);
-    downloads->dealResult(&preDownload);
+    manager->dealResult(&preDownload);
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(textureSize(image), engine::Size(100, 100));
 
     DownLoadTask wanted(picturePeer().url("/new"), newPicture, DynamicImage::KIND_MISSION, image->getImageId());
-    downloads->dealResult(&wanted);
+    manager->dealResult(&wanted);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(textureSize(image), engine::Size(20, 20));
     EXPECT_EQ(textureSize(other), engine::Size(100, 100));
