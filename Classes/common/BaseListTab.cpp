@@ -17,3 +17,18 @@ void BaseListTab::refreshList() {}
 void BaseListTab::setTouchRect() {}
 
 void BaseListTab::setBeforeShow() {}
+
+engine::TableView* BaseListTab::initTableView(const engine::Size& size) {
+    setContentSize(size);
+    setIgnoreAnchorPointForPosition(false);
+    engine::TableView* table = engine::TableView::create(this, size);
+    if (table == nullptr) {
+        return nullptr;
+    }
+    table->setDelegate(this);
+    table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setTouchEnabled(true);
+    addChild(table);
+    return table;
+}

@@ -28,4 +28,8 @@ public:
 
 protected:
     BaseListTab() = default;
+
+    // Sizes the page to `size` and adds a vertical, top-down, touchable table of that size that this
+    // page feeds and answers. Returns the table (a child), or nullptr when it cannot be made.
+    engine::TableView* initTableView(const engine::Size& size);
 };

@@ -25,17 +25,10 @@ bool ChatRecordListTab::init()
     if (!BaseListTab::init()) {
         return false;
     }
-    setContentSize(kSize);
-    setIgnoreAnchorPointForPosition(false);
-    tableView_ = engine::TableView::create(this, kSize);
+    tableView_ = initTableView(kSize);
     if (tableView_ == nullptr) {
         return false;
     }
-    tableView_->setDelegate(this);
-    tableView_->setDirection(engine::ScrollView::Direction::VERTICAL);
-    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    tableView_->setTouchEnabled(true);
-    addChild(tableView_);
     tableView_->reloadData();
     return true;
 }
