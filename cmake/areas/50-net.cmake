@@ -5,6 +5,7 @@ find_library(QUINTARA_HTTPLIB NAMES cpp-httplib REQUIRED)
 
 quintara_test(net
   SOURCES
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/net/NetTestSupport.cpp
     tests/net/PipelineTest.cpp

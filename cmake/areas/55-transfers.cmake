@@ -2,6 +2,7 @@
 # picture node that shows their files.
 quintara_test(transfers
   SOURCES
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/PicturePeer.cpp
     tests/peer/WebServicePeer.cpp
     tests/transfers/TransferTestSupport.cpp

@@ -3,6 +3,7 @@
 # order, against the loopback web service and picture host.
 quintara_test(rewards
   SOURCES
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/peer/PicturePeer.cpp
     tests/hall/RewardDialogsTest.cpp

@@ -6,6 +6,7 @@ quintara_test(model
     tests/model/PlayerTest.cpp
     tests/model/PlayerModelTest.cpp
     tests/model/GameDeskModelTest.cpp
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/net/NetTestSupport.cpp
     tests/model/PlayerModelWebTest.cpp

@@ -13,6 +13,7 @@ add_custom_target(stats_test_classes DEPENDS ${quintara_stats_classes}/com/stati
 
 quintara_test(stats
   SOURCES
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/CollectorPeer.cpp
     tests/jni/TestJvm.cpp
     tests/stats/StatsTestSupport.cpp
@@ -28,6 +29,6 @@ target_compile_definitions(test_stats PRIVATE QUINTARA_JNI_CLASSES="${quintara_j
                                               QUINTARA_STATS_CLASSES="${quintara_stats_classes}")
 set_target_properties(test_stats PROPERTIES ENABLE_EXPORTS ON)
 
-quintara_bench(stats SOURCES bench/StatsBench.cpp tests/peer/CollectorPeer.cpp LIBS q_stats ${QUINTARA_HTTPLIB})
+quintara_bench(stats SOURCES bench/StatsBench.cpp tests/peer/LoopbackHttpServer.cpp tests/peer/CollectorPeer.cpp LIBS q_stats ${QUINTARA_HTTPLIB})
 # Nothing in the suite calls the natives itself: pull their object in so the VM finds them.
 target_link_options(test_stats PRIVATE -Wl,--undefined=Java_com_statistics_StatisticsUtil_onFetchAdid)

@@ -14,6 +14,7 @@ quintara_test(app
     tests/app/LoginFlowTest.cpp
     tests/app/LobbyTest.cpp
     tests/jni/TestJvm.cpp
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/peer/CollectorPeer.cpp
     tests/stats/StatsTestSupport.cpp

@@ -2,6 +2,7 @@
 
 quintara_test(mission
   SOURCES
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/net/NetTestSupport.cpp
     tests/mission/MissionEnvironment.cpp

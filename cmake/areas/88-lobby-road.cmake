@@ -6,6 +6,7 @@ quintara_test(table_lobby_road
     tests/peer/GameServerPeer.cpp
     tests/peer/WireBytes.cpp
     tests/peer/ServerMessages.cpp
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/table/LobbyRoadTest.cpp
   LIBS q_test_support q_table_environment q_app q_test_assets ${QUINTARA_HTTPLIB}

@@ -2,7 +2,7 @@
 # libquintara). They grow from the tests' loopback peers and link them.
 # The purchase verifier checks the billing stand-in's signature with libcrypto.
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
-add_library(q_web_peer STATIC tests/peer/WebServicePeer.cpp tests/peer/PurchaseVerifier.cpp)
+add_library(q_web_peer STATIC tests/peer/LoopbackHttpServer.cpp tests/peer/WebServicePeer.cpp tests/peer/PurchaseVerifier.cpp)
 target_include_directories(q_web_peer PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(q_web_peer PUBLIC nlohmann_json::nlohmann_json ${QUINTARA_HTTPLIB} Threads::Threads
   OpenSSL::Crypto)

@@ -3,7 +3,7 @@
 #                                     history open; the thousandth chat line of a visit)
 #   bench_ten_hands                  (peak memory of a ten-hand session)
 # Both drive the table screen through a loopback game server (scripted, or the dealer).
-set(_table_bench_client bench/TableBenchSession.cpp tests/peer/WebServicePeer.cpp)
+set(_table_bench_client bench/TableBenchSession.cpp tests/peer/LoopbackHttpServer.cpp tests/peer/WebServicePeer.cpp)
 
 quintara_bench(table_frame
   SOURCES bench/TableFrameBench.cpp ${_table_bench_client}

@@ -7,6 +7,7 @@ quintara_test(account
     tests/hall/AccountEnvironment.cpp
     tests/hall/CardFaceTest.cpp
     tests/hall/AccountDialogsTest.cpp
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/peer/PicturePeer.cpp
     tests/net/NetTestSupport.cpp

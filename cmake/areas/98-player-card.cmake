@@ -5,6 +5,7 @@ quintara_test(player_card
   SOURCES
     tests/e2e/HandDriver.cpp
     tests/jni/TestJvm.cpp
+    tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/cards/PlayerCardTest.cpp
     tests/cards/CardLooksTest.cpp

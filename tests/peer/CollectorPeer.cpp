@@ -91,9 +91,9 @@ std::string CollectorPeer::signatureOf(const Json& envelope, const std::string& 
 }
 
 CollectorPeer::CollectorPeer(std::string signingKey)
-    : signingKey_(std::move(signingKey)), server_(std::make_unique<httplib::Server>())
+    : signingKey_(std::move(signingKey))
 {
-    server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    http_.server().Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Mode mode;
         int trickleMs;
         {
@@ -159,8 +159,7 @@ CollectorPeer::CollectorPeer(std::string signingKey)
             return;
         }
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    http_.start();
 }
 
 CollectorPeer::~CollectorPeer()
@@ -170,17 +169,12 @@ CollectorPeer::~CollectorPeer()
         stopping_ = true;
     }
     changed_.notify_all();
-    // A stop before the listen loop has begun is lost, and the loop would then never end.
-    while (!server_->is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    server_->stop();
-    thread_.join();
+    http_.stop();
 }
 
 std::string CollectorPeer::url() const
 {
-    return "http://127.0.0.1:" + std::to_string(port_) + PATH;
+    return "http://127.0.0.1:" + std::to_string(http_.port()) + PATH;
 }
 
 CollectorPeer::Received CollectorPeer::check(const std::string& path, const std::string& contentType,

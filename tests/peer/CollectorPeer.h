@@ -2,17 +2,12 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-namespace httplib {
-class Server;
-}
+#include "peer/LoopbackHttpServer.h"
 
 namespace peer {
 
@@ -50,7 +45,7 @@ public:
     CollectorPeer(const CollectorPeer&) = delete;
     CollectorPeer& operator=(const CollectorPeer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return http_.port(); }
     std::string url() const;
 
     void setMode(Mode mode);
@@ -72,9 +67,7 @@ private:
     bool waitWhileStalled();
 
     std::string signingKey_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
-    int port_ = 0;
+    LoopbackHttpServer http_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

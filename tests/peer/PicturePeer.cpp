@@ -8,9 +8,9 @@ namespace peer {
 
 const char* const PicturePeer::UPLOAD_PATH = "/vespra/service/uploadIcon.php";
 
-PicturePeer::PicturePeer() : server_(std::make_unique<httplib::Server>())
+PicturePeer::PicturePeer()
 {
-    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    http_.server().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         recordRequest(request.path);
         Reply reply;
         {
@@ -46,7 +46,7 @@ PicturePeer::PicturePeer() : server_(std::make_unique<httplib::Server>())
         }
     });
     // Also as the forward proxy of any host's upload address, for callers whose address is fixed.
-    server_->Post(R"((http://[^/]+)?/vespra/service/uploadIcon\.php)", [this](const httplib::Request& request,
+    http_.server().Post(R"((http://[^/]+)?/vespra/service/uploadIcon\.php)", [this](const httplib::Request& request,
                                                                                httplib::Response& response,
                                                                                const httplib::ContentReader& reader) {
         recordRequest(request.path);
@@ -66,8 +66,7 @@ PicturePeer::PicturePeer() : server_(std::make_unique<httplib::Server>())
         uploads_.push_back(parts);
         response.set_content(uploadReply_, "text/html");
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    http_.start();
 }
 
 PicturePeer::~PicturePeer()
@@ -77,17 +76,12 @@ PicturePeer::~PicturePeer()
         stopping_ = true;
     }
     changed_.notify_all();
-    // A stop before the listen loop has begun is lost, and the loop would then never end.
-    while (!server_->is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    server_->stop();
-    thread_.join();
+    http_.stop();
 }
 
 std::string PicturePeer::url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return "http://127.0.0.1:" + std::to_string(http_.port()) + path;
 }
 
 void PicturePeer::setReply(const std::string& path, const Reply& reply)

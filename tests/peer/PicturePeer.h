@@ -3,15 +3,10 @@
 #include <condition_variable>
 #include <cstddef>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-}
+#include "peer/LoopbackHttpServer.h"
 
 namespace peer {
 
@@ -46,7 +41,7 @@ public:
     PicturePeer(const PicturePeer&) = delete;
     PicturePeer& operator=(const PicturePeer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return http_.port(); }
     // "http://127.0.0.1:<port>" + path.
     std::string url(const std::string& path) const;
 
@@ -63,9 +58,7 @@ private:
     void recordRequest(const std::string& path);
     bool waitUntilStopping(int milliseconds);
 
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
-    int port_ = 0;
+    LoopbackHttpServer http_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

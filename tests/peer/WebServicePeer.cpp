@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cctype>
 #include <cstdio>
+#include <thread>
 
 #include <httplib.h>
 
@@ -75,9 +76,9 @@ std::string WebServicePeer::urlEncode(const std::string& text)
     return out;
 }
 
-WebServicePeer::WebServicePeer() : server_(std::make_unique<httplib::Server>())
+WebServicePeer::WebServicePeer()
 {
-    server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    http_.server().Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Received got;
         got.path = request.path;
         got.contentType = request.get_header_value("Content-Type");
@@ -150,9 +151,7 @@ WebServicePeer::WebServicePeer() : server_(std::make_unique<httplib::Server>())
         }
         response.set_content(answer(got.json), "application/json");
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // The socket listens from bind on; early connections wait in its backlog.
+    http_.start();
 }
 
 WebServicePeer::~WebServicePeer()
@@ -162,17 +161,12 @@ WebServicePeer::~WebServicePeer()
         stopping_ = true;
     }
     changed_.notify_all();
-    // A stop before the listen loop has begun is lost, and the loop would then never end.
-    while (!server_->is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    server_->stop();
-    thread_.join();
+    http_.stop();
 }
 
 std::string WebServicePeer::url() const
 {
-    return "http://127.0.0.1:" + std::to_string(port_) + PATH;
+    return "http://127.0.0.1:" + std::to_string(http_.port()) + PATH;
 }
 
 void WebServicePeer::setHandler(const std::string& className, const std::string& method, Handler handler)

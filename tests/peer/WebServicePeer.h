@@ -7,16 +7,12 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "peer/ClosedPort.h"
-
-namespace httplib {
-class Server;
-}
+#include "peer/LoopbackHttpServer.h"
 
 namespace peer {
 
@@ -61,7 +57,7 @@ public:
 
     static const char* const PATH;
 
-    int port() const { return port_; }
+    int port() const { return http_.port(); }
     std::string url() const;
 
     void setHandler(const std::string& className, const std::string& method, Handler handler);
@@ -93,9 +89,7 @@ private:
     void encodeStrings(Json& node) const;
     void waitForRelease();
 
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
-    int port_ = 0;
+    LoopbackHttpServer http_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
