@@ -195,10 +195,10 @@ TEST_F(PurchaseTest, LostVerificationSurvivesARestartAndIsCreditedOnce)
     // Back to login and in again: the billing side delivers the unconfirmed purchase again at
     // initPurchase, and the kept verification is sent again too.
     store()->clearData();
+    EXPECT_NE(std::string::npos, pendingSetting().find("originalData")) << "kept across the restart";
     webPeer().setMode(peer::WebServicePeer::Mode::Normal);
     EXPECT_EQ(1, countCalls(login(), "initPurchase"));
     store()->startUpdate();
-    EXPECT_EQ(1u, store()->pendingVerifyCount());
     ASSERT_TRUE(framesUntil([] {
         return store()->pendingVerifyCount() == 0 && testjvm::billing::unconfirmedCount() == 0;
     }));
