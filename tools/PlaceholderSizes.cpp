@@ -158,6 +158,23 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/tutorial/guidance_bg.png", 502, 200},
         {"image/en/hallscene/tutorial/guidance_compare_bg_center.png", 30, 114},
         {"image/en/hallscene/tutorial/guidance_compare_bg_right.png", 30, 88},
+        // The tutorial's arrow and mascot, and the start prompt at its content size.
+        {"image/en/hallscene/tutorial/arrow.png", 50, 60},
+        {"image/en/hallscene/tutorial/decoration_vespra.png", 150, 180},
+        {"image/en/hallscene/tutorial/decoration_poker.png", 180, 140},
+        {"image/en/hallscene/tutorial/welcome_bg.png", 680, 398},
+
+        // Rules dialog: the frame with its cap insets, the section headings and the royalty table's
+        // frame; the table's grid pieces are 34 high (header) and 42 high (body), two wide.
+        {"image/en/hallscene/rules/bg.png", 1002, 646},
+        {"image/en/hallscene/rules/card_type_bg.png", 80, 517},
+        {"image/en/hallscene/rules/", 240, 34},
+        {"image/en/hallscene/rules/pineapple_icon.png", 200, 60},
+        {"image/en/gamescene/dialog/card_type_line1.png", 2, 34},
+        {"image/en/gamescene/dialog/card_type_line3.png", 2, 34},
+        {"image/en/gamescene/dialog/card_type_line2.png", 2, 42},
+        {"image/en/gamescene/dialog/card_type_line4.png", 2, 42},
+        {"image/en/btn/detail_arrow_", 60, 80},
 
         // Character maps: glyph width x sixteen cells.
         {"image/en/gamescene/account/chips_num.png", 16 * 18, 22},

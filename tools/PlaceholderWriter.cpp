@@ -333,7 +333,8 @@ bool tableBadge(const std::string& path, const std::string& stem, std::string& w
     }
     if (startsWith(stem, "card_type_") && std::isdigit(static_cast<unsigned char>(stem[10]))) {
         const bool result = contains(path, "/result/");
-        words = handTypeName(result ? numberIn(stem) : numberIn(stem) - 1);
+        // The result labels are numbered by category; the royalty tables list the types strongest first.
+        words = handTypeName(result ? numberIn(stem) : 10 - numberIn(stem));
         plate = {40, 40, 70, 230};
         return !words.empty();
     }

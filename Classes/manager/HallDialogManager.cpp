@@ -24,7 +24,7 @@
 #include "manager/StakeSelectManager.h"
 #include "manager/StoreManager.h"
 #include "mission/MissionDialog.h"
-#include "tutorial/RulesDialog.h"
+#include "rules/RulesDialog.h"
 #include "tutorial/StartTutorialDialog.h"
 #include "utils/LayoutUtil.h"
 

@@ -1,5 +1,14 @@
 #pragma once
 
+namespace engine {
+class Node;
+}
+
+// The two lessons; the same numbers are the type of the completion report and the suffix of the
+// locally stored finished key.
+constexpr int TUTORIAL_TYPE_PINEAPPLE = 1;
+constexpr int TUTORIAL_TYPE_FANTASY = 2;
+
 // The scripted tutorial's controller: it owns the lobby's tutorial dialog.
 class TutorialManager {
 public:
@@ -8,11 +17,16 @@ public:
     TutorialManager(const TutorialManager&) = delete;
     TutorialManager& operator=(const TutorialManager&) = delete;
 
+    // Opens a lesson over the parent. The lessons come with the tutorial table; until then there is
+    // nothing to open.
+    void initTutorialiDalog(int /*type*/, engine::Node* /*parent*/) {}
     // Closes the tutorial dialog when one exists. The dialog comes with the tutorial; until then
     // there is none to close.
     void hideDialog() {}
     // The tutorial dialog exists and is visible.
     bool isVisible() const { return false; }
+    // Closes the tutorial's back menu when the dialog is visible and the menu is up.
+    void hideGameBackDialog() {}
     // The lobby was left: its tutorial dialog is forgotten.
     void quit() {}
 

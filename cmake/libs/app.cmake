@@ -140,8 +140,18 @@ quintara_library(app
     Classes/manager/MissionManager.cpp
     # the tutorial
     Classes/tutorial/TutorialManager.cpp
-    Classes/tutorial/RulesDialog.cpp
     Classes/tutorial/StartTutorialDialog.cpp
+    Classes/tutorial/ArrowNode.cpp
+    Classes/tutorial/TutorialTipNode.cpp
+    Classes/tutorial/TutorialSendPokerNode.cpp
+    Classes/tutorial/TutorialFantasyLayer.cpp
+    # the rules help
+    Classes/rules/RulesDialog.cpp
+    Classes/rules/PineappleNode.cpp
+    Classes/rules/PineappleFirstNode.cpp
+    Classes/rules/PineappleSecondNode.cpp
+    Classes/rules/CardTypeNode.cpp
+    Classes/rules/RoyaltiesNode.cpp
     # the models of the web service and of the table
     Classes/model/BaseModel.cpp
     Classes/model/FlagModel.cpp
