@@ -10,7 +10,7 @@ set(quintara_desktop_java
 set(quintara_desktop_classes ${CMAKE_BINARY_DIR}/desktop-classes)
 add_custom_command(
   OUTPUT ${quintara_desktop_classes}/.compiled
-  COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -d ${quintara_desktop_classes} ${quintara_desktop_java}
+  COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -XDstringConcat=inline -d ${quintara_desktop_classes} ${quintara_desktop_java}
   COMMAND ${CMAKE_COMMAND} -E touch ${quintara_desktop_classes}/.compiled
   DEPENDS ${quintara_desktop_java}
   COMMENT "Compiling the desktop Java side")
