@@ -275,6 +275,7 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
     wire_.setReply(19000, [this](const PeerFrame& frame) { return onReady(frame); });
     wire_.setReply(23000, [this](const PeerFrame& frame) { return onChat(frame); });
     wire_.setReply(24000, [this](const PeerFrame& frame) { return onGift(frame); });
+    wire_.setReply(18000, [this](const PeerFrame& frame) { return onQuit(frame); });
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
@@ -616,6 +617,19 @@ DealerPeer::Bytes DealerPeer::onReady(const PeerFrame&) {
     return ServerMessages::ready(user->seat, user->uid);
 }
 
+// The user leaves the table; the table tells it so (a scripted seat would take over in a hand).
+DealerPeer::Bytes DealerPeer::onQuit(const PeerFrame&) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Seat* user = userSeat();
+    if (user == nullptr) {
+        problem("a quit request from nobody seated");
+        return {};
+    }
+    userLeft_ = true;
+    joined_ = false;
+    return ServerMessages::quitDesk(user->seat, user->uid, 0);
+}
+
 // The request header (user id, session text), then the line.
 DealerPeer::Bytes DealerPeer::onChat(const PeerFrame& frame) {
     const std::vector<uint8_t>& body = frame.body;
@@ -831,6 +845,11 @@ bool DealerPeer::waitForHands(int count, std::chrono::milliseconds timeout) {
 bool DealerPeer::handRunning() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return round_ > 0;
+}
+
+bool DealerPeer::userLeft() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return userLeft_;
 }
 
 bool DealerPeer::userReady() const {

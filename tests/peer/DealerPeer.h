@@ -116,6 +116,8 @@ public:
     void sendAddFriend(int fromUid);
 
     bool handRunning() const;
+    // The user asked to leave the table (and was told it left).
+    bool userLeft() const;
     // The user asked to be ready since the last hand.
     bool userReady() const;
     int round() const; // 1-5 during a hand, 0 between hands
@@ -155,6 +157,7 @@ private:
     Bytes onReady(const PeerFrame& frame);
     Bytes onChat(const PeerFrame& frame);
     Bytes onGift(const PeerFrame& frame);
+    Bytes onQuit(const PeerFrame& frame);
     Bytes giftBytes(int fromUid, int toUid, int giftId); // under the lock; empty when not both seated
     void problem(const std::string& text);
     bool scripted(const Seat& seat) const;
@@ -182,6 +185,7 @@ private:
     std::vector<HandRecord> hands_;
     std::vector<std::string> problems_;
     bool joined_ = false;
+    bool userLeft_ = false;
     // Last, so that its thread stops before the state its replies use goes away.
     GameServerPeer wire_;
 };
