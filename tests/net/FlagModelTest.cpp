@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "app/VespraManager.h"
 #include "model/FlagModel.h"
@@ -126,4 +130,29 @@ TEST_F(NetTest, AReplyHandledWithinAPeriodSkipsTheNextPollOnly)
     EXPECT_NE(first, flags->getLastPollTime());
     ASSERT_TRUE(pumpUntil([] { return webPeer().received().size() == 2; }));
     EXPECT_EQ(receivedMethods(), (std::vector<std::string>{"getFlag", "getFlag"}));
+}
+
+namespace {
+
+// A process polling from the lobby, ended with exit(): the singletons go while the poller waits.
+void exitWhilePolling()
+{
+    UserModel::getInstance()->initUser(77, "exit-session");
+    VespraManager::getInstance()->setCurLayerId(LAYER_ID_HALL);
+    FlagModel* flags = FlagModel::getInstance();
+    flags->onResume();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (flags->getLastPollTime() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::fprintf(stderr, "polled=%d\n", flags->getLastPollTime() != 0 ? 1 : 0);
+    std::exit(0);
+}
+
+} // namespace
+
+TEST(FlagModelExitTest, TheProcessEndsCleanlyWhileThePollerRuns)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWhilePolling(), ::testing::ExitedWithCode(0), "polled=1");
 }
