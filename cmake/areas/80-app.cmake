@@ -13,6 +13,7 @@ quintara_test(app
     tests/app/LifeCycleTest.cpp
     tests/app/LoginFlowTest.cpp
     tests/app/LobbyTest.cpp
+    tests/app/FlagPollingTest.cpp
     tests/jni/TestJvm.cpp
     tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
