@@ -140,13 +140,18 @@ void FlagModel::getFlag()
 void FlagModel::requestResponsed(const Command*, const nlohmann::ordered_json&, int, int serverTime)
 {
     RequestController::getInstance()->setServerTime(serverTime);
+    pollAnswered_ = true;
 }
 
 void FlagModel::requestFailed(const Command*) {}
 
 void FlagModel::processFlag(int flags)
 {
-    flagsArrived_ = true;
+    // A poll's own reply is no other traffic: the next check still polls on time.
+    if (!pollAnswered_) {
+        flagsArrived_ = true;
+    }
+    pollAnswered_ = false;
     engine::Log::print("process flag, flag = %d", flags);
     if (flags == 0) {
         return;

@@ -53,6 +53,7 @@ private:
     std::atomic<bool> enabled_{false};
     std::atomic<bool> flagsArrived_{false};
     std::atomic<int64_t> lastPollTime_{0};
+    bool pollAnswered_ = false; // main thread: the batch being handled answered a poll
 
     std::mutex mutex_; // guards the clock and the stop flag
     std::condition_variable wake_;   // the thread waits on it

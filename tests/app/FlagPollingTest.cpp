@@ -158,7 +158,7 @@ using Batches = std::vector<std::vector<std::string>>;
 
 } // namespace
 
-TEST_F(FlagPollingTest, TheIdleLobbyPollsInABatchOfItsOwnAndSkipsTheCheckAfterEachReply)
+TEST_F(FlagPollingTest, TheIdleLobbyPollsInABatchOfItsOwnEveryPeriod)
 {
     enterLobby();
     ASSERT_TRUE(flags()->isEnabled()) << "the lobby switched polling on";
@@ -169,8 +169,7 @@ TEST_F(FlagPollingTest, TheIdleLobbyPollsInABatchOfItsOwnAndSkipsTheCheckAfterEa
     ASSERT_TRUE(framesUntil([] { return handledReplies() == 1; }));
     EXPECT_EQ(Batches{{"getFlag"}}, batches());
 
-    EXPECT_FALSE(stepPolls(FlagModel::POLL_PERIOD_MS)) << "its reply brought fresh flags";
-    ASSERT_TRUE(stepPolls(FlagModel::POLL_PERIOD_MS));
+    ASSERT_TRUE(stepPolls(FlagModel::POLL_PERIOD_MS)) << "a poll's own reply skips no check";
     ASSERT_TRUE(framesUntil([] { return handledReplies() == 2; }));
     EXPECT_EQ((Batches{{"getFlag"}, {"getFlag"}}), batches());
     EXPECT_EQ(Json::array(), peer.received()[1].json["args"]["commands"][0]["args"]);

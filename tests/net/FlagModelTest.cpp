@@ -125,11 +125,17 @@ TEST_F(NetTest, AReplyHandledWithinAPeriodSkipsTheNextPollOnly)
     ASSERT_NE(before, first);
     ASSERT_TRUE(pumpUntil([&] { return handled() > handledBefore; }));
     flags->stepClock(FlagModel::POLL_PERIOD_MS);
-    EXPECT_EQ(first, flags->getLastPollTime()) << "the reply brought fresh flags";
+    const int64_t second = flags->getLastPollTime();
+    EXPECT_NE(first, second) << "a poll's own reply skips no check";
+    ASSERT_TRUE(pumpUntil([&] { return handled() > handledBefore + 1; }));
+    UserModel::getInstance()->loadUserCoin();
+    ASSERT_TRUE(pumpUntil([&] { return handled() > handledBefore + 2; }));
     flags->stepClock(FlagModel::POLL_PERIOD_MS);
-    EXPECT_NE(first, flags->getLastPollTime());
-    ASSERT_TRUE(pumpUntil([] { return webPeer().received().size() == 2; }));
-    EXPECT_EQ(receivedMethods(), (std::vector<std::string>{"getFlag", "getFlag"}));
+    EXPECT_EQ(second, flags->getLastPollTime()) << "the other reply brought fresh flags";
+    flags->stepClock(FlagModel::POLL_PERIOD_MS);
+    EXPECT_NE(second, flags->getLastPollTime());
+    ASSERT_TRUE(pumpUntil([] { return webPeer().received().size() == 4; }));
+    EXPECT_EQ(receivedMethods(), (std::vector<std::string>{"getFlag", "getFlag", "loadUserCoin", "getFlag"}));
 }
 
 namespace {
