@@ -6,6 +6,7 @@
 #include "../jni/TestJvm.h"
 #include "common/BaseButton.h"
 #include "common/CoinNode.h"
+#include "engine/Application.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "manager/HallDialogManager.h"
@@ -316,6 +317,24 @@ TEST_F(StoreDialogTest, RenderedStoreShowsThePanelAndOnlyTheFilledRows)
     const engine::Color4B hidden = pixel(plain, lastCentre);
     const engine::Color4B shown = pixel(withOffer, lastCentre);
     EXPECT_FALSE(hidden.r == shown.r && hidden.g == shown.g && hidden.b == shown.b) << "row 7 hidden";
+}
+
+TEST_F(StoreDialogTest, FooterPutsTheContactTextFirstInChinese)
+{
+    buildLobbyDialogs();
+    const StoreDialog* english = lobbyStore();
+    EXPECT_LT(english->getContactButton()->getBoundingBox().getMinX(),
+              english->getContactLabel()->getBoundingBox().getMinX());
+    const float left = english->getRowsContainer()->getBoundingBox().getMinX() + 26;
+    EXPECT_FLOAT_EQ(left, english->getContactButton()->getBoundingBox().getMinX());
+
+    engine::Application::setCurrentLanguageCode("zh");
+    StoreDialog* chinese = StoreDialog::create();
+    engine::Application::setCurrentLanguageCode("en");
+    ASSERT_NE(chinese, nullptr);
+    EXPECT_FLOAT_EQ(left, chinese->getContactLabel()->getBoundingBox().getMinX());
+    EXPECT_FLOAT_EQ(chinese->getContactLabel()->getBoundingBox().getMaxX() + 5,
+                    chinese->getContactButton()->getBoundingBox().getMinX());
 }
 
 } // namespace
