@@ -71,6 +71,9 @@ void StoreViewTest::SetUp()
 
 void StoreViewTest::TearDown()
 {
+    for (const std::string& path : placed_) {
+        std::filesystem::remove(path);
+    }
     testjvm::billing::joinDeliveries();
     testjvm::billing::reset();
     HallDialogManager::getInstance()->quit();
@@ -155,6 +158,7 @@ void StoreViewTest::placePicture(const std::string& path)
     const std::string source = engine::FileUtils::getInstance()->fullPathForFilename(
         TextureConstants::image::en::store::FRAME_BG);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    placed_.push_back(path);
     std::ifstream in(source, std::ios::binary);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     ASSERT_TRUE(in && out) << source << " -> " << path;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -42,8 +43,8 @@ protected:
     // A real tap at a point of the node (fractions of its size).
     static void tap(engine::Node* node, float x = 0.5f, float y = 0.5f);
     static void backKey();
-    // A real picture file at the path, standing for a finished download.
-    static void placePicture(const std::string& path);
+    // A real picture file at the path, standing for a finished download; removed after the test.
+    void placePicture(const std::string& path);
     // The whole frame as drawn now.
     engine::Image render();
     void save(const std::string& name);
@@ -58,6 +59,7 @@ protected:
 
 private:
     int64_t clockMs_ = 0;
+    std::vector<std::string> placed_;
 };
 
 } // namespace storeview
