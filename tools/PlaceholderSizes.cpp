@@ -205,6 +205,32 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/promotion/light.png", 150, 150},
         {"image/en/hallscene/promotion/", 100, 100},
 
+        // Store: a grid cell of 180 x 196 (four a line, 186 apart, two lines in 428), its pack
+        // pictures, the offer panel across the 730-wide grid, the header entries and the badge the
+        // tilted percent sits on; the offer dialogs' frame with room for two lines and two buttons.
+        {"image/en/store/chips_bg_a.png", 180, 196},
+        {"image/en/store/bg_highlight.png", 180, 196},
+        {"image/en/store/chips_bg_b.png", 180, 120},
+        {"image/en/store/chips_", 130, 110},
+        {"image/en/store/monthly_icon.png", 130, 110},
+        {"image/en/store/gift_icon.png", 130, 110},
+        {"image/en/store/monthlyText.png", 150, 30},
+        {"image/en/store/gift_text.png", 150, 30},
+        {"image/en/store/extra_", 82, 82},
+        {"image/en/store/num_point.png", 12, 12},
+        {"image/en/store/special_offer_bg.png", 730, 100},
+        {"image/en/store/special_offer.jpg", 720, 92},
+        {"image/en/store/special_line.png", 10, 3},
+        {"image/en/store/store_num_comma.png", 16, 22},
+        {"image/en/store/price_", 150, 56},
+        {"image/en/store/girl.png", 300, 540},
+        {"image/en/store/free_chips_new.png", 40, 24},
+        {"image/en/store/free_chips_", 170, 50},
+        {"image/en/store/contact_us.png", 110, 30},
+        {"image/en/store/frame_bg.png", 720, 420},
+        {"image/en/store/frame_", 400, 70},
+        {"image/en/store/point.png", 18, 18},
+
         // Full-screen backgrounds at the design size.
         {"image/en/gamescene/gamebg/bg_", 1024, 614},
         {"image/en/hallscene/hall_bg.jpg", 1024, 614},

@@ -100,13 +100,20 @@ quintara_library(app
     Classes/gamedialog/ChatRecordListItem.cpp
     Classes/gamedialog/ChatRecordListTab.cpp
     Classes/gamedialog/GameSettingDialog.cpp
-    Classes/gamedialog/StoreDialog.cpp
-    Classes/gamedialog/MonthlyOfferDialog.cpp
-    Classes/gamedialog/DailySpecialOfferDialog.cpp
-    Classes/gamedialog/MinSpecialOfferDialog.cpp
-    Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
     Classes/gamedialog/ChatNode.cpp
+    # the store, its rows, badges and offer dialogs
+    Classes/store/ExtraChipsCountdownNode.cpp
+    Classes/store/ExtraCoinNode.cpp
+    Classes/store/ExtraRatioNode.cpp
+    Classes/store/SpecialCoinNode.cpp
+    Classes/store/SpecialOfferNode.cpp
+    Classes/store/StoreItem.cpp
+    Classes/store/StoreDialog.cpp
+    Classes/store/MonthlyOfferDialog.cpp
+    Classes/store/NewPackDialog.cpp
+    Classes/store/DailySpecialOfferDialog.cpp
+    Classes/store/MinSpecialOfferDialog.cpp
     # the mission dialog and its pages
     Classes/mission/MissionListItem.cpp
     Classes/mission/DailyListItem.cpp

@@ -271,6 +271,11 @@ TEST_F(LobbyTest, AnOpenStoreHoldsPopUpsAndTheChipAnimationUntilItCloses)
     EXPECT_EQ(":12;345", lobby->getStoreBtnNode()->getCoinLabel()->getString());
 
     dialogs()->hideDialog(HALL_DIALOG_STORE);
+    // The store zooms out; the queue waits for its hide to play out.
+    for (int i = 0; i < 60 && dialog(HALL_DIALOG_STORE)->isVisible(); ++i) {
+        frames(1);
+    }
+    ASSERT_FALSE(dialog(HALL_DIALOG_STORE)->isVisible());
     frames(1);
     EXPECT_TRUE(dialog(HALL_DIALOG_LOGIN_REWARD)->isVisible()) << "the queue goes first";
     EXPECT_EQ(12345, lobby->getCoinNode()->getDisplayValue()) << "the reward dialog is a lobby dialog";
