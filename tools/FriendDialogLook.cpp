@@ -17,6 +17,10 @@
 #include "friend/FriendDialog.h"
 #include "friend/FriendsListItem.h"
 #include "friend/FriendsListTab.h"
+#include "friend/GiftsListItem.h"
+#include "friend/GiftsListTab.h"
+#include "friend/MessageListTab.h"
+#include "friend/SearchListTab.h"
 #include "friend/MessageDialog.h"
 #include "manager/FriendManager.h"
 #include "model/FriendModel.h"
@@ -75,6 +79,18 @@ void loadModels()
         friends.push_back(friendRow(11 + i, names[i], i % 3 != 1, i % 4 != 2, i % 2 == 0));
     }
     reply(FriendModel::getInstance(), social, Functions::FUNCTION_LOAD_FRIEND, friends);
+    auto gift = [](int type, int uid, const std::string& name, long long coins) {
+        return Json{{"type", type}, {"fromuid", uid}, {"giftcoin", coins}, {"name", name},
+                    {"sendtime", kNow - 86400}, {"icon", uid % 8}, {"facebookid", ""}};
+    };
+    reply(FriendModel::getInstance(), social, Functions::FUNCTION_LOAD_GIFT,
+          Json::array({gift(2, 11, "Alice Wong", 5000), gift(1, 12, "Bartholomew Featherstonehaugh", 250000),
+                       gift(2, 13, "Cleo", 1000), gift(2, 99, "Stranger", 100)}));
+    auto request = [](int uid, const std::string& name) {
+        return Json{{"userid", uid}, {"name", name}, {"icon", uid % 8}, {"facebookid", ""}, {"requesttime", kNow}};
+    };
+    reply(FriendModel::getInstance(), social, Functions::FUNCTION_LOAD_FRIEND_REQUEST,
+          Json::array({request(31, "Quentin"), request(32, "Rosalind")}));
     MessageModel* messages = MessageModel::getInstance();
     messages->addFriendMsg("Hi! Fancy a game tonight at the 5K table?", 11, kNow - 600);
     messages->addUserMsg("Sure, after dinner. Bring chips!", 11);
@@ -142,7 +158,9 @@ int main(int argc, char** argv)
     FriendManager::getInstance()->initFriendDialog(friends, messages);
     // Everything read, so that the dialog opens on FRIENDS.
     MessageModel::getInstance()->setAllMsgNotNew();
+    FriendModel::getInstance()->setAllAddFriendNotNew();
     friends->show();
+    friends->selectCallback(friends->getTabs()[FRIEND_TAB_FRIENDS]->getMenuItem());
     const std::string out = argv[2];
     bool ok = save(director, out + "/friends_list.png");
     FriendsListTab* page = friends->getFriendsPage();
@@ -154,6 +172,27 @@ int main(int argc, char** argv)
     page->getItems().at(0)->selectCallback();
     ok = save(director, out + "/friends_delete.png") && ok;
     page->cancelCallback(nullptr);
+
+    friends->selectCallback(friends->getTabs()[FRIEND_TAB_GIFTS]->getMenuItem());
+    friends->getGiftsPage()->getItems().at(1)->openCallback(nullptr);
+    friends->openGiftSuccess(12);
+    friends->startSendGift(13);
+    ok = save(director, out + "/friends_gifts.png") && ok;
+    friends->selectCallback(friends->getTabs()[FRIEND_TAB_MESSAGES]->getMenuItem());
+    ok = save(director, out + "/friends_messages.png") && ok;
+    friends->getMessagePage()->editCallback(nullptr);
+    ok = save(director, out + "/friends_messages_delete.png") && ok;
+    friends->getMessagePage()->cancelCallback(nullptr);
+    // Opening the page clears the results; the answer then fills it again.
+    friends->selectCallback(friends->getTabs()[FRIEND_TAB_SEARCH]->getMenuItem());
+    reply(FriendModel::getInstance(), ServerInterfaces::Classes::PHP_USER, Functions::FUNCTION_SEARCH_USER,
+          Json::array({{{"userid", 11}, {"name", "Alice Wong"}, {"icon", 3}, {"facebookid", ""}},
+                       {{"userid", 41}, {"name", "Alicia"}, {"icon", 4}, {"facebookid", ""}}}));
+    friends->getSearchPage()->getEditBox()->setText("ali");
+    ok = save(director, out + "/friends_search.png") && ok;
+    friends->getSearchPage()->searchCallback(nullptr);
+    friends->searchFriendFailed();
+    ok = save(director, out + "/friends_search_not_found.png") && ok;
 
     FriendManager::getInstance()->showWriteMessageDialog(MESSAGE_DIALOG_CONVERSATION, 11);
     messages->getEditBox()->setText("See you at nine");

@@ -162,6 +162,10 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/friends/message.png", 26, 26},
         {"image/en/hallscene/friends/message_reply_bg.png", 560, 600},
         {"image/en/hallscene/friends/message_sys_head.png", 72, 72},
+        {"image/en/hallscene/friends/message_reply.png", 22, 22},
+        {"image/en/hallscene/friends/message_system.png", 988, 76},
+        {"image/en/hallscene/friends/new.png", 40, 22},
+        {"image/en/hallscene/friends/friend_search_point.png", 22, 22},
 
         // Tutorial bubble and the frames around a compared row.
         {"image/en/hallscene/tutorial/guidance_bg.png", 502, 200},

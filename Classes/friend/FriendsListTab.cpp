@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
+#include "friend/DeleteModeButtons.h"
 #include "friend/FriendsListItem.h"
 #include "model/FriendModel.h"
 #include "model/User.h"
@@ -29,7 +30,6 @@ constexpr float kWidth = 988;
 // The pages end 99 below the top of the screen's design height: the panel's frame and its tabs.
 constexpr float kPageInset = 99;
 constexpr float kTopBarHeight = 49;
-constexpr int kWhite = 0xFFFFFF;
 
 const std::string& text(R::string::name id)
 {
@@ -40,24 +40,6 @@ std::string fill(const std::string& format, const std::string& value)
 {
     const size_t at = format.find("%s");
     return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
-}
-
-LabelData buttonStyle(R::string::name caption, int outline, float kerning)
-{
-    return LabelData(text(caption), kFont, 20, outline, 2, kerning, kWhite);
-}
-
-// The disabled Delete: its own picture, carrying the caption with a grey outline.
-engine::Node* disabledDeleteImage(const Size& size)
-{
-    engine::Scale9Sprite* image = VespraUtil::createScale9Sprite(friends::BTN_RED_C, size.width, size.height,
-                                                                 engine::Rect());
-    engine::Label* caption = VespraUtil::createLabel(buttonStyle(R::string::delete_, 0x656565, -3));
-    if (image != nullptr && caption != nullptr) {
-        image->addChild(caption);
-        LayoutUtil::layoutParentCenter(caption);
-    }
-    return image;
 }
 
 } // namespace
@@ -94,18 +76,9 @@ bool FriendsListTab::init()
 void FriendsListTab::initItems()
 {
     countLabel_ = VespraUtil::createLabel(LabelData("", kFont, 20, 0x83E1FF));
-    const LabelData edit = buttonStyle(R::string::edit, 0x6F3400, -2);
-    editButton_ = BaseButton::create(friends::BTN_YELLOW_A, friends::BTN_YELLOW_B,
-                                     [this](engine::Ref* sender) { editCallback(sender); }, &edit, 0, Size());
-    const LabelData cancel = buttonStyle(R::string::cancel, 0x003A7B, -3);
-    cancelButton_ = BaseButton::create(friends::BTN_BLUE_A, friends::BTN_BLUE_B,
-                                       [this](engine::Ref* sender) { cancelCallback(sender); }, &cancel, 0, Size());
-    const LabelData remove = buttonStyle(R::string::delete_, 0x990000, -3);
-    deleteButton_ = BaseButton::create(friends::BTN_RED_A, friends::BTN_RED_B,
-                                       [this](engine::Ref* sender) { deleteCallback(sender); }, &remove, 0, Size());
-    if (deleteButton_ != nullptr) {
-        deleteButton_->setDisabledImage(disabledDeleteImage(deleteButton_->getContentSize()));
-    }
+    editButton_ = DeleteModeButtons::createEdit([this](engine::Ref* sender) { editCallback(sender); });
+    cancelButton_ = DeleteModeButtons::createCancel([this](engine::Ref* sender) { cancelCallback(sender); });
+    deleteButton_ = DeleteModeButtons::createDelete([this](engine::Ref* sender) { deleteCallback(sender); });
     topBar_ = VespraUtil::createMenu(Size(kWidth, kTopBarHeight));
     line_ = VespraUtil::createScale9Sprite(friends::LINE, kWidth, 2, engine::Rect(1, 1, 2, 1));
     tableView_ = engine::TableView::create(this, Size(kWidth, getContentSize().height - kTopBarHeight));

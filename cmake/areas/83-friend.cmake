@@ -10,6 +10,7 @@ quintara_test(friend
     tests/friend/FriendDialogTest.cpp
     tests/friend/FriendsPageTest.cpp
     tests/friend/MessageDialogTest.cpp
+    tests/friend/PagesTest.cpp
   LIBS q_app q_test_assets ${QUINTARA_HTTPLIB}
   LABELS threads)
 

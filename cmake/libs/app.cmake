@@ -125,6 +125,12 @@ quintara_library(app
     Classes/friend/MessageListTab.cpp
     Classes/friend/SearchListTab.cpp
     Classes/friend/SelectToDeleteBtn.cpp
+    Classes/friend/DeleteModeButtons.cpp
+    Classes/friend/GiftsListItem.cpp
+    Classes/friend/MessageListItem.cpp
+    Classes/friend/SystemMessageItem.cpp
+    Classes/friend/SearchListItem.cpp
+    Classes/friend/SearchLoading.cpp
     Classes/friend/MessageDialog.cpp
     Classes/friend/MessageContentListTab.cpp
     Classes/friend/MessageContentItem.cpp

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
 #include "engine/SpriteFrameCache.h"
@@ -13,8 +14,11 @@
 #include "model/FriendModel.h"
 #include "model/MessageModel.h"
 #include "net/RequestController.h"
+#include "resources/TextureConstants.h"
 #include "support/AssetFolderEnvironment.h"
 #include "support/PhoneWindow.h"
+#include "utils/AudioManager.h"
+#include "utils/LocalDataManager.h"
 #include "utils/VespraUtil.h"
 
 namespace friendtest {
@@ -40,6 +44,10 @@ Json friendRow(int uid, const std::string& name, bool online, bool giftFlag)
 
 void FriendTest::SetUp()
 {
+    // A clock far apart per call, so the repeat guard never drops a coin sound.
+    AudioManager::getInstance()->setClock([now = int64_t(0)]() mutable { return now += 1000; });
+    LocalDataManager::getInstance()->setSoundEnable(true);
+    engine::AudioEngine::getInstance().clearRequests();
     NetTest::SetUp();
     std::error_code ignored;
     std::filesystem::remove_all(VespraUtil::getExternalPath() + "Messages", ignored);
@@ -62,6 +70,17 @@ void FriendTest::TearDown()
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     NetTest::TearDown();
+    AudioManager::getInstance()->setClock({});
+}
+
+int FriendTest::coinSounds()
+{
+    int count = 0;
+    for (const auto& request : engine::AudioEngine::getInstance().getRequests()) {
+        count += request.kind == engine::AudioEngine::Request::Kind::Play &&
+                 request.path == TextureConstants::sound::COIN_MOVE;
+    }
+    return count;
 }
 
 void FriendTest::loginWith(const Json& friendRows, const Json& extra)

@@ -44,6 +44,7 @@ protected:
     static void tapAt(const engine::Vec2& world);
     static engine::Vec2 worldCentre(engine::Node* node);
     static std::string userFolder();
+    static int coinSounds();
 
     engine::Director* director = nullptr;
     engine::Scene* scene = nullptr;
