@@ -140,7 +140,7 @@ TEST_F(MessagesPageTest, AcceptAndRefuseAnswerTheRequestAndDisableBoth)
         EXPECT_FALSE(row(i)->getRefuseButton()->isEnabled()) << i;
         EXPECT_FALSE(row(i)->getNewMark()->isVisible()) << i;
     }
-    ASSERT_TRUE(framesUntil([this] { return !sentArguments("refuseFriend").empty(); }));
+    ASSERT_TRUE(framesUntil([] { return !sentArguments("refuseFriend").empty(); }));
     EXPECT_EQ(sentArguments("agreeFriend"), (std::vector<Json>{{{"fromuid", 51}}}));
     EXPECT_EQ(sentArguments("refuseFriend"), (std::vector<Json>{{{"fromuid", 52}}}));
 }
@@ -182,7 +182,7 @@ TEST_F(MessagesPageTest, DeletingTheUnfinishedRowRemovesItsFileAndALoginDoesNotB
     EXPECT_TRUE(MessageModel::getInstance()->getNoFinishHandResult()->getNoFinishHandResults().empty());
     EXPECT_FALSE(std::filesystem::exists(results));
     // The unanswered request was refused on the server first.
-    ASSERT_TRUE(framesUntil([this] { return !sentArguments("refuseFriend").empty(); }));
+    ASSERT_TRUE(framesUntil([] { return !sentArguments("refuseFriend").empty(); }));
     EXPECT_EQ(sentArguments("refuseFriend"), (std::vector<Json>{{{"fromuid", 51}}}));
 
     // The server reports a result once; what comes back could only come from the file.
@@ -322,7 +322,7 @@ TEST_F(SearchPageTest, FindsUsersInReplyOrderAndAddsOnlyNonFriends)
 
     tap(bob->getAddButton());
     EXPECT_FALSE(bob->getAddButton()->isEnabled());
-    ASSERT_TRUE(framesUntil([this] { return !sentArguments("addFriend").empty(); }));
+    ASSERT_TRUE(framesUntil([] { return !sentArguments("addFriend").empty(); }));
     EXPECT_EQ(sentArguments("addFriend"), (std::vector<Json>{{{"touid", 41}}}));
 }
 
