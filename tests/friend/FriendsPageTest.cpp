@@ -5,6 +5,7 @@
 #include "common/BaseButton.h"
 #include "common/CoinNode.h"
 #include "common/ProgressBar.h"
+#include "engine/ProgressTimer.h"
 #include "common/BaseTab.h"
 #include "common/HeadIconNode.h"
 #include "common/LoadingNode.h"
@@ -147,6 +148,42 @@ TEST_F(FriendsPageTest, ExpandedRowShowsStatisticsAndBestHandOrItsAbsence)
     EXPECT_FALSE(row(1)->getBestHandNode()->isVisible());
     EXPECT_TRUE(row(1)->getNoBestHandLabel()->isVisible());
 }
+
+struct StatisticsCase {
+    const char* name;
+    int exp;
+    int toNext;
+    int wins;
+    int hands;
+    float bar;
+    const char* winLine;
+};
+
+class StatisticsTest : public FriendsPageTest, public ::testing::WithParamInterface<StatisticsCase> {};
+
+TEST_P(StatisticsTest, ExperienceBarAndWinRateStayWithinZeroToHundred)
+{
+    const StatisticsCase& c = GetParam();
+    Json row = friendRow(11, "Alice");
+    row["exp"] = c.exp;
+    row["exp2next"] = c.toNext;
+    row["win"] = c.wins;
+    row["hand"] = c.hands;
+    loginWith(Json::array({row}));
+    FriendsListItem* item = page()->getItems().at(0);
+    EXPECT_FLOAT_EQ(item->getExpBar()->getBar()->getPercentage(), c.bar);
+    EXPECT_EQ(item->getWinLabel()->getString(), c.winLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, StatisticsTest,
+    ::testing::Values(StatisticsCase{"Plain", 350, 1000, 12, 30, 35, "Win:12(40%)"},
+                      StatisticsCase{"NothingToNextLevel", 350, 0, 0, 0, 0, "Win:0(0%)"},
+                      StatisticsCase{"PastTheNextLevel", 1500, 1000, 40, 30, 100, "Win:40(100%)"},
+                      // wins x 100 overflows 32 bits.
+                      StatisticsCase{"HugeCounts", 2000000000, 2000000000, 2000000000, 2100000000, 100,
+                                     "Win:2000000000(95%)"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FriendsPageTest, ExpandingKeepsTheRowsAboveInPlaceOnScreen)
 {
