@@ -154,6 +154,19 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/playerinfo/lv_down.png", 154, 24},
         {"image/en/hallscene/loading", 40, 40},
 
+        // Friends dialog: the top-bar buttons, the tick box, the offline shade over a 44 avatar, the
+        // row icons, and the message panel that holds a 490 x 343 list over its write box.
+        {"image/en/hallscene/friends/btn_", 110, 40},
+        {"image/en/hallscene/friends/delete_", 36, 36},
+        {"image/en/hallscene/friends/not_online.png", 50, 50},
+        {"image/en/hallscene/friends/message.png", 26, 26},
+        {"image/en/hallscene/friends/message_reply_bg.png", 560, 600},
+        {"image/en/hallscene/friends/message_sys_head.png", 72, 72},
+        {"image/en/hallscene/friends/message_reply.png", 22, 22},
+        {"image/en/hallscene/friends/message_system.png", 988, 76},
+        {"image/en/hallscene/friends/new.png", 40, 22},
+        {"image/en/hallscene/friends/friend_search_point.png", 22, 22},
+
         // Tutorial bubble and the frames around a compared row.
         {"image/en/hallscene/tutorial/guidance_bg.png", 502, 200},
         {"image/en/hallscene/tutorial/guidance_compare_bg_center.png", 30, 114},

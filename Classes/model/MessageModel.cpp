@@ -427,10 +427,15 @@ void MessageModel::requestFailed(const Command* command)
 
 void MessageModel::responseSendMessage(const ordered_json& result, const Command* command)
 {
-    if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
+    const ordered_json& arguments = command->getArguments();
+    const int errorCode = JSONHelper::optInt(result, "errorcode", -1);
+    if (errorCode != 0) {
+        // The box was emptied when the line went out: the user gets the text back to try again.
+        engine::Log::print("MessageModel: sendMessage refused, errorcode %d", errorCode);
+        FriendManager::getInstance()->sendMessagesFailed(JSONHelper::optInt(arguments, "touid", -1),
+                                                         JSONHelper::optString(arguments, "message"));
         return;
     }
-    const ordered_json& arguments = command->getArguments();
     addUserMsg(JSONHelper::optString(arguments, "message"), JSONHelper::optInt(arguments, "touid", -1));
     FriendManager::getInstance()->sendMessagesSuccess();
 }

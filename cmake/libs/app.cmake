@@ -126,7 +126,22 @@ quintara_library(app
     Classes/mission/MissionDialog.cpp
     # the friends and message dialogs
     Classes/friend/FriendDialog.cpp
+    Classes/friend/FriendsListTab.cpp
+    Classes/friend/FriendsListItem.cpp
+    Classes/friend/GiftsListTab.cpp
+    Classes/friend/MessageListTab.cpp
+    Classes/friend/SearchListTab.cpp
+    Classes/friend/SelectToDeleteBtn.cpp
+    Classes/friend/DeleteModeButtons.cpp
+    Classes/friend/GiftsListItem.cpp
+    Classes/friend/MessageListItem.cpp
+    Classes/friend/SystemMessageItem.cpp
+    Classes/friend/SearchListItem.cpp
+    Classes/friend/SearchLoading.cpp
     Classes/friend/MessageDialog.cpp
+    Classes/friend/MessageContentListTab.cpp
+    Classes/friend/MessageContentItem.cpp
+    Classes/friend/NoFinishHandResultNode.cpp
     Classes/friend/PrivateRoomDialog.cpp
     Classes/friend/InviteToRoomDialog.cpp
     # the mission dialog

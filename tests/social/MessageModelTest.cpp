@@ -163,17 +163,18 @@ TEST_F(MessageModelTest, AReceivedLineMovesItsConversationFirstAndASentOneClears
     EXPECT_FALSE(model()->hasNewMsg());
 }
 
-TEST_F(MessageModelTest, SendStoresOnlyAfterTheServerAccepted)
+TEST_F(MessageModelTest, SendStoresOnlyAfterTheServerAcceptedAndHandsARefusedTextBack)
 {
     loginAsGuest(kUser, "send-session");
     webPeer().setResult(kSocial, Functions::FUNCTION_SEND_MESSAGE, Json{{"errorcode", 9}});
     model()->sendMessage(5, "refused");
     EXPECT_TRUE(model()->getMessageList().empty());
-    ASSERT_TRUE(pumpUntil([] { return webPeer().received().size() == 1; }));
-    pumpFor(100);
+    // The refused text goes back to the write box, as after a lost request.
+    ASSERT_TRUE(pumpUntil([] { return !events().all().empty(); }));
     EXPECT_TRUE(model()->getMessageList().empty());
     EXPECT_FALSE(exists(userFolder() + "/5"));
-    EXPECT_TRUE(events().all().empty());
+    EXPECT_EQ(events().all(), std::vector<std::string>{"message:sendFailed:5:refused"});
+    EXPECT_TRUE(loggedContaining("sendMessage refused, errorcode 9"));
     EXPECT_EQ(webPeer().received()[0].json["args"]["commands"][0]["args"], (Json{{"touid", 5}, {"message", "refused"}}));
 
     webPeer().setResult(kSocial, Functions::FUNCTION_SEND_MESSAGE, Json{{"errorcode", 0}});
