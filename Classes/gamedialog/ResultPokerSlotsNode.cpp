@@ -58,7 +58,7 @@ std::vector<Poker> placeholders()
 
 IconCharMapLabelNode* total(const char* icon)
 {
-    return IconCharMapLabelNode::create(icon, account::CHIPS_NUM_POINT, account::CHIPS_NUM, 18, 22, 4, 0, '0', 0, 1);
+    return IconCharMapLabelNode::create(icon, account::CHIPS_NUM_POINT, account::CHIPS_NUM, 18, 22, 0, 1, '0', 0, 1);
 }
 
 void setPicture(engine::Node* owner, engine::Sprite* sprite, const std::string& path)
