@@ -44,7 +44,6 @@ namespace account = TextureConstants::image::en::gamescene::account;
 using engine::Vec2;
 
 constexpr int kLeftUid = 2001;
-constexpr int kRightUid = 2002;
 
 bool shows(const engine::Sprite* sprite, const std::string& path)
 {
