@@ -50,12 +50,20 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/take_over.png", 70, 28},
         {"image/en/gamescene/result/card_type_", 110, 28},
         {"image/en/gamescene/dialog/card_type_", 140, 30},
+        // The help sheet's rules: a cap over the header row, then a body a row high stretched 11.238
+        // times down to the bottom of the 510-point sheet.
+        {"image/en/gamescene/dialog/card_type_line1.png", 2, 24},
+        {"image/en/gamescene/dialog/card_type_line2.png", 2, 43},
+        {"image/en/gamescene/dialog/card_type_line3.png", 4, 24},
+        {"image/en/gamescene/dialog/card_type_line4.png", 4, 43},
         {"image/en/gamescene/player/head_score.png", 24, 22},
         {"image/en/gamescene/topui_", 60, 52},
 
         // Chip icons beside counts, and the timer ring around an avatar.
         {"image/en/gamescene/playerinfo/coin_icon.png", 22, 22},
         {"image/en/gamescene/account/detail_chips.png", 22, 22},
+        {"image/en/gamescene/account/detail_score.png", 22, 22},
+        {"image/en/gamescene/account/chips_num_point.png", 8, 22},
         {"image/en/hallscene/friends/coin.png", 22, 22},
         {"image/en/store/chips_icon.png", 30, 30},
         {"image/en/gamescene/player/countdown_", 120, 120},
@@ -76,6 +84,8 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/dialog/card_type_bg.png", 100, 440},
         {"image/en/gamescene/account/detail_bg.png", 100, 100},
         {"image/en/gamescene/account/detail_bg_s.png", 34, 34},
+        // The result details' frame, at the 1012 x 602 it is made at on the design screen.
+        {"image/en/gamescene/account/detail_bg_mark.png", 1012, 602},
         {"image/en/loginscene/black.png", 3, 3},
         // The panels of the table's top buttons: the chat page selector fits above the preset list and
         // OK beside the text box; the back menu's two actions each fill half of its 210-point height.

@@ -336,8 +336,9 @@ bool tableBadge(const std::string& path, const std::string& stem, std::string& w
         }
     }
     if (startsWith(stem, "card_type_") && std::isdigit(static_cast<unsigned char>(stem[10]))) {
+        // The board's labels are numbered by category; the help sheet's rows run from the royal
+        // flush (1) down to the high card (10).
         const bool result = contains(path, "/result/");
-        // The result labels are numbered by category; the royalty tables list the types strongest first.
         words = handTypeName(result ? numberIn(stem) : 10 - numberIn(stem));
         plate = {40, 40, 70, 230};
         return !words.empty();

@@ -1,6 +1,7 @@
 #include "manager/PrivateRoomManager.h"
 
 #include "common/NotificationDialog.h"
+#include "friend/PrivateRoomDialog.h"
 #include "manager/HallManager.h"
 #include "model/GameModel.h"
 #include "socket/RequestResponseManager.h"
@@ -48,6 +49,12 @@ void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
 
 // No private-room page is registered in this build yet.
 void PrivateRoomManager::refreshFriendList() {}
+
+void PrivateRoomManager::setAllFriendsSelectedBtn(bool selected) {
+    if (privateRoomDialog_ != nullptr) {
+        privateRoomDialog_->setAllFriendsSelectedBtn(selected);
+    }
+}
 
 // The invitation queue comes with the lobby model's private tables; until then none waits.
 void PrivateRoomManager::checkPrivateInvite() {}

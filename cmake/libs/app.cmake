@@ -88,6 +88,7 @@ quintara_library(app
     Classes/gamedialog/PrivateInviteDialog.cpp
     Classes/gamedialog/GameBackDialog.cpp
     Classes/gamedialog/ResultDetailDialog.cpp
+    Classes/gamedialog/ResultPokerSlotsNode.cpp
     Classes/gamedialog/CardTypeDialog.cpp
     Classes/gamedialog/GameGiftDialog.cpp
     Classes/gamedialog/GameGiftItem.cpp
@@ -144,6 +145,9 @@ quintara_library(app
     Classes/friend/NoFinishHandResultNode.cpp
     Classes/friend/PrivateRoomDialog.cpp
     Classes/friend/InviteToRoomDialog.cpp
+    # the private rooms' friends-to-invite list
+    Classes/privateroom/PrivateRoomFriendsListTab.cpp
+    Classes/privateroom/FriendItem.cpp
     # the mission dialog
     # the controllers of the screens and the table
     Classes/manager/LoginManager.cpp

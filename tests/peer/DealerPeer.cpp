@@ -789,6 +789,7 @@ DealerPeer::Bytes DealerPeer::finishHand() {
     }
     HandRecord record;
     record.hand = hand_;
+    record.dealerSeat = dealerPos_;
     std::vector<ServerMessages::Transfer> transfers;
     for (size_t i = 0; i < seats_.size(); ++i) {
         ServerMessages::Result result{seats_[i].seat, seats_[i].uid, fouled(seats_[i].board), false, {}};
@@ -881,7 +882,8 @@ std::vector<std::string> DealerPeer::problems() const {
         found = problems_;
     }
     // Outside the dealer's lock: the peer's thread takes the two locks the other way round.
-    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 19000, 23000, 24000, 25000};
+    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 18011, 19000, 23000, 24000,
+                                                25000};
     for (const PeerFrame& frame : wire_.frames()) {
         if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
             found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));
