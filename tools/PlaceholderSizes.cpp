@@ -50,12 +50,12 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/take_over.png", 70, 28},
         {"image/en/gamescene/result/card_type_", 110, 28},
         {"image/en/gamescene/dialog/card_type_", 140, 30},
-        // The help sheet's rules: a cap over the header row, then a body a row high stretched 11.238
-        // times down to the bottom of the 510-point sheet.
-        {"image/en/gamescene/dialog/card_type_line1.png", 2, 24},
-        {"image/en/gamescene/dialog/card_type_line2.png", 2, 43},
-        {"image/en/gamescene/dialog/card_type_line3.png", 4, 24},
-        {"image/en/gamescene/dialog/card_type_line4.png", 4, 43},
+        // The grid pieces shared by the help sheet and the royalty page: a 34-point cap over the
+        // header row and a 42-point body that both stretch down the rows.
+        {"image/en/gamescene/dialog/card_type_line1.png", 2, 34},
+        {"image/en/gamescene/dialog/card_type_line2.png", 2, 42},
+        {"image/en/gamescene/dialog/card_type_line3.png", 4, 34},
+        {"image/en/gamescene/dialog/card_type_line4.png", 4, 42},
         {"image/en/gamescene/player/head_score.png", 24, 22},
         {"image/en/gamescene/topui_", 60, 52},
 
@@ -193,10 +193,6 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/rules/card_type_bg.png", 80, 517},
         {"image/en/hallscene/rules/", 240, 34},
         {"image/en/hallscene/rules/pineapple_icon.png", 200, 60},
-        {"image/en/gamescene/dialog/card_type_line1.png", 2, 34},
-        {"image/en/gamescene/dialog/card_type_line3.png", 2, 34},
-        {"image/en/gamescene/dialog/card_type_line2.png", 2, 42},
-        {"image/en/gamescene/dialog/card_type_line4.png", 2, 42},
         {"image/en/btn/detail_arrow_", 60, 80},
 
         // Character maps: glyph width x sixteen cells.
