@@ -49,5 +49,9 @@ void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
 // No private-room page is registered in this build yet.
 void PrivateRoomManager::refreshFriendList() {}
 
+void PrivateRoomManager::loadFriendDeskSuccess() {}
+
+void PrivateRoomManager::loadFriendDeskFailed() {}
+
 // The invitation queue comes with the lobby model's private tables; until then none waits.
 void PrivateRoomManager::checkPrivateInvite() {}

@@ -33,6 +33,9 @@ public:
     void checkPrivateInvite();
     // The friend list changed: the room page's invite list follows it.
     void refreshFriendList();
+    // The friends' tables were loaded, or loading them failed: the room page follows.
+    void loadFriendDeskSuccess();
+    void loadFriendDeskFailed();
 
 private:
     PrivateRoomManager() = default;
