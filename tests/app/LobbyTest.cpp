@@ -20,6 +20,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "hall/DeskSelectItem.h"
 #include "hall/DeskSelectListTab.h"
 #include "hall/HallLayer.h"
 #include "hall/PlayNowLoading.h"
