@@ -33,3 +33,6 @@ target_link_options(test_app PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_Utils
 quintara_bench(app SOURCES bench/AppBench.cpp LIBS q_app q_test_assets)
 quintara_bench(login SOURCES bench/LoginBatchBench.cpp LIBS q_app q_test_assets)
 quintara_bench(lobby SOURCES bench/LobbyBench.cpp LIBS q_app q_test_assets)
+quintara_bench(table_choice
+  SOURCES bench/TableChoiceBench.cpp tests/peer/LoopbackHttpServer.cpp tests/peer/WebServicePeer.cpp
+  LIBS q_app q_dealer_peer q_test_assets ${QUINTARA_HTTPLIB})
