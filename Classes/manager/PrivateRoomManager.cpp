@@ -53,5 +53,5 @@ void PrivateRoomManager::loadFriendDeskSuccess() {}
 
 void PrivateRoomManager::loadFriendDeskFailed() {}
 
-// The invitation queue comes with the lobby model's private tables; until then none waits.
+// The lobby model queues invitations; showing them comes with the invitation dialog.
 void PrivateRoomManager::checkPrivateInvite() {}
