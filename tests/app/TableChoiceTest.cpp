@@ -119,6 +119,8 @@ protected:
         game->clearAllGameData();
         game->setFinishPineappleTutorial(true);
         game->setFinishFantasyTutorial(true);
+        // A login of an earlier test may have cached a configuration of the same version.
+        LocalDataManager::getInstance()->saveConfigVersion(0);
         ConfigModel::getInstance()->responseLoadConfigs(configuration());
         UserModel::getInstance()->initUser(kUserId, "sess-1000");
         UserModel::getInstance()->getUser()->setCoin(50000);
@@ -143,6 +145,7 @@ protected:
         UpdaterManager::getInstance()->stop();
         engine::Log::setSink(nullptr);
         drainNotices();
+        LocalDataManager::getInstance()->saveConfigVersion(0);
         AppFixture::TearDown();
     }
 
@@ -663,6 +666,7 @@ TEST_F(TableChoiceTest, FromTheLogoThroughLoginAndPlayNowToAWholeHandAndBackToTh
                      {"config", configuration()},
                      {"dailyreward", {{"rewards", {{"1", 10}}}, {"logindays", 1}, {"reward", 0}}}});
     GameModel::getInstance()->clearAllGameData();
+    LocalDataManager::getInstance()->saveConfigVersion(0);
     UserModel::getInstance()->getUser()->setCoin(0);
 
     ASSERT_TRUE(framesUntil([] { return LoginManager::getInstance()->getLoginLayer() != nullptr &&
