@@ -177,6 +177,22 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/friends/new.png", 40, 22},
         {"image/en/hallscene/friends/friend_search_point.png", 22, 22},
 
+        // The lobby's table list: cards within their 293 x 422 cells, the title and the shadow below.
+        {"image/en/hallscene/deskselect/high_light.png", 287, 334},
+        {"image/en/hallscene/deskselect/shadow.png", 260, 24},
+        {"image/en/hallscene/deskselect/title_", 240, 56},
+        {"image/en/hallscene/deskselect/", 275, 320},
+
+        // The stake dialog: round stake buttons of a three-column grid 295 apart, the type and
+        // seat switches.
+        {"image/en/hallscene/stake/bg.jpg", 1024, 614},
+        {"image/en/hallscene/stake/stake_decoration_", 190, 64},
+        {"image/en/hallscene/stake/stake_", 200, 200},
+        {"image/en/hallscene/stake/high_light.png", 210, 210},
+        {"image/en/hallscene/stake/loading_0", 200, 200},
+        {"image/en/hallscene/stake/select_model_bg.png", 340, 56},
+        {"image/en/hallscene/stake/desk_seat_", 96, 96},
+
         // Tutorial bubble and the frames around a compared row.
         {"image/en/hallscene/tutorial/guidance_bg.png", 502, 200},
         {"image/en/hallscene/tutorial/guidance_compare_bg_center.png", 30, 114},

@@ -56,5 +56,9 @@ void PrivateRoomManager::setAllFriendsSelectedBtn(bool selected) {
     }
 }
 
-// The invitation queue comes with the lobby model's private tables; until then none waits.
+void PrivateRoomManager::loadFriendDeskSuccess() {}
+
+void PrivateRoomManager::loadFriendDeskFailed() {}
+
+// The lobby model queues invitations; showing them comes with the invitation dialog.
 void PrivateRoomManager::checkPrivateInvite() {}

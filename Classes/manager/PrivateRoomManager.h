@@ -35,6 +35,9 @@ public:
     void refreshFriendList();
     // Whether every row of an invite list is ticked, for the room page's select-all mark.
     void setAllFriendsSelectedBtn(bool selected);
+    // The friends' tables were loaded, or loading them failed: the room page follows.
+    void loadFriendDeskSuccess();
+    void loadFriendDeskFailed();
 
 private:
     PrivateRoomManager() = default;

@@ -17,9 +17,9 @@ public:
     TutorialManager(const TutorialManager&) = delete;
     TutorialManager& operator=(const TutorialManager&) = delete;
 
-    // Opens a lesson over the parent. The lessons come with the tutorial table; until then there is
-    // nothing to open.
-    void initTutorialiDalog(int /*type*/, engine::Node* /*parent*/) {}
+    // Opens a lesson (TUTORIAL_TYPE_PINEAPPLE or TUTORIAL_TYPE_FANTASY) over the lobby layer. The
+    // tutorial table comes with the tutorial; until then the request is only logged.
+    void initTutorialiDalog(int type, engine::Node* parent);
     // Closes the tutorial dialog when one exists. The dialog comes with the tutorial; until then
     // there is none to close.
     void hideDialog() {}

@@ -52,9 +52,11 @@ quintara_library(app
     Classes/hall/StoreBtnNode.cpp
     Classes/hall/UserInfoNode.cpp
     Classes/hall/PromotionNode.cpp
+    Classes/hall/DeskSelectItem.cpp
     Classes/hall/DeskSelectListTab.cpp
     Classes/hall/UserInfoDialog.cpp
     Classes/hall/SettingDialog.cpp
+    Classes/hall/SelectStakeBtn.cpp
     Classes/hall/StakeSelectDialog.cpp
     Classes/hall/HeadSelectDialog.cpp
     Classes/hall/PostDialog.cpp
@@ -157,6 +159,7 @@ quintara_library(app
     Classes/manager/GameButtonManager.cpp
     Classes/manager/MainGameManager.cpp
     Classes/manager/PrivateRoomManager.cpp
+    Classes/manager/StakeSelectManager.cpp
     Classes/manager/HallDialogManager.cpp
     Classes/manager/HallAutoShowManager.cpp
     Classes/manager/PokerTypeActManager.cpp
@@ -189,6 +192,7 @@ quintara_library(app
     Classes/model/GiftConfig.cpp
     Classes/model/DeskConfig.cpp
     Classes/model/ConfigModel.cpp
+    Classes/model/PrivateInviteData.cpp
     Classes/model/GameModel.cpp
     Classes/model/FriendModel.cpp
     Classes/model/MessageData.cpp
