@@ -14,6 +14,7 @@
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PokerNode.h"
 #include "gamescene/PokerSlotsNode.h"
+#include "hall/DeskSelectItem.h"
 #include "hall/DeskSelectListTab.h"
 #include "hall/HallLayer.h"
 #include "hall/HeadSelectDialog.h"
@@ -24,7 +25,6 @@
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
-#include "model/GameModel.h"
 #include "model/ResultRecordModel.h"
 #include "utils/PokerUtil.h"
 
@@ -44,8 +44,6 @@ constexpr float kResultShotAfter = 2.5f;
 constexpr int kTouch = 0;
 constexpr int kUserClientSeat = 2; // the user's board, at the bottom of the table
 // The lobby's strip lists fourteen cards, play now, select casino, private room.
-constexpr size_t kPlayNowCard = 1;
-constexpr int kPineapple = 1;
 // A simple plan a newcomer might follow: the bottom row first, then the middle, then the top.
 const int kFillOrder[] = {8, 9, 10, 11, 12, 3, 4, 5, 6, 7, 0, 1, 2};
 const int kFantasyRows[] = {ROW_BOTTOM, ROW_MIDDLE, ROW_TOP};
@@ -168,29 +166,33 @@ void PlayThrough::lobby()
         return;
     }
     shoot("lobby");
-    DeskSelectListTab* strip = screen->getDeskSelectListTab();
-    if (strip == nullptr || strip->getCards().size() <= kPlayNowCard) {
+    const DeskSelectItem* playNow = playNowCard(screen->getDeskSelectListTab());
+    if (playNow == nullptr) {
         fail("the lobby shows no play-now card");
         return;
     }
-    tap(strip->getCards()[kPlayNowCard]);
+    tap(playNow->getCardSprite());
     enter(Stage::Joining);
 }
 
-// The play-now card starts a quick-play join; while the lobby's strip takes no taps, the join starts
-// as its tap would start it.
+const DeskSelectItem* PlayThrough::playNowCard(const DeskSelectListTab* strip)
+{
+    if (strip == nullptr) {
+        return nullptr;
+    }
+    for (const DeskSelectItem* item : strip->getItems()) {
+        if (item->getDeskSelectId() == DESK_SELECT_PLAY_NOW) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// The play-now card's tap starts a quick-play join; the table comes once the server seats the user.
 void PlayThrough::joining()
 {
     if (tableScreen() != nullptr) {
         enter(Stage::Table);
-        return;
-    }
-    HallLayer* screen = findScreen<HallLayer>();
-    if (screen != nullptr && !screen->isPlayNowLoadingVisible() && after(kRetapAfter)) {
-        engine::Log::print("play-through: the play-now card did not answer its tap; joining as it would");
-        HallManager::getInstance()->showPlayNowLoading(true);
-        GameModel::getInstance()->choseGameServer(0, kPineapple);
-        restartAction();
     }
 }
 

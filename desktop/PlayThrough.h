@@ -8,6 +8,8 @@ class Node;
 class Vec2;
 } // namespace engine
 
+class DeskSelectItem;
+class DeskSelectListTab;
 class MainGameLayer;
 
 // The run command's scripted player: after each frame it looks at the screens and acts on them by
@@ -51,6 +53,7 @@ private:
     static bool onScreen(const engine::Node* node);
     static engine::Vec2 centre(const engine::Node* node);
     static void tap(const engine::Node* node);
+    static const DeskSelectItem* playNowCard(const DeskSelectListTab* strip);
     static void drag(const engine::Vec2& from, const engine::Vec2& to);
 
     int hands_;
