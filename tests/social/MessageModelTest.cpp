@@ -10,6 +10,7 @@
 #include "net/RequestController.h"
 #include "resources/ServerInterfaces.h"
 #include "social/SocialTestSupport.h"
+#include "support/FileSizeLimit.h"
 #include "utils/LocalDataManager.h"
 
 using namespace socialtest;
@@ -131,6 +132,21 @@ TEST_F(MessageModelTest, FilesAndFolderArePrivateToTheUser)
     ASSERT_EQ(::stat((userFolder() + "/5").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_FALSE(exists(userFolder() + "/5_temp"));
+}
+
+TEST_F(MessageModelTest, AFileTheDiskRefusesKeepsItsOldBytesAndTheRestOfTheReplyLands)
+{
+    model()->addFriendMsg("old", 5, 1);
+    const std::string before = readFile(userFolder() + "/5");
+    {
+        testsupport::FileSizeLimit full(1024);
+        loadMessages(Json::array({line(5, std::string(2000, 'x'), 2), line(6, "short", 3)}));
+    }
+    EXPECT_EQ(readFile(userFolder() + "/5"), before);
+    EXPECT_FALSE(exists(userFolder() + "/5_temp"));
+    EXPECT_EQ(readFile(userFolder() + "/6"), fileBytes(R"([{"msg_from":1,"msg_content":"short","msg_time":3}])"));
+    EXPECT_TRUE(loggedContaining("msg file not written"));
+    EXPECT_EQ(model()->getMessage(5)->getSingleMsgs().size(), 2u) << "memory keeps the line for the next write";
 }
 
 TEST_F(MessageModelTest, ConversationsAndResultsKeepTheNewestThirty)
