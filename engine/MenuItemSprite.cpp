@@ -3,9 +3,9 @@
 namespace engine {
 namespace {
 
-constexpr int kNormalZ = 0;
-constexpr int kSelectedZ = 1;
-constexpr int kDisabledZ = 2;
+// Only one state picture shows at a time; all lie below whatever else the item carries (an icon, a
+// label), so a state set later never covers them.
+constexpr int kImageZ = -1;
 
 } // namespace
 
@@ -50,16 +50,16 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image, int zOrder) {
 }
 
 void MenuItemSprite::setNormalImage(Node* image) {
-    replaceImage(normalImage_, image, kNormalZ);
+    replaceImage(normalImage_, image, kImageZ);
     setContentSize(image != nullptr ? image->getContentSize() : Size());
 }
 
 void MenuItemSprite::setSelectedImage(Node* image) {
-    replaceImage(selectedImage_, image, kSelectedZ);
+    replaceImage(selectedImage_, image, kImageZ);
 }
 
 void MenuItemSprite::setDisabledImage(Node* image) {
-    replaceImage(disabledImage_, image, kDisabledZ);
+    replaceImage(disabledImage_, image, kImageZ);
 }
 
 void MenuItemSprite::selected() {

@@ -131,6 +131,21 @@ TEST_F(ButtonTest, DisabledIconAndLabelDimOnlyWithADisabledPicture) {
     }
 }
 
+// Whichever state picture shows, the icon and the label are drawn over it.
+TEST_F(ButtonTest, IconAndLabelLieAboveEveryStatePicture) {
+    BaseButton* button = BaseButton::create(btn::BLUE_A, btn::BLUE_B, btn::BLUE_C, nullptr,
+                                            TextureConstants::image::en::gamescene::playerinfo::COIN_ICON, &style,
+                                            4, 6, 1, 2, Size(300, 80));
+    button->setDisabledImage(engine::Sprite::create(btn::BLUE_C)); // a state picture set afterwards
+    button->setEnabled(false);
+    for (const engine::Node* picture :
+         {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()}) {
+        ASSERT_NE(picture, nullptr);
+        EXPECT_LT(picture->getLocalZOrder(), button->getIcon()->getLocalZOrder());
+        EXPECT_LT(picture->getLocalZOrder(), button->getLabel()->getLocalZOrder());
+    }
+}
+
 TEST_F(ButtonTest, IconCountsFromTheLeftEdgeAndLabelFromTheRight) {
     BaseButton* button = BaseButton::create(btn::BLUE_A, btn::BLUE_B, nullptr,
                                             TextureConstants::image::en::gamescene::playerinfo::COIN_ICON, &style, 4,
