@@ -10,7 +10,13 @@ public:
 
     void show() override;
     void hide() override;
+    virtual bool getEnableClose() const { return enableClose_; }
+    // False stops the swipe-down close (the tutorial's instance).
+    virtual void setEnableClose(bool enableClose) { enableClose_ = enableClose; }
 
 protected:
     CardTypeDialog() = default;
+
+private:
+    bool enableClose_ = true;
 };

@@ -51,3 +51,11 @@ void DeskSelectListTab::guideFantasyland()
         cards_[i]->setOpacity(kDimmedOpacity);
     }
 }
+
+void DeskSelectListTab::leaveGuideMode()
+{
+    guideMode_ = false;
+    for (engine::Sprite* card : cards_) {
+        card->setOpacity(255);
+    }
+}

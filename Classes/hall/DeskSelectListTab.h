@@ -20,6 +20,7 @@ public:
 
     // Only the fourteen-card choice stays lit.
     void guideFantasyland();
+    void leaveGuideMode();
     bool isGuideMode() const { return guideMode_; }
     const std::vector<engine::Sprite*>& getCards() const { return cards_; }
 

@@ -13,6 +13,7 @@
 #include "manager/StakeSelectManager.h"
 #include "manager/StoreManager.h"
 #include "model/ConfigModel.h"
+#include "model/DeskConfig.h"
 #include "model/FriendModel.h"
 #include "model/LoginModel.h"
 #include "model/MessageModel.h"
@@ -172,6 +173,17 @@ bool GameModel::enableSelectStake(int deskType, int stake) const
     }
     const int64_t coins = user->getCoin();
     return coins >= minCoin && (maxCoin == 0 || coins <= maxCoin);
+}
+
+bool GameModel::enableSelect(int deskConfigId) const
+{
+    const DeskConfig* desk = ConfigModel::getInstance()->getDeskConfig(deskConfigId);
+    const User* user = UserModel::getInstance()->getUser();
+    if (desk == nullptr || user == nullptr) {
+        return false;
+    }
+    const int64_t coins = user->getCoin();
+    return coins >= desk->getMinCoin() && (desk->getMaxCoin() == 0 || coins <= desk->getMaxCoin());
 }
 
 void GameModel::clearData()

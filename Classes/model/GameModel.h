@@ -97,6 +97,8 @@ public:
 
     // Whether the user's chips fit the table kind at that stake.
     bool enableSelectStake(int deskType, int stake) const;
+    // Whether the user's chips fit the buy-in of that desk configuration; false for an unknown id.
+    bool enableSelect(int deskConfigId) const;
 
     void processResult(std::string method, const nlohmann::ordered_json& result,
                        const Command* command) override;
