@@ -475,3 +475,203 @@ TEST_F(TutorialLessonTest, PineappleLessonRunsByTouchesReportsOnceAndSeatsTheUse
     EXPECT_TRUE(LocalDataManager::getInstance()->readFinishTutorial(kUserId, TUTORIAL_TYPE_PINEAPPLE));
     EXPECT_TRUE(dealer.problems().empty());
 }
+
+TEST_F(TutorialLessonTest, FantasylandLessonFromGuideModeReportsTypeTwoAndSeatsTheUserAtAFourteenCardTable)
+{
+    GameModel::getInstance()->setFinishFantasyTutorial(false);
+    HallLayer* lobby = enterLobby();
+    EXPECT_TRUE(lobby->getGuideShade()->isVisible());
+    peer::DealerPeer dealer(dealerOptions(kFourteenDesk, true));
+    serveAt(dealer.port());
+    open(TUTORIAL_TYPE_FANTASY);
+    TutorialDialog* dialog = lesson();
+    EXPECT_EQ(dialog->getStep(), 30);
+    EXPECT_TRUE(dialog->getSeats()[0]->isVisible()) << "the opponent sits from the start";
+    EXPECT_FALSE(dialog->getTipNode()->getOkButton()->isVisible());
+    next(); // 31
+    next(); // 32: fourteen cards each
+    EXPECT_FALSE(dialog->getTipNode()->isVisible());
+    ASSERT_TRUE(stepUntil([dialog] { return dialog->getFantasyLayer()->isVisible(); }, 3));
+    EXPECT_TRUE(dialog->getTipNode()->isVisible());
+    EXPECT_EQ(dialog->getFantasyLayer()->getHand().size(), 14u);
+    next(); // 33
+    next(); // 34
+    EXPECT_FALSE(dialog->getTipNode()->isVisible());
+    arrangeFantasyHand(); // -> 35
+    PokerSlotsNode* mine = dialog->getBoards()[TutorialDialog::USER_BOARD];
+    EXPECT_EQ(cardName(mine->getPokerNode(0)->getPokerData()), "0:14");
+    EXPECT_EQ(cardName(mine->getPokerNode(12)->getPokerData()), "0:7");
+    step(4.2f);
+    EXPECT_EQ(dialog->getSeats()[0]->getCoin(), 10000 - 1100);
+    EXPECT_EQ(dialog->getSeats()[1]->getCoin(), kChips + 1100);
+    EXPECT_FALSE(dialog->getShade()->isVisible()) << "cleared when the chips arrive";
+    EXPECT_FALSE(dialog->getFoldPile()->isVisible()) << "no fold pile in this lesson";
+    next(); // 36
+    tap(dialog->getTipNode()->getOkButton());
+    EXPECT_EQ(dialog->getStep(), 37);
+    step(0.5f);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_TRUE(framesUntil([this] { return atTable(); }));
+    EXPECT_EQ(sent("finishGuide2"), (std::vector<Json>{{{"type", 2}}}));
+    EXPECT_EQ(sent("choseGameServer"), (std::vector<Json>{{{"did", "24"}, {"type", "2"}}}));
+    EXPECT_TRUE(LocalDataManager::getInstance()->readFinishTutorial(kUserId, TUTORIAL_TYPE_FANTASY));
+    EXPECT_TRUE(dealer.problems().empty());
+}
+
+// A command sent after the case's own end; once it has arrived, anything the case sent has as well.
+class TutorialEndTest : public TutorialLessonTest {
+protected:
+    void expectNothingSent()
+    {
+        GameModel::getInstance()->loadFriendDesk();
+        ASSERT_TRUE(framesUntil([] { return !sent("loadFriendDesk").empty(); }));
+        EXPECT_TRUE(sent("finishGuide2").empty());
+        EXPECT_TRUE(sent("choseGameServer").empty());
+    }
+};
+
+TEST_F(TutorialEndTest, AReplayShowsTheRepeatGreetingAndFixedChipsAndSendsNothing)
+{
+    GameModel::getInstance()->setFinishPineappleTutorial(true);
+    enterLobby();
+    open(TUTORIAL_TYPE_PINEAPPLE);
+    TutorialDialog* dialog = lesson();
+    EXPECT_EQ(dialog->getTipNode()->getLabel()->getString(), RUtils::getInstance()->getString(R::string::tutorial_hello));
+    EXPECT_EQ(dialog->getSeats()[1]->getCoin(), 10000);
+    finishByCallbacks();
+    EXPECT_TRUE(dialog->getIsFinished());
+    EXPECT_FALSE(dialog->isVisible());
+    expectNothingSent();
+    EXPECT_FALSE(HallManager::getInstance()->getHallLayer()->isPlayNowLoadingVisible());
+}
+
+TEST_F(TutorialEndTest, LeavingThroughTheBackMenuSendsNothingAndTheNextOpeningStartsOver)
+{
+    enterLobby();
+    open(TUTORIAL_TYPE_PINEAPPLE);
+    TutorialDialog* dialog = lesson();
+    next();
+    next();
+    backKey();
+    GameBackDialog* menu = dialog->getBackDialog();
+    ASSERT_TRUE(stepUntil([menu] { return menu->isVisible() && !menu->isShowing(); }, 1));
+    EXPECT_FALSE(menu->getStandupEnable());
+    EXPECT_TRUE(menu->getLobbyEnable());
+    tap(menu->getLobbyBtn());
+    step(0.5f);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(TutorialManager::getInstance()->isVisible());
+    EXPECT_FALSE(dialog->getIsFinished());
+    expectNothingSent();
+    EXPECT_FALSE(GameModel::getInstance()->getFinishPineappleTutorial());
+
+    open(TUTORIAL_TYPE_FANTASY);
+    EXPECT_EQ(lesson(), dialog) << "one dialog, reused";
+    EXPECT_EQ(dialog->getStep(), 30);
+    for (int cell = 0; cell < PokerSlotsNode::CELL_COUNT; ++cell) {
+        EXPECT_FALSE(dialog->getBoards()[TutorialDialog::USER_BOARD]->pokerIsVisible(cell));
+    }
+}
+
+// The back key was handled twice per press: the menu's own close and the tutorial's toggle, so a
+// shown menu reopened at once.
+TEST_F(TutorialEndTest, TheBackKeyTogglesTheBackMenuAndNothingElse)
+{
+    enterLobby();
+    open(TUTORIAL_TYPE_PINEAPPLE);
+    GameBackDialog* menu = lesson()->getBackDialog();
+    backKey();
+    EXPECT_TRUE(menu->getIsShow());
+    step(0.5f);
+    backKey();
+    EXPECT_FALSE(menu->getIsShow());
+    step(0.5f);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(lesson()->isVisible()) << "the key never closes the lesson itself";
+    EXPECT_EQ(runningLayer(), HallManager::getInstance()->getHallLayer());
+    // Hidden, the lesson takes no key.
+    lesson()->hide();
+    step(0.5f);
+    backKey();
+    EXPECT_FALSE(menu->getIsShow());
+}
+
+// The back key hid the result detail without its close step, and the lesson stalled at step 17.
+TEST_F(TutorialEndTest, TheBackKeyAtTheResultDetailClosesItThroughItsStepAfterTheLock)
+{
+    enterLobby();
+    open(TUTORIAL_TYPE_PINEAPPLE);
+    TutorialDialog* dialog = lesson();
+    while (dialog->getStep() < 17) {
+        if (dialog->getStep() >= 7 && dialog->getStep() <= 11) {
+            dialog->okCallback(nullptr);
+        } else {
+            dialog->nextBtnCallback(nullptr);
+        }
+        frames(30, 0.1f);
+    }
+    tap(dialog->getDetailBtn());
+    ResultDetailDialog* detail = dialog->getResultDetailDialog();
+    ASSERT_TRUE(detail->isVisible());
+    step(0.5f);
+    backKey();
+    EXPECT_EQ(dialog->getStep(), 17);
+    EXPECT_TRUE(detail->getIsShow()) << "locked: the key does nothing yet";
+    step(1.0f);
+    backKey();
+    EXPECT_EQ(dialog->getStep(), 18);
+    EXPECT_FALSE(detail->getIsShow());
+    EXPECT_FALSE(dialog->getBackDialog()->getIsShow()) << "the same press opens no back menu";
+    EXPECT_TRUE(dialog->getOkBtn()->isVisible());
+}
+
+// With nobody seated the lobby stayed shaded, every control off, in guide mode.
+TEST_F(TutorialEndTest, AFantasylandCompletionThatSeatsNobodyLeavesGuideMode)
+{
+    struct Case {
+        const char* name;
+        int64_t chips;
+        bool config;
+        int notice;
+    };
+    const Case cases[] = {{"too few chips", 100, true, NOTICE_COIN_NOT_ENOUGH_ENTER_DESK},
+                          {"no table of that kind", kChips, false, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        web().clearReceived();
+        GameModel::getInstance()->setFinishFantasyTutorial(false);
+        UserModel::getInstance()->getUser()->setCoin(c.chips);
+        if (!c.config) {
+            Json without = configuration();
+            without["data"]["cfg_desk"].erase(4);
+            ConfigModel::getInstance()->clearData();
+            ConfigModel::getInstance()->responseLoadConfigs(without);
+        }
+        HallLayer* lobby = enterLobby();
+        ASSERT_TRUE(lobby->getGuideShade()->isVisible());
+        open(TUTORIAL_TYPE_FANTASY);
+        finishByCallbacks();
+        EXPECT_TRUE(GameModel::getInstance()->getFinishFantasyTutorial());
+        EXPECT_FALSE(lobby->getGuideShade()->isVisible());
+        EXPECT_TRUE(lobby->getTopMenu()->isEnabled());
+        EXPECT_FALSE(lobby->isPlayNowLoadingVisible());
+        step(0.5f);
+        NotificationDialog* box = lobby->getNotificationDialog();
+        if (c.notice >= 0) {
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->getType(), c.notice);
+        } else {
+            EXPECT_FALSE(box->isVisible());
+        }
+        ASSERT_TRUE(framesUntil([] { return !sent("finishGuide2").empty(); }));
+        GameModel::getInstance()->loadFriendDesk();
+        ASSERT_TRUE(framesUntil([] { return !sent("loadFriendDesk").empty(); }));
+        EXPECT_TRUE(sent("choseGameServer").empty());
+        if (box->isVisible()) {
+            box->hide();
+        }
+        drainNotices();
+        HallManager::getInstance()->quit();
+        ConfigModel::getInstance()->responseLoadConfigs(configuration());
+    }
+}
