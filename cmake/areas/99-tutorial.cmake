@@ -18,3 +18,7 @@ quintara_test(tutorial_lessons
   LIBS q_dealer_peer q_web_peer q_app q_test_assets
   LABELS threads)
 add_dependencies(test_tutorial_lessons placeholder_pictures)
+
+# Not part of ctest: taskset -c 2 bench_tutorial (a whole lesson by injected touches on the stepped
+# clock; one lesson table frame mid-comparison, drawn offscreen and read back).
+quintara_bench(tutorial SOURCES bench/TutorialBench.cpp LIBS q_app q_test_assets)
