@@ -366,6 +366,7 @@ TEST_F(TutorialLessonTest, PineappleLessonRunsByTouchesReportsOnceAndSeatsTheUse
     EXPECT_EQ(cardName(mine->getPokerNode(7)->getPokerData()), "3:12");
     EXPECT_TRUE(mine->getFoulIcon()->isVisible());
     next(); // 4
+    render("tutorial_card_types");
     EXPECT_TRUE(dialog->getCardTypeNode()->isVisible());
     EXPECT_FALSE(mine->getFoulIcon()->isVisible());
     next(); // 5
@@ -377,6 +378,8 @@ TEST_F(TutorialLessonTest, PineappleLessonRunsByTouchesReportsOnceAndSeatsTheUse
 
     // While a card is armed, a touch beside it only closes the back menu.
     ASSERT_TRUE(stepUntil([dialog] { return dialog->getIsDragArmed(); }, 15));
+    step(0.6f);
+    render("tutorial_first_turn");
     backKey();
     EXPECT_TRUE(dialog->getBackDialog()->getIsShow());
     tap(Vec2(900, 300));
