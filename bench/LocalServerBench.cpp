@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -41,8 +42,26 @@ void BM_ThousandScriptedHands(benchmark::State& state)
 }
 BENCHMARK(BM_ThousandScriptedHands)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Reads the child's log until a line holding the text; false at the end of the log.
+bool readUntil(int fd, const std::string& text)
+{
+    std::string log;
+    char block[4096];
+    for (;;) {
+        const ssize_t count = ::read(fd, block, sizeof block);
+        if (count <= 0) {
+            return false;
+        }
+        log.append(block, size_t(count));
+        if (log.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+}
+
 // The host started as the run command starts it (with its local servers), headless, until it has
-// drawn the logo's first frame and written it; the time includes the process's own end.
+// drawn the logo's first frame and written it: the clock stops at the log line that follows the
+// picture ("host ran"), so the process's own end is not counted.
 void BM_HostStartToFirstLogoFrame(benchmark::State& state)
 {
     const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
@@ -51,26 +70,41 @@ void BM_HostStartToFirstLogoFrame(benchmark::State& state)
     const std::string data = ::mkdtemp(pattern);
     const std::string shot = data + "/first.png";
     for (auto _ : state) {
+        int log[2];
+        if (::pipe(log) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
         const pid_t child = ::fork();
         if (child == 0) {
             ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
             std::freopen("/dev/null", "w", stdout);
-            std::freopen("/dev/null", "w", stderr);
+            ::dup2(log[1], STDERR_FILENO);
             ::execl(host.c_str(), host.c_str(), "--headless", "--fast", "--frames", "1", "--screenshot", shot.c_str(),
                     "--data", data.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        ::close(log[1]);
+        const bool drawn = readUntil(log[0], "host ran");
+        const auto end = std::chrono::steady_clock::now();
+        char rest[4096];
+        while (::read(log[0], rest, sizeof rest) > 0) {
+            // the rest of the log, so that the host never blocks on it
+        }
+        ::close(log[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!drawn || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the host did not run");
             break;
         }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_HostStartToFirstLogoFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HostStartToFirstLogoFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 } // namespace
 

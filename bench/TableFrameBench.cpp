@@ -1,7 +1,8 @@
 // One frame of the full three-seat table mid-hand, headless at 1024 x 614: the frame pump's server
-// steps, every scheduled call and action, then the scene drawn offscreen and read back as an image;
-// the same frame with the chat panel's history open over the table; and one received chat line at
-// the thousandth line of a visit (record, bubble, history row, reload and scroll).
+// steps, every scheduled call and action, then the scene drawn offscreen and read back as an image
+// (the twelve table dialogs built and hidden); the same frame with the chat panel's history open
+// over the table; one received chat line at the thousandth line of a visit (record, bubble, history
+// row, reload and scroll); and building the table screen with its twelve dialogs.
 //   taskset -c 2 bench_table_frame
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "TableBenchSession.h"
 #include "common/BaseButton.h"
 #include "common/SelectedButton.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
@@ -222,6 +224,26 @@ void BM_ThousandthChatLine(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(ChatRecordModel::getInstance()->getChatRecords().size());
 }
 BENCHMARK(BM_ThousandthChatLine)->Iterations(100)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// The table screen made from the models mid-hand, as a snapshot makes it: seats, boards, buttons and
+// the twelve dialogs (the card-type help alone holds 107 cards). The old screen goes untimed.
+void BM_TableScreenBuild(benchmark::State& state)
+{
+    MidHand table;
+    if (!table.reach()) {
+        state.SkipWithError("the table did not reach the middle of a hand");
+        return;
+    }
+    MainGameManager* controller = MainGameManager::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller->quit();
+        engine::AutoreleasePool::getInstance()->clear();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(controller->getGameLayer());
+    }
+}
+BENCHMARK(BM_TableScreenBuild)->Iterations(50)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -47,6 +47,11 @@ bool DesktopJvm::start(const std::string& classPath, const std::string& dataFold
         {classPathOption.data(), nullptr},
         {dataOption.data(), nullptr},
         {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
+        // The Java side is a few small classes called now and then: a VM that comes up quickly (the
+        // serial collector, the quick compiler only, no shared performance file) suits it best.
+        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+        {const_cast<char*>("-XX:TieredStopAtLevel=1"), nullptr},
+        {const_cast<char*>("-XX:-UsePerfData"), nullptr},
     };
     std::vector<std::string> propertyOptions;
     propertyOptions.reserve(properties.size());

@@ -6,10 +6,14 @@
 //                 [--facebook-id ID] [--facebook-token T] [--facebook-name N] [--facebook-gender G]
 //                 [--facebook-outcome success|failure]
 // The --facebook options script the stand-in account that the desktop's Facebook helper logs in as.
+// --play N: the host plays by itself (guest login, play now, N hands, back to the lobby) and keeps a
+// picture of each stage in the --shots folder (a fresh one in the data folder when not given).
 //   quintara_host [--headless] [--fast] [--frames N] [--screenshot out.png] [--web-service URL] [--data DIR]
+//                 [--play N [--shots DIR]]
 
 #include "DesktopJvm.h"
 #include "LocalServers.h"
+#include "PlayThrough.h"
 
 #include "app/StartHook.h"
 #include "engine/Application.h"
@@ -28,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,6 +48,8 @@ struct Options {
     std::string screenshot;
     std::string webService;
     std::string dataFolder;
+    int playHands = 0; // a scripted play-through of this many hands
+    std::string shots;
     // Java system properties, "key=value".
     std::vector<std::string> javaProperties;
 };
@@ -60,14 +67,14 @@ bool facebookProperty(const std::string& arg, std::string& key)
     return false;
 }
 
-bool parseFrames(const char* text, long& frames)
+bool parseCount(const char* text, long& count)
 {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || value < 0) {
         return false;
     }
-    frames = value;
+    count = value;
     return true;
 }
 
@@ -81,10 +88,19 @@ bool parseOptions(int argc, char** argv, Options& options)
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--frames" && hasValue) {
-            if (!parseFrames(argv[++i], options.frames)) {
+            if (!parseCount(argv[++i], options.frames)) {
                 std::fprintf(stderr, "quintara_host: --frames needs a count, got \"%s\"\n", argv[i]);
                 return false;
             }
+        } else if (arg == "--play" && hasValue) {
+            long hands = 0;
+            if (!parseCount(argv[++i], hands) || hands < 1 || hands > 1000) {
+                std::fprintf(stderr, "quintara_host: --play needs a number of hands, got \"%s\"\n", argv[i]);
+                return false;
+            }
+            options.playHands = int(hands);
+        } else if (arg == "--shots" && hasValue) {
+            options.shots = argv[++i];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--web-service" && hasValue) {
@@ -95,11 +111,12 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.javaProperties.push_back(key + "=" + argv[++i]);
         } else {
             std::fprintf(stderr, "usage: quintara_host [--headless] [--fast] [--frames N] [--screenshot out.png] "
-                                 "[--web-service URL] [--data DIR] [--facebook-id|-token|-name|-gender|-outcome V]\n");
+                                 "[--web-service URL] [--data DIR] [--play N [--shots DIR]] "
+                                 "[--facebook-id|-token|-name|-gender|-outcome V]\n");
             return false;
         }
     }
-    if (options.headless && options.frames < 0) {
+    if (options.headless && options.frames < 0 && options.playHands == 0) {
         options.frames = 300;
     }
     return true;
@@ -277,15 +294,24 @@ bool bringUp(Options& options, LocalServers* servers)
     return app->applicationDidFinishLaunching();
 }
 
-void runHeadless(const Options& options)
+// After each frame: false once the play-through (when there is one) is over.
+bool playOn(PlayThrough* play)
+{
+    return play == nullptr || play->step();
+}
+
+void runHeadless(const Options& options, PlayThrough* play)
 {
     using Clock = std::chrono::steady_clock;
     engine::Director* director = engine::Director::getInstance();
     const auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(director->getAnimationInterval()));
     auto next = Clock::now();
-    for (long frame = 0; frame < options.frames && !director->isEnded(); ++frame) {
+    for (long frame = 0; (options.frames < 0 || frame < options.frames) && !director->isEnded(); ++frame) {
         director->mainLoop();
+        if (!playOn(play)) {
+            break;
+        }
         if (!options.fast) {
             next += interval;
             std::this_thread::sleep_until(next);
@@ -293,7 +319,7 @@ void runHeadless(const Options& options)
     }
 }
 
-void runWindow(const Options& options, Window& window)
+void runWindow(const Options& options, Window& window, PlayThrough* play)
 {
     using Clock = std::chrono::steady_clock;
     engine::Director* director = engine::Director::getInstance();
@@ -304,13 +330,24 @@ void runWindow(const Options& options, Window& window)
             break;
         }
         director->mainLoop();
-        if (director->isEnded()) {
+        if (director->isEnded() || !playOn(play)) {
             break;
         }
         window.draw();
         next += std::chrono::duration_cast<Clock::duration>(interval);
         std::this_thread::sleep_until(next);
     }
+}
+
+std::string shotsFolder(const Options& options)
+{
+    if (!options.shots.empty()) {
+        return options.shots;
+    }
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "play-%Y%m%d-%H%M%S", std::localtime(&now));
+    return (std::filesystem::path(dataFolder(options)) / stamp).string();
 }
 
 } // namespace
@@ -338,10 +375,14 @@ int main(int argc, char** argv)
     if (!options.headless && !window.open(*director->getView())) {
         return 1;
     }
+    std::unique_ptr<PlayThrough> play;
+    if (options.playHands > 0) {
+        play = std::make_unique<PlayThrough>(options.playHands, shotsFolder(options));
+    }
     if (options.headless) {
-        runHeadless(options);
+        runHeadless(options, play.get());
     } else {
-        runWindow(options, window);
+        runWindow(options, window, play.get());
     }
     if (!options.screenshot.empty() && !director->isEnded() && !director->saveFrameToPNG(options.screenshot)) {
         engine::Log::print("desktop host: screenshot \"%s\" not written", options.screenshot.c_str());
@@ -349,5 +390,9 @@ int main(int argc, char** argv)
     }
     engine::Log::print("host ran %llu frames%s", static_cast<unsigned long long>(director->getTotalFrames()),
                        options.headless ? " headless" : "");
+    if (play != nullptr && !play->succeeded()) {
+        engine::Log::print("play-through: not finished; pictures in %s", play->getFolder().c_str());
+        return 1;
+    }
     return 0;
 }

@@ -5,8 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -69,6 +74,35 @@ int quickCheck(sqlite3* db, std::string& error) {
     return code;
 }
 
+constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+// Not SQLITE_OPEN_READONLY: the in-memory table of pending values is attached with the same flags.
+constexpr int kReadAsItStands = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+
+// The files SQLite keeps beside a settings file; each belongs to that file alone.
+const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
+
+// A file this process can read but not change, or that lies in a folder it cannot change.
+bool onlyReadable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return ::access(path.c_str(), R_OK) == 0 &&
+           (::access(path.c_str(), W_OK) != 0 || ::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0);
+}
+
+// The file as an SQLite URI that reads it as it stands, with no log or lock files of its own.
+std::string asItStands(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c) != nullptr) {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 bool renameIfPresent(const std::string& from, const std::string& to) {
     std::error_code error;
     if (!std::filesystem::exists(from, error)) {
@@ -108,10 +142,15 @@ bool UserDefault::ensureOpen() {
         filePath_ = FileUtils::getInstance()->getWritablePath() + kFileName;
     }
     std::string error;
-    int code = openFile(filePath_, error);
+    int code = openFile(filePath_, kReadWrite, error);
     if (isCorruption(code)) {
         keepCorruptFileAside(filePath_, error);
-        code = openFile(filePath_, error);
+        code = openFile(filePath_, kReadWrite, error);
+    }
+    if (code != SQLITE_OK && !isCorruption(code) && onlyReadable(filePath_)) {
+        // A file in write-ahead-log form wants an index file beside it, which a folder that cannot
+        // be changed cannot take; with nothing to be written, the file is read as it stands.
+        code = openFile(asItStands(filePath_), kReadAsItStands, error);
     }
     if (code != SQLITE_OK) {
         openInMemory(filePath_, error);
@@ -131,24 +170,31 @@ void UserDefault::closeDatabase() {
     readOnly_ = false;
 }
 
-int UserDefault::openFile(const std::string& path, std::string& error) {
+int UserDefault::openFile(const std::string& path, int flags, std::string& error) {
     closeDatabase();
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+    int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     db_.reset(raw);
     if (code != SQLITE_OK) {
         error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
     } else {
         sqlite3_busy_timeout(raw, 5000);
-        code = execute(raw, "PRAGMA synchronous = FULL", error);
+        readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
+        if (!readOnly_) {
+            // A commit lands in the write-ahead log without waiting for the disk: it survives the
+            // app's crash or kill at once, and the file stays whole if the device loses power (the
+            // last settings may be lost then, never the file).
+            code = execute(raw, "PRAGMA journal_mode = WAL", error);
+            if (code == SQLITE_OK) {
+                code = execute(raw, "PRAGMA synchronous = NORMAL", error);
+            }
+        }
         if (code == SQLITE_OK) {
             code = quickCheck(raw, error);
         }
-        if (code == SQLITE_OK) {
+        if (code == SQLITE_OK && !readOnly_) {
             // A file SQLite could only open for reading cannot take the table; without one it fails below.
-            readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
-            code = readOnly_ ? SQLITE_OK : execute(raw, kSchema, error);
+            code = execute(raw, kSchema, error);
         }
         if (code == SQLITE_OK) {
             code = attachPending(error);
@@ -190,7 +236,10 @@ void UserDefault::keepCorruptFileAside(const std::string& path, const std::strin
                            std::chrono::system_clock::now().time_since_epoch()).count();
     const std::string aside = path + ".corrupt-" + std::to_string(stamp);
     if (renameIfPresent(path, aside)) {
-        renameIfPresent(path + "-journal", aside + "-journal");
+        // A log left beside the path would be replayed into the fresh file.
+        for (const char* companion : kCompanions) {
+            renameIfPresent(path + companion, aside + companion);
+        }
         Log::print("UserDefault: %s is damaged (%s); kept as %s, starting with empty settings", path.c_str(),
                    error.c_str(), aside.c_str());
     } else {
@@ -202,7 +251,7 @@ void UserDefault::openInMemory(const std::string& path, const std::string& error
     Log::print("UserDefault: cannot use %s (%s); settings last only until the app ends", path.c_str(),
                error.c_str());
     std::string memoryError;
-    if (openFile(":memory:", memoryError) != SQLITE_OK) {
+    if (openFile(":memory:", kReadWrite, memoryError) != SQLITE_OK) {
         Log::print("UserDefault: no settings store (%s)", memoryError.c_str());
     }
 }
@@ -337,7 +386,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 }
 
 void UserDefault::flush() {
-    // Each set that could be written has already been committed with a full sync.
+    // Each set that could be written has already been committed.
     std::lock_guard<std::mutex> lock(mutex_);
     if (ensureOpen() && writePending()) {
         writeFailing_ = false;

@@ -10,10 +10,11 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// Typed key-value settings in an SQLite file. Every set is committed, with a full sync, before it
-// returns. A set the file cannot take (a full disk, a read-only file) is kept in memory instead: it
-// reads back for the rest of the run, and the next set or flush tries to write it again. Safe from
-// any thread.
+// Typed key-value settings in an SQLite file. Every set is committed before it returns, through a
+// write-ahead log: it survives the app's crash at once, without waiting for the disk, and a power
+// loss may cost the last sets but never the file. A set the file cannot take (a full disk, a
+// read-only file) is kept in memory instead: it reads back for the rest of the run, and the next
+// set or flush tries to write it again. Safe from any thread.
 class UserDefault {
 public:
     static constexpr const char* kFileName = "settings.sqlite";
@@ -55,7 +56,7 @@ private:
 
     bool ensureOpen();
     void closeDatabase();
-    int openFile(const std::string& path, std::string& error);
+    int openFile(const std::string& path, int flags, std::string& error);
     void keepCorruptFileAside(const std::string& path, const std::string& error);
     void openInMemory(const std::string& path, const std::string& error);
     int prepareStatements(std::string& error);

@@ -50,12 +50,20 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/take_over.png", 70, 28},
         {"image/en/gamescene/result/card_type_", 110, 28},
         {"image/en/gamescene/dialog/card_type_", 140, 30},
+        // The grid pieces shared by the help sheet and the royalty page: a 34-point cap over the
+        // header row and a 42-point body that both stretch down the rows.
+        {"image/en/gamescene/dialog/card_type_line1.png", 2, 34},
+        {"image/en/gamescene/dialog/card_type_line2.png", 2, 42},
+        {"image/en/gamescene/dialog/card_type_line3.png", 4, 34},
+        {"image/en/gamescene/dialog/card_type_line4.png", 4, 42},
         {"image/en/gamescene/player/head_score.png", 24, 22},
         {"image/en/gamescene/topui_", 60, 52},
 
         // Chip icons beside counts, and the timer ring around an avatar.
         {"image/en/gamescene/playerinfo/coin_icon.png", 22, 22},
         {"image/en/gamescene/account/detail_chips.png", 22, 22},
+        {"image/en/gamescene/account/detail_score.png", 22, 22},
+        {"image/en/gamescene/account/chips_num_point.png", 8, 22},
         {"image/en/hallscene/friends/coin.png", 22, 22},
         {"image/en/store/chips_icon.png", 30, 30},
         {"image/en/gamescene/player/countdown_", 120, 120},
@@ -76,6 +84,8 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/dialog/card_type_bg.png", 100, 440},
         {"image/en/gamescene/account/detail_bg.png", 100, 100},
         {"image/en/gamescene/account/detail_bg_s.png", 34, 34},
+        // The result details' frame, at the 1012 x 602 it is made at on the design screen.
+        {"image/en/gamescene/account/detail_bg_mark.png", 1012, 602},
         {"image/en/loginscene/black.png", 3, 3},
         // The panels of the table's top buttons: the chat page selector fits above the preset list and
         // OK beside the text box; the back menu's two actions each fill half of its 210-point height.
@@ -154,6 +164,35 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/playerinfo/lv_down.png", 154, 24},
         {"image/en/hallscene/loading", 40, 40},
 
+        // Friends dialog: the top-bar buttons, the tick box, the offline shade over a 44 avatar, the
+        // row icons, and the message panel that holds a 490 x 343 list over its write box.
+        {"image/en/hallscene/friends/btn_", 110, 40},
+        {"image/en/hallscene/friends/delete_", 36, 36},
+        {"image/en/hallscene/friends/not_online.png", 50, 50},
+        {"image/en/hallscene/friends/message.png", 26, 26},
+        {"image/en/hallscene/friends/message_reply_bg.png", 560, 600},
+        {"image/en/hallscene/friends/message_sys_head.png", 72, 72},
+        {"image/en/hallscene/friends/message_reply.png", 22, 22},
+        {"image/en/hallscene/friends/message_system.png", 988, 76},
+        {"image/en/hallscene/friends/new.png", 40, 22},
+        {"image/en/hallscene/friends/friend_search_point.png", 22, 22},
+
+        // The lobby's table list: cards within their 293 x 422 cells, the title and the shadow below.
+        {"image/en/hallscene/deskselect/high_light.png", 287, 334},
+        {"image/en/hallscene/deskselect/shadow.png", 260, 24},
+        {"image/en/hallscene/deskselect/title_", 240, 56},
+        {"image/en/hallscene/deskselect/", 275, 320},
+
+        // The stake dialog: round stake buttons of a three-column grid 295 apart, the type and
+        // seat switches.
+        {"image/en/hallscene/stake/bg.jpg", 1024, 614},
+        {"image/en/hallscene/stake/stake_decoration_", 190, 64},
+        {"image/en/hallscene/stake/stake_", 200, 200},
+        {"image/en/hallscene/stake/high_light.png", 210, 210},
+        {"image/en/hallscene/stake/loading_0", 200, 200},
+        {"image/en/hallscene/stake/select_model_bg.png", 340, 56},
+        {"image/en/hallscene/stake/desk_seat_", 96, 96},
+
         // Tutorial bubble and the frames around a compared row.
         {"image/en/hallscene/tutorial/guidance_bg.png", 502, 200},
         {"image/en/hallscene/tutorial/guidance_compare_bg_center.png", 30, 114},
@@ -170,10 +209,6 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/rules/card_type_bg.png", 80, 517},
         {"image/en/hallscene/rules/", 240, 34},
         {"image/en/hallscene/rules/pineapple_icon.png", 200, 60},
-        {"image/en/gamescene/dialog/card_type_line1.png", 2, 34},
-        {"image/en/gamescene/dialog/card_type_line3.png", 2, 34},
-        {"image/en/gamescene/dialog/card_type_line2.png", 2, 42},
-        {"image/en/gamescene/dialog/card_type_line4.png", 2, 42},
         {"image/en/btn/detail_arrow_", 60, 80},
 
         // Character maps: glyph width x sixteen cells.
@@ -204,6 +239,32 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/setting/line", 380, 2},
         {"image/en/hallscene/promotion/light.png", 150, 150},
         {"image/en/hallscene/promotion/", 100, 100},
+
+        // Store: a grid cell of 180 x 196 (four a line, 186 apart, two lines in 428), its pack
+        // pictures, the offer panel across the 730-wide grid, the header entries and the badge the
+        // tilted percent sits on; the offer dialogs' frame with room for two lines and two buttons.
+        {"image/en/store/chips_bg_a.png", 180, 196},
+        {"image/en/store/bg_highlight.png", 180, 196},
+        {"image/en/store/chips_bg_b.png", 180, 120},
+        {"image/en/store/chips_", 130, 110},
+        {"image/en/store/monthly_icon.png", 130, 110},
+        {"image/en/store/gift_icon.png", 130, 110},
+        {"image/en/store/monthlyText.png", 150, 30},
+        {"image/en/store/gift_text.png", 150, 30},
+        {"image/en/store/extra_", 82, 82},
+        {"image/en/store/num_point.png", 12, 12},
+        {"image/en/store/special_offer_bg.png", 730, 100},
+        {"image/en/store/special_offer.jpg", 720, 92},
+        {"image/en/store/special_line.png", 10, 3},
+        {"image/en/store/store_num_comma.png", 16, 22},
+        {"image/en/store/price_", 150, 56},
+        {"image/en/store/girl.png", 300, 540},
+        {"image/en/store/free_chips_new.png", 40, 24},
+        {"image/en/store/free_chips_", 170, 50},
+        {"image/en/store/contact_us.png", 110, 30},
+        {"image/en/store/frame_bg.png", 720, 420},
+        {"image/en/store/frame_", 400, 70},
+        {"image/en/store/point.png", 18, 18},
 
         // Full-screen backgrounds at the design size.
         {"image/en/gamescene/gamebg/bg_", 1024, 614},

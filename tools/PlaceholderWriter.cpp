@@ -209,9 +209,13 @@ void drawCharMap(Canvas& canvas, const std::string& path) {
                                              "8", "9", "K", "M", "B", "+", "-", "?"};
     static const char* const kScoreCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
                                               "8", "9", "+", "-", "<", "=", ">", "?"};
+    // Prices: a dollar sign and the decimal point after the digits.
+    static const char* const kPriceCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                              "8", "9", "$", ".", "", "", "", ""};
+    const char* const* cells = contains(path, "price") ? kPriceCells : chips ? kChipCells : kScoreCells;
     const int cell = canvas.w() / 16;
     for (int i = 0; i < 16; ++i) {
-        canvas.text(chips ? kChipCells[i] : kScoreCells[i], {255, 236, 160, 255}, {i * cell, 0, cell, canvas.h()});
+        canvas.text(cells[i], {255, 236, 160, 255}, {i * cell, 0, cell, canvas.h()});
     }
 }
 
@@ -332,8 +336,9 @@ bool tableBadge(const std::string& path, const std::string& stem, std::string& w
         }
     }
     if (startsWith(stem, "card_type_") && std::isdigit(static_cast<unsigned char>(stem[10]))) {
+        // The board's labels are numbered by category; the help sheet's rows run from the royal
+        // flush (1) down to the high card (10).
         const bool result = contains(path, "/result/");
-        // The result labels are numbered by category; the royalty tables list the types strongest first.
         words = handTypeName(result ? numberIn(stem) : 10 - numberIn(stem));
         plate = {40, 40, 70, 230};
         return !words.empty();

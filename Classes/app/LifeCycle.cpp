@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
+#include "manager/StakeSelectManager.h"
 #include "model/FlagModel.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
@@ -65,6 +66,8 @@ void LifeCycle::onCreate()
     HallManager::getInstance()->initManager();
     RequestController::getInstance()->setVersion(OSUtil::getAppVersion());
     LocalDataManager::getInstance()->commonDataInit();
+    StakeSelectManager::getInstance()->setDeskType(LocalDataManager::getInstance()->readDefaultDeskType());
+    StakeSelectManager::getInstance()->setDeskSeat(LocalDataManager::getInstance()->readDefaultDeskSeat());
     UpdaterManager::getInstance()->start();
     VespraManager::getInstance()->startLogoAct();
     Stats::getInstance()->init(StatsSettings::getCollectorUrl(), StatsSettings::getSigningKey(), true);

@@ -54,6 +54,7 @@ void BaseDialog::registerTouch() {
     listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
+    listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 

@@ -4,19 +4,82 @@
 
 #include "common/BaseDialog.h"
 
-// The lobby's message dialog: system messages (kind 1), one conversation (2), unfinished hands (3).
-// Its views come with the friends screens; until then it only opens and closes.
+namespace engine {
+class EditBox;
+class Label;
+class Ref;
+class Sprite;
+} // namespace engine
+
+class BaseButton;
+class HeadIconNode;
+class MessageContentListTab;
+
+// The message dialog's modes, the first argument of setData.
+constexpr int MESSAGE_DIALOG_SYSTEM = 1;
+constexpr int MESSAGE_DIALOG_CONVERSATION = 2;
+constexpr int MESSAGE_DIALOG_HAND_RESULT = 3;
+
+// The lobby's message dialog: the system messages, the conversation with one friend under a write
+// box, or the hands the user left unfinished. A sent line shows only once the server took it; text
+// the server did not take goes back into the box.
 class MessageDialog : public BaseDialog {
 public:
+    static constexpr int INPUT_LENGTH_LIMIT = 80;
+
     static MessageDialog* create();
 
+    void onEnter() override;
+    void onExit() override;
+    bool init() override;
     void show() override;
     void hide() override;
+    void layout() override;
 
-    virtual void setData(int, int) {}
-    virtual void refreshMessages() {}
-    virtual void sendMessagesFailed(int, const std::string&) {}
+    virtual void setData(int mode, int friendId);
+    virtual void refreshMessages();
+    virtual void sendMessagesFailed(int friendId, const std::string& text);
+
+    void okCallback(engine::Ref* sender);
+    void closeCallback(engine::Ref* sender);
+
+    int getMode() const { return mode_; }
+    int getFriendId() const { return friendId_; }
+    engine::Label* getTitleLabel() const { return titleLabel_; }
+    engine::Label* getCounterLabel() const { return counterLabel_; }
+    engine::EditBox* getEditBox() const { return editBox_; }
+    BaseButton* getOkButton() const { return okButton_; }
+    BaseButton* getCloseButton() const { return closeButton_; }
+    HeadIconNode* getHeadIcon() const { return headIcon_; }
+    engine::Sprite* getSystemHead() const { return systemHead_; }
+    MessageContentListTab* getContentList() const { return contentList_; }
 
 protected:
     MessageDialog() = default;
+
+private:
+    void initItems();
+    void setFriendMessage(int friendId);
+    void setSysMessage();
+    void setNoFinishHandResult();
+    // The title, picture and list of the two modes without a write box.
+    void setAdminMode(int titleId);
+    void showWriteBox(bool shown);
+    void rebuild();
+    void setMessageNum();
+    void onMessagesLoaded();
+    void onHandResultsLoaded();
+    void onFriendsLoaded();
+
+    int mode_ = 0;
+    int friendId_ = 0;
+    engine::Sprite* panel_ = nullptr;              // in the animation node
+    BaseButton* closeButton_ = nullptr;            // in the dialog's menu
+    HeadIconNode* headIcon_ = nullptr;
+    engine::Sprite* systemHead_ = nullptr;
+    engine::Label* titleLabel_ = nullptr;
+    engine::Label* counterLabel_ = nullptr;
+    engine::EditBox* editBox_ = nullptr;
+    BaseButton* okButton_ = nullptr;               // in the dialog's menu
+    MessageContentListTab* contentList_ = nullptr;
 };

@@ -12,6 +12,8 @@ public:
     void hide() override;
 
     void changeUserCoinNum() {}
+    // The room-creation panel's select-all mark; the panel comes with the room page.
+    virtual void setAllFriendsSelectedBtn(bool /*selected*/) {}
 
 protected:
     PrivateRoomDialog() = default;

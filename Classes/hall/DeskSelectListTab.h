@@ -2,32 +2,47 @@
 
 #include <vector>
 
-#include "engine/Node.h"
+#include "common/BaseListTab.h"
 
-namespace engine {
-class Sprite;
-}
+class DeskSelectItem;
 
-// The lobby's strip of four table choices, in the order fourteen cards, play now, select casino,
-// private room. Scrolling and taps come with the table choice; until then it shows the cards.
-class DeskSelectListTab : public engine::Node {
+// The lobby's horizontal strip of four table choices, left to right fourteen cards, play now,
+// select casino, private room: quick play, the stake dialog or the private-room dialog. In guide
+// mode only the fourteen-card card responds, and it starts the Fantasyland lesson.
+class DeskSelectListTab : public BaseListTab {
 public:
     static constexpr float HEIGHT = 422;
-    static constexpr float CARD_WIDTH = 293;
 
     static DeskSelectListTab* create();
+    ~DeskSelectListTab() override;
     bool init() override;
 
-    // Only the fourteen-card choice stays lit.
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ptrdiff_t idx) override;
+    ptrdiff_t numberOfCellsInTableView(engine::TableView* table) override;
+    void refreshList() override;
+
+    // Every card but the fourteen-card one is dimmed, until a finished lesson that seated nobody
+    // leaves the mode.
     void guideFantasyland();
     void leaveGuideMode();
     bool isGuideMode() const { return guideMode_; }
-    const std::vector<engine::Sprite*>& getCards() const { return cards_; }
+    // In screen order.
+    const std::vector<DeskSelectItem*>& getItems() const { return items_; }
+    engine::TableView* getTableView() const { return tableView_; }
 
 protected:
     DeskSelectListTab() = default;
 
 private:
-    std::vector<engine::Sprite*> cards_; // children, in screen order
+    void clearItems();
+    void guideTouched(const DeskSelectItem& item);
+    void cardTouched(const DeskSelectItem& item);
+
+    std::vector<DeskSelectItem*> items_; // retained, in screen order
     bool guideMode_ = false;
+    engine::TableView* tableView_ = nullptr; // child
 };

@@ -7,9 +7,11 @@
 #include "engine/Sprite.h"
 #include "manager/HallDialogManager.h"
 #include "manager/StoreManager.h"
+#include "model/PosterData.h"
 #include "model/StoreModel.h"
 #include "resources/ResourceManager.h"
 #include "resources/TextureConstants.h"
+#include "store/DailySpecialOfferDialog.h"
 #include "utils/LayoutUtil.h"
 #include "utils/VespraUtil.h"
 
@@ -102,11 +104,20 @@ void PromotionNode::newPackCallback()
     }
 }
 
-// The daily offer's own poster needs the offer state of the store model, which this build does not
-// keep yet; until it does the store sells the offer.
+// The offer's poster only once its picture is cached; until then the store sells the offer.
 void PromotionNode::dailyOfferCallback()
 {
-    HallDialogManager::getInstance()->showDialog(HALL_DIALOG_STORE);
+    StoreModel* store = StoreModel::getInstance();
+    const PosterData poster = store->getDailySpecialOfferPosterData();
+    HallDialogManager* dialogs = HallDialogManager::getInstance();
+    auto* dialog = dynamic_cast<DailySpecialOfferDialog*>(dialogs->getDialog(HALL_DIALOG_DAILY_SPECIAL_OFFER));
+    if (dialog != nullptr && store->getHaveDailySpecialOffer() &&
+        VespraUtil::isPostPicExit(poster.getUrl(), VespraUtil::getPostTypeString(poster.getType()))) {
+        dialog->setData(poster);
+        dialog->show();
+        return;
+    }
+    dialogs->showDialog(HALL_DIALOG_STORE);
 }
 
 void PromotionNode::monthCallback()

@@ -15,6 +15,7 @@
 #include "manager/HallAutoShowManager.h"
 #include "manager/HallDialogManager.h"
 #include "manager/PrivateRoomManager.h"
+#include "manager/StakeSelectManager.h"
 #include "model/GameModel.h"
 #include "model/LevelUpData.h"
 #include "model/PosterData.h"
@@ -171,6 +172,7 @@ void HallManager::joinDeskFailed(int reason)
     }
     RequestResponseManager::getInstance()->reset();
     hallLayer_->joinDeskFailed();
+    StakeSelectManager::getInstance()->joinDeskFailed();
     if (reason == JOIN_FAILED_IN_DESK) {
         addNotification(NOTICE_BACK_TO_DESK);
     } else if (reason == JOIN_FAILED_MONEY) {

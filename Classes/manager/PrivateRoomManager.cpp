@@ -1,6 +1,7 @@
 #include "manager/PrivateRoomManager.h"
 
 #include "common/NotificationDialog.h"
+#include "friend/PrivateRoomDialog.h"
 #include "manager/HallManager.h"
 #include "model/GameModel.h"
 #include "socket/RequestResponseManager.h"
@@ -49,5 +50,15 @@ void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
 // No private-room page is registered in this build yet.
 void PrivateRoomManager::refreshFriendList() {}
 
-// The invitation queue comes with the lobby model's private tables; until then none waits.
+void PrivateRoomManager::setAllFriendsSelectedBtn(bool selected) {
+    if (privateRoomDialog_ != nullptr) {
+        privateRoomDialog_->setAllFriendsSelectedBtn(selected);
+    }
+}
+
+void PrivateRoomManager::loadFriendDeskSuccess() {}
+
+void PrivateRoomManager::loadFriendDeskFailed() {}
+
+// The lobby model queues invitations; showing them comes with the invitation dialog.
 void PrivateRoomManager::checkPrivateInvite() {}

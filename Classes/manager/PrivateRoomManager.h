@@ -33,6 +33,11 @@ public:
     void checkPrivateInvite();
     // The friend list changed: the room page's invite list follows it.
     void refreshFriendList();
+    // Whether every row of an invite list is ticked, for the room page's select-all mark.
+    void setAllFriendsSelectedBtn(bool selected);
+    // The friends' tables were loaded, or loading them failed: the room page follows.
+    void loadFriendDeskSuccess();
+    void loadFriendDeskFailed();
 
 private:
     PrivateRoomManager() = default;

@@ -1,30 +1,48 @@
 #pragma once
 
+#include "model/GameDeskModel.h"
+
 class StakeSelectDialog;
 
-// The lobby's remembered stake choice: the table type and seat count it offers first.
+// The lobby's stake choice: the table type and seat count the stake dialog offers (restored from
+// the settings at start, stored again by the dialog's switches), and the join from a stake or from
+// the table list's quick play.
 class StakeSelectManager {
 public:
     static StakeSelectManager* getInstance();
 
-    void setDeskType(int deskType);
-    int getDeskType() const;
-    void setDeskSeat(int deskSeat);
-    int getDeskSeat() const;
+    StakeSelectManager(const StakeSelectManager&) = delete;
+    StakeSelectManager& operator=(const StakeSelectManager&) = delete;
+
+    virtual int getDeskType() const { return deskType_; }
+    virtual void setDeskType(int deskType) { deskType_ = deskType; }
+    virtual int getDeskSeat() const { return deskSeat_; }
+    virtual void setDeskSeat(int deskSeat) { deskSeat_ = deskSeat; }
     // The server lets the stake dialog offer two-seat tables.
-    void setEnableSelectSeat(bool enable) { enableSelectSeat_ = enable; }
-    bool getEnableSelectSeat() const { return enableSelectSeat_; }
+    virtual bool getEnableSelectSeat() const { return enableSelectSeat_; }
+    virtual void setEnableSelectSeat(bool enable) { enableSelectSeat_ = enable; }
 
     // The lobby's stake dialog while the lobby's dialogs exist.
     void initStakeSelectDialog(StakeSelectDialog* dialog) { stakeSelectDialog_ = dialog; }
     void quit() { stakeSelectDialog_ = nullptr; }
     StakeSelectDialog* getStakeSelectDialog() const { return stakeSelectDialog_; }
 
+    void showDialog();
+    // A stake button was tapped: the table of the chosen type, stake and seat count, when the
+    // user's chips fit its buy-in.
+    void selectStake(int stake);
+    // Quick play: the overlay, then the game server for that desk configuration (0: the server
+    // picks the table).
+    void enterGame(int deskConfigId, int deskType);
+    // The join failed: the stake dialog gives its controls back.
+    void joinDeskFailed();
+
 private:
     StakeSelectManager() = default;
+    virtual ~StakeSelectManager();
 
-    int deskType_ = 0;
-    int deskSeat_ = 0;
+    int deskType_ = DESK_TYPE_PINEAPPLE;
+    int deskSeat_ = 3;
     bool enableSelectSeat_ = false;
     StakeSelectDialog* stakeSelectDialog_ = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "manager/StoreManager.h"
 
 #include "common/BaseDialog.h"
-#include "gamedialog/MonthlyOfferDialog.h"
-#include "gamedialog/NewPackDialog.h"
-#include "gamedialog/StoreDialog.h"
+#include "store/MinSpecialOfferDialog.h"
+#include "store/MonthlyOfferDialog.h"
+#include "store/NewPackDialog.h"
+#include "store/StoreDialog.h"
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "model/StoreModel.h"
@@ -124,7 +125,9 @@ void StoreManager::start30MinOffer()
     const std::string poster =
         VespraUtil::getExternalPath() + Constants::FOLDER_PREDOWNLOAD + md5(store->get30MinOfferPosterUrl());
     HallDialogManager* dialogs = HallDialogManager::getInstance();
-    if (VespraUtil::isFileExist(poster) && dialogs->getDialog(HALL_DIALOG_MIN_SPECIAL_OFFER) != nullptr) {
+    auto* dialog = dynamic_cast<MinSpecialOfferDialog*>(dialogs->getDialog(HALL_DIALOG_MIN_SPECIAL_OFFER));
+    if (VespraUtil::isFileExist(poster) && dialog != nullptr) {
+        dialog->setData(store->get30MinOfferPosterUrl());
         dialogs->showDialog(HALL_DIALOG_MIN_SPECIAL_OFFER);
     }
     HallManager::getInstance()->refresh30MinOfferShining();

@@ -1,7 +1,9 @@
 #include "model/FlagModel.h"
 
+#include "app/VespraManager.h"
 #include "engine/Log.h"
 #include "model/FriendModel.h"
+#include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "model/MessageModel.h"
 #include "model/MissionModel.h"
@@ -10,12 +12,6 @@
 #include "resources/ServerInterfaces.h"
 #include "utils/CurrentTimeMillis.h"
 
-namespace {
-constexpr int kLayerIdHall = 2;
-constexpr int kDeskTypePrivatePineapple = 3;
-constexpr int kDeskTypePrivateFourteen = 4;
-} // namespace
-
 FlagModel* FlagModel::getInstance()
 {
     static FlagModel instance;
@@ -23,8 +19,11 @@ FlagModel* FlagModel::getInstance()
 }
 
 FlagModel::FlagModel()
-    : screenSource_([] { return -1; }), deskTypeSource_([] { return 0; })
 {
+    // What the thread reaches is made first, so that it is destroyed only after the thread ends.
+    RequestController::getInstance();
+    VespraManager::getInstance();
+    GameDeskModel::getInstance();
     thread_ = std::thread([this] { run(); });
 }
 
@@ -40,32 +39,34 @@ void FlagModel::stopThread()
         stopping_ = true;
     }
     wake_.notify_all();
+    parked_.notify_all();
     if (thread_.joinable()) {
         thread_.join();
     }
 }
 
-void FlagModel::setPeriods(int idleMs, int pollMs)
+void FlagModel::useSteppedClock()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        idleMs_ = idleMs;
-        pollMs_ = pollMs;
-        ++periodChanges_;
-    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    stepped_ = true;
     wake_.notify_all();
+    parked_.wait(lock, [this] { return waitsOnSteppedClock(); });
 }
 
-void FlagModel::setScreenSource(IntSource source)
+void FlagModel::stepClock(int ms)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    screenSource_ = std::move(source);
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!stepped_) {
+        return;
+    }
+    steppedNow_ += ms;
+    wake_.notify_all();
+    parked_.wait(lock, [this] { return waitsOnSteppedClock(); });
 }
 
-void FlagModel::setDeskTypeSource(IntSource source)
+bool FlagModel::waitsOnSteppedClock() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    deskTypeSource_ = std::move(source);
+    return stopping_ || steppedDeadline_ > steppedNow_;
 }
 
 void FlagModel::onResume()
@@ -85,31 +86,34 @@ void FlagModel::onPause()
 bool FlagModel::sleepFor(int ms)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    // New periods apply at once rather than after a sleep of the old length.
-    const unsigned changes = periodChanges_;
-    wake_.wait_for(lock, std::chrono::milliseconds(ms),
-                   [this, changes] { return stopping_ || periodChanges_ != changes; });
+    if (!stepped_) {
+        if (!wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_ || stepped_; })) {
+            return true;
+        }
+        if (stopping_) {
+            return false;
+        }
+        // Switched to the stepped clock: the whole period is waited on that one.
+    }
+    steppedDeadline_ = steppedNow_ + ms;
+    parked_.notify_all();
+    wake_.wait(lock, [this] { return stopping_ || steppedNow_ >= steppedDeadline_; });
+    steppedDeadline_ = -1;
     return !stopping_;
 }
 
 bool FlagModel::shouldPoll()
 {
-    IntSource screen;
-    IntSource deskType;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        screen = screenSource_;
-        deskType = deskTypeSource_;
-    }
-    const int type = deskType();
-    return screen() == kLayerIdHall || type == kDeskTypePrivatePineapple || type == kDeskTypePrivateFourteen;
+    const int deskType = GameDeskModel::getInstance()->getDeskType();
+    const bool privateDesk = deskType == DESK_TYPE_PRIVATE_PINEAPPLE || deskType == DESK_TYPE_PRIVATE_FOURTEEN;
+    return VespraManager::getInstance()->getCurLayerId() == LAYER_ID_HALL || privateDesk;
 }
 
 void FlagModel::run()
 {
     for (;;) {
         if (!enabled_) {
-            if (!sleepFor(idleMs_)) {
+            if (!sleepFor(IDLE_PERIOD_MS)) {
                 return;
             }
             continue;
@@ -119,7 +123,7 @@ void FlagModel::run()
             getFlag();
         }
         flagsArrived_ = false;
-        if (!sleepFor(pollMs_)) {
+        if (!sleepFor(POLL_PERIOD_MS)) {
             return;
         }
     }
@@ -136,13 +140,18 @@ void FlagModel::getFlag()
 void FlagModel::requestResponsed(const Command*, const nlohmann::ordered_json&, int, int serverTime)
 {
     RequestController::getInstance()->setServerTime(serverTime);
+    pollAnswered_ = true;
 }
 
 void FlagModel::requestFailed(const Command*) {}
 
 void FlagModel::processFlag(int flags)
 {
-    flagsArrived_ = true;
+    // A poll's own reply is no other traffic: the next check still polls on time.
+    if (!pollAnswered_) {
+        flagsArrived_ = true;
+    }
+    pollAnswered_ = false;
     engine::Log::print("process flag, flag = %d", flags);
     if (flags == 0) {
         return;

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -13,7 +12,8 @@
 // flags of every batch reply into reloads of the models they name.
 class FlagModel : public RequestControllerObserver {
 public:
-    using IntSource = std::function<int()>;
+    static constexpr int IDLE_PERIOD_MS = 1000;
+    static constexpr int POLL_PERIOD_MS = 3000;
 
     static FlagModel* getInstance();
 
@@ -26,15 +26,15 @@ public:
                           int serverTime) override;
     void requestFailed(const Command* command) override;
 
-    // Periods of the polling thread (1 s idle, 3 s polling by default).
-    void setPeriods(int idleMs, int pollMs);
-    // Where the thread reads the shown screen and the current desk type; both are read off the
-    // main thread, so each source must read an atomic value.
-    void setScreenSource(IntSource source);
-    void setDeskTypeSource(IntSource source);
-
     bool isEnabled() const { return enabled_; }
     int64_t getLastPollTime() const { return lastPollTime_; }
+
+    // For tests: from now on the thread waits on a clock that moves only through stepClock.
+    // Returns once the thread waits on it.
+    void useSteppedClock();
+    // Moves the stepped clock on and returns once the thread, having done what came due, waits
+    // again.
+    void stepClock(int ms);
 
     // Ends the polling thread; for process exit.
     void stopThread();
@@ -47,19 +47,20 @@ private:
     FlagModel();
     void run();
     bool sleepFor(int ms);
-    bool shouldPoll();
+    bool waitsOnSteppedClock() const;
+    static bool shouldPoll();
 
     std::atomic<bool> enabled_{false};
     std::atomic<bool> flagsArrived_{false};
     std::atomic<int64_t> lastPollTime_{0};
+    bool pollAnswered_ = false; // main thread: the batch being handled answered a poll
 
-    std::atomic<int> idleMs_{1000};
-    std::atomic<int> pollMs_{3000};
-    std::mutex mutex_; // guards the sources, the period changes and the stop flag
-    unsigned periodChanges_ = 0;
-    std::condition_variable wake_;
-    IntSource screenSource_;
-    IntSource deskTypeSource_;
+    std::mutex mutex_; // guards the clock and the stop flag
+    std::condition_variable wake_;   // the thread waits on it
+    std::condition_variable parked_; // stepClock waits on it
+    bool stepped_ = false;
+    int64_t steppedNow_ = 0;
+    int64_t steppedDeadline_ = -1; // while the thread waits on the stepped clock
     bool stopping_ = false;
     std::thread thread_;
 };

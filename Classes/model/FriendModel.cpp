@@ -418,14 +418,19 @@ void FriendModel::responseReceiveGift(const ordered_json& result, const Command*
         FriendManager::getInstance()->openGiftFailed(uid);
         return;
     }
-    GiftData* gift = getGift(uid);
-    if (gift != nullptr) {
-        gift->setIsOpen(true);
+    // A sender's gifts are opened one by one: an opened one must not take the next one's answer.
+    const auto unopened = std::find_if(gifts_.begin(), gifts_.end(), [uid](const auto& gift) {
+        return gift->getFromId() == uid && !gift->getIsOpen();
+    });
+    if (unopened != gifts_.end()) {
+        (*unopened)->setIsOpen(true);
     }
     FriendManager::getInstance()->openGiftSuccess(uid);
     // Without the new total the chips stay as they are rather than becoming -1.
     User* user = UserModel::getInstance()->getUser();
-    if (user != nullptr && !JSONHelper::member(result, "allcoin").is_null()) {
+    if (JSONHelper::member(result, "allcoin").is_null()) {
+        engine::Log::print("FriendModel: receiveGift answered without allcoin, the chips stay");
+    } else if (user != nullptr) {
         user->setCoin(JSONHelper::optInt64(result, "allcoin", -1));
     }
     HallManager::getInstance()->changeUserCoinNum();

@@ -13,8 +13,8 @@
 #include "manager/StakeSelectManager.h"
 #include "manager/StoreManager.h"
 #include "model/ConfigModel.h"
-#include "model/DeskConfig.h"
 #include "model/FriendModel.h"
+#include "model/GameDeskModel.h"
 #include "model/LoginModel.h"
 #include "model/MessageModel.h"
 #include "model/MissionModel.h"
@@ -125,8 +125,14 @@ void GameModel::choseGameServer(int deskConfigId, int deskType)
 
 void GameModel::createDesk(int deskConfigId, int stake, const std::string& cipher, const std::vector<int>& inviteIds)
 {
+    const DeskConfig* desk = ConfigModel::getInstance()->getDeskConfig(deskConfigId);
+    if (desk == nullptr) {
+        engine::Log::print("GameModel: no desk configuration %d to create a private table; nothing sent", deskConfigId);
+        PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_OTHER);
+        return;
+    }
     curGameModel_ = GAME_MODE_CREATE_PRIVATE;
-    curDeskType_ = deskTypeOf(deskConfigId);
+    curDeskType_ = desk->getType();
     createStake_ = stake;
     createCipher_ = cipher;
     inviteIds_ = inviteIds;
@@ -138,8 +144,14 @@ void GameModel::createDesk(int deskConfigId, int stake, const std::string& ciphe
 void GameModel::joinPrivateDesk(const std::string& host, int port, int deskConfigId, int deskId,
                                 const std::string& cipher)
 {
+    const DeskConfig* desk = ConfigModel::getInstance()->getDeskConfig(deskConfigId);
+    if (desk == nullptr) {
+        engine::Log::print("GameModel: no desk configuration %d to join a private table; not connecting", deskConfigId);
+        PrivateRoomManager::getInstance()->joinPrivateDeskFailed(PrivateRoomManager::JOIN_FAILED_OTHER);
+        return;
+    }
     curGameModel_ = GAME_MODE_JOIN_PRIVATE;
-    curDeskType_ = deskTypeOf(deskConfigId);
+    curDeskType_ = desk->getType();
     setServerData(host, port);
     joinDeskId_ = deskId;
     joinCipher_ = cipher;
@@ -153,10 +165,37 @@ void GameModel::loadFriendDesk()
                                                  ordered_json::object());
 }
 
-int GameModel::deskTypeOf(int deskConfigId)
+std::vector<FriendDeskData*> GameModel::getFriendDeskData() const
 {
-    const DeskConfig* desk = ConfigModel::getInstance()->getDeskConfig(deskConfigId);
-    return desk != nullptr ? desk->getType() : 0;
+    std::vector<FriendDeskData*> desks;
+    desks.reserve(friendDesks_.size());
+    for (const auto& desk : friendDesks_) {
+        desks.push_back(desk.get());
+    }
+    return desks;
+}
+
+PrivateInviteData* GameModel::getFrontInviteData() const
+{
+    return invites_.empty() ? nullptr : invites_.front().get();
+}
+
+void GameModel::deleteFrontInvite()
+{
+    if (!invites_.empty()) {
+        invites_.pop_front();
+    }
+}
+
+bool GameModel::hasSimpleInviteData(const PrivateInviteData& invite) const
+{
+    return std::any_of(invites_.begin(), invites_.end(),
+                       [&invite](const std::unique_ptr<PrivateInviteData>& queued) { return queued->isSimple(invite); });
+}
+
+bool GameModel::isUsableServer(const std::string& host, int port)
+{
+    return !host.empty() && port >= 1 && port <= 65535;
 }
 
 bool GameModel::enableSelectStake(int deskType, int stake) const
@@ -186,6 +225,24 @@ bool GameModel::enableSelect(int deskConfigId) const
     return coins >= desk->getMinCoin() && (desk->getMaxCoin() == 0 || coins <= desk->getMaxCoin());
 }
 
+bool GameModel::enableEnterDesk(int deskType) const
+{
+    const std::vector<int> stakes = ConfigModel::getInstance()->getStakes();
+    return std::any_of(stakes.begin(), stakes.end(),
+                       [this, deskType](int stake) { return enableSelectStake(deskType, stake); });
+}
+
+std::vector<int> GameModel::getEnableStakes() const
+{
+    std::vector<int> enabled;
+    for (int stake : ConfigModel::getInstance()->getStakes()) {
+        if (enableSelectStake(DESK_TYPE_PRIVATE_PINEAPPLE, stake)) {
+            enabled.push_back(stake);
+        }
+    }
+    return enabled;
+}
+
 void GameModel::clearData()
 {
     loginRewards_.clear();
@@ -204,6 +261,8 @@ void GameModel::clearData()
     joinCipher_.clear();
     posters_.clear();
     levelUps_.clear();
+    friendDesks_.clear();
+    invites_.clear();
 }
 
 void GameModel::clearAllGameData()
@@ -271,6 +330,10 @@ void GameModel::processResult(std::string method, const ordered_json& result, co
         responseChoseGameServer(result);
     } else if (method == ServerInterfaces::Functions::FUNCTION_CREATE_DESK) {
         responseCreateDesk(result);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_LOAD_FRIEND_DESK) {
+        responseLoadFriendDesk(result);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_LOAD_INVITE) {
+        responseLoadInvite(result);
     }
 }
 
@@ -283,6 +346,9 @@ void GameModel::requestFailed(const Command* command)
         PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_OTHER);
     } else if (method == ServerInterfaces::Functions::FUNCTION_REVEIVE_LOGIN_REWARD) {
         loginRewardClaimed(false);
+    } else if (method == ServerInterfaces::Functions::FUNCTION_LOAD_FRIEND_DESK) {
+        friendDesks_.clear();
+        PrivateRoomManager::getInstance()->loadFriendDeskFailed();
     }
 }
 
@@ -293,7 +359,7 @@ bool GameModel::readGameServer(const ordered_json& result, bool& inDesk)
     }
     const std::string host = JSONHelper::optString(result, "host");
     const int port = JSONHelper::optInt(result, "port", -1);
-    if (host.empty() || port < 1 || port > 65535) {
+    if (!isUsableServer(host, port)) {
         engine::Log::print("GameModel: game-server reply without a usable host and port (port %d)", port);
         return false;
     }
@@ -327,6 +393,55 @@ void GameModel::responseCreateDesk(const ordered_json& result)
         PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_IN_DESK);
     } else {
         connectToServer(false);
+    }
+}
+
+void GameModel::responseLoadFriendDesk(const ordered_json& result)
+{
+    friendDesks_.clear();
+    const ordered_json& desks = result.is_array() ? result : ordered_json::array();
+    for (const ordered_json& desk : desks) {
+        const int deskConfigId = JSONHelper::optInt(desk, "did", -1);
+        const DeskConfig* config = ConfigModel::getInstance()->getDeskConfig(deskConfigId);
+        const std::string host = JSONHelper::optString(desk, "host");
+        const int port = JSONHelper::optInt(desk, "port", -1);
+        if (config == nullptr) {
+            continue;
+        }
+        if (!isUsableServer(host, port)) {
+            engine::Log::print("GameModel: friend's table skipped, no usable game server (port %d)", port);
+            continue;
+        }
+        friendDesks_.push_back(std::make_unique<FriendDeskData>(
+            JSONHelper::optInt(desk, "userid", -1), JSONHelper::optString(desk, "name"),
+            std::to_string(JSONHelper::optInt(desk, "icon", -1)), JSONHelper::optInt(desk, "gender", -1),
+            JSONHelper::optString(desk, "facebookid"), host, port, deskConfigId, config->getType(), config->getSeat(),
+            JSONHelper::optInt(desk, "deskid", -1), JSONHelper::optInt(desk, "playercount", -1),
+            JSONHelper::optInt(desk, "cipherneed", -1) == 1, JSONHelper::optInt(desk, "smallblind", -1)));
+    }
+    PrivateRoomManager::getInstance()->loadFriendDeskSuccess();
+}
+
+void GameModel::responseLoadInvite(const ordered_json& result)
+{
+    if (!result.is_array()) {
+        return;
+    }
+    for (const ordered_json& invite : result) {
+        const std::string host = JSONHelper::optString(invite, "host");
+        const int port = JSONHelper::optInt(invite, "port", -1);
+        if (!isUsableServer(host, port)) {
+            engine::Log::print("GameModel: invitation skipped, no usable game server (port %d)", port);
+            continue;
+        }
+        auto record = std::make_unique<PrivateInviteData>(
+            JSONHelper::optInt(invite, "fromuid", -1), JSONHelper::optString(invite, "name"),
+            std::to_string(JSONHelper::optInt(invite, "icon", -1)), JSONHelper::optString(invite, "facebookid"), host,
+            port, JSONHelper::optInt(invite, "did", -1), JSONHelper::optInt(invite, "deskid", -1),
+            JSONHelper::optInt(invite, "smallblind", -1), JSONHelper::optString(invite, "cipher"));
+        if (!hasSimpleInviteData(*record)) {
+            invites_.push_back(std::move(record));
+        }
     }
 }
 

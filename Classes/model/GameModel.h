@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "model/BaseModel.h"
+#include "model/FriendDeskData.h"
 #include "model/LevelUpData.h"
 #include "model/PosterData.h"
+#include "model/PrivateInviteData.h"
 #include "utils/Random.h"
 
 constexpr int GAME_MODE_QUICK_PLAY = 1;
@@ -87,18 +89,32 @@ public:
 
     // Quick play or a chosen public table: the web service names the game server.
     void choseGameServer(int deskConfigId, int deskType);
-    // A new private table; the web service names the game server that will hold it.
+    // A new private table; the web service names the game server that will hold it. A desk
+    // configuration id the configuration does not know sends nothing and ends the creation.
     void createDesk(int deskConfigId, int stake, const std::string& cipher, const std::vector<int>& inviteIds);
-    // A friend's private table on a known game server: connects at once.
+    // A friend's private table on a known game server: connects at once. An unknown desk
+    // configuration id connects nowhere and ends the join.
     void joinPrivateDesk(const std::string& host, int port, int deskConfigId, int deskId, const std::string& cipher);
     // The seating request of the current game mode, once the game server answered the handshake.
     void addJoinDeskRequest();
-    void loadFriendDesk();
 
-    // Whether the user's chips fit the table kind at that stake.
+    // Whether the user's chips fit the table kind at that stake (bounds of the standard
+    // three-seat Pineapple table of that stake; private kinds have no upper bound).
     bool enableSelectStake(int deskType, int stake) const;
     // Whether the user's chips fit the buy-in of that desk configuration; false for an unknown id.
     bool enableSelect(int deskConfigId) const;
+    // Whether some standard stake is open to the user at that desk type.
+    bool enableEnterDesk(int deskType) const;
+    // The standard stakes, ascending, that a private table may be created with.
+    std::vector<int> getEnableStakes() const;
+
+    // The friends' private tables of the last reply, in its order; the model keeps the records.
+    void loadFriendDesk();
+    std::vector<FriendDeskData*> getFriendDeskData() const;
+    // Private-table invitations, oldest first; the model keeps the records until they are deleted.
+    PrivateInviteData* getFrontInviteData() const;
+    void deleteFrontInvite();
+    bool hasSimpleInviteData(const PrivateInviteData& invite) const;
 
     void processResult(std::string method, const nlohmann::ordered_json& result,
                        const Command* command) override;
@@ -122,10 +138,12 @@ private:
     void responseLoadAfterDesk(const nlohmann::ordered_json& result);
     void responseChoseGameServer(const nlohmann::ordered_json& result);
     void responseCreateDesk(const nlohmann::ordered_json& result);
+    void responseLoadFriendDesk(const nlohmann::ordered_json& result);
+    void responseLoadInvite(const nlohmann::ordered_json& result);
     // The host, port and still-at-a-desk flag of a game-server reply; false when the reply is an error.
     bool readGameServer(const nlohmann::ordered_json& result, bool& inDesk);
-    // From the desk configuration; 0 when the id has none.
-    static int deskTypeOf(int deskConfigId);
+    // A game server that can be dialled: a host and a port in 1..65535.
+    static bool isUsableServer(const std::string& host, int port);
 
     std::vector<int> loginRewards_;
     int loginDays_ = 0;
@@ -147,5 +165,7 @@ private:
     Random random_;
     std::deque<std::unique_ptr<PosterData>> posters_;
     std::deque<std::unique_ptr<LevelUpData>> levelUps_;
+    std::vector<std::unique_ptr<FriendDeskData>> friendDesks_;
+    std::deque<std::unique_ptr<PrivateInviteData>> invites_;
     std::function<void(bool)> loginRewardListener_;
 };

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
@@ -118,21 +120,83 @@ bool readWholeFile(const std::string& path, std::string& bytes)
     return ok;
 }
 
-// The file's bytes under its temporary name; nothing is left there when a step fails.
-bool writeTemporary(const std::string& temporary, const std::string& text)
+// An open file, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { close(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+
+    int get() const { return fd_; }
+    // False when the close reports that a write did not land.
+    bool close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// A file's new bytes under its temporary name, not yet known to be on the disk.
+struct Temporary {
+    std::string path; // the name it replaces
+    Descriptor file;
+    bool synced = false;
+};
+
+// The file's bytes under its temporary name, left open for the sync; nothing is left there when a
+// step fails.
+Descriptor writeTemporary(const std::string& temporary, const std::string& text)
 {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
-    if (fd < 0) {
-        return false;
+    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode));
+    if (file.get() < 0) {
+        return file;
     }
     const uint32_t length = static_cast<uint32_t>(text.size() + 1);
-    bool ok = ::fchmod(fd, kFileMode) == 0 && writeAll(fd, reinterpret_cast<const char*>(&length), sizeof(length)) &&
-              writeAll(fd, text.c_str(), text.size() + 1) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
+    if (::fchmod(file.get(), kFileMode) != 0 ||
+        !writeAll(file.get(), reinterpret_cast<const char*>(&length), sizeof(length)) ||
+        !writeAll(file.get(), text.c_str(), text.size() + 1)) {
+        file.close();
         ::unlink(temporary.c_str());
     }
-    return ok;
+    return file;
+}
+
+// Every file reaches the disk before any rename. The syncs run side by side, a few threads that
+// touch only these descriptors: the file system commits overlapping syncs together, so the batch
+// waits about as long as one file instead of once per file.
+void syncAll(std::vector<Temporary>& files)
+{
+    constexpr std::size_t kMaxThreads = 8;
+    const std::size_t lanes = std::min(files.size(), kMaxThreads);
+    const auto syncLane = [&files, lanes](std::size_t lane) {
+        for (std::size_t i = lane; i < files.size(); i += lanes) {
+            files[i].synced = ::fsync(files[i].file.get()) == 0;
+        }
+    };
+    std::vector<std::thread> workers;
+    std::size_t lane = 1;
+    for (; lane < lanes; ++lane) {
+        try {
+            workers.emplace_back(syncLane, lane);
+        } catch (const std::system_error&) {
+            break; // no thread to be had: the lanes left run here
+        }
+    }
+    for (; lane < lanes; ++lane) {
+        syncLane(lane);
+    }
+    if (lanes > 0) {
+        syncLane(0);
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
 }
 
 void syncFolder(const std::string& folder)
@@ -427,10 +491,15 @@ void MessageModel::requestFailed(const Command* command)
 
 void MessageModel::responseSendMessage(const ordered_json& result, const Command* command)
 {
-    if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
+    const ordered_json& arguments = command->getArguments();
+    const int errorCode = JSONHelper::optInt(result, "errorcode", -1);
+    if (errorCode != 0) {
+        // The box was emptied when the line went out: the user gets the text back to try again.
+        engine::Log::print("MessageModel: sendMessage refused, errorcode %d", errorCode);
+        FriendManager::getInstance()->sendMessagesFailed(JSONHelper::optInt(arguments, "touid", -1),
+                                                         JSONHelper::optString(arguments, "message"));
         return;
     }
-    const ordered_json& arguments = command->getArguments();
     addUserMsg(JSONHelper::optString(arguments, "message"), JSONHelper::optInt(arguments, "touid", -1));
     FriendManager::getInstance()->sendMessagesSuccess();
 }
@@ -506,22 +575,25 @@ void MessageModel::saveJsons(const std::vector<std::pair<std::string, ordered_js
     if (files.empty() || folder.empty() || !makeUserFolder(folder)) {
         return;
     }
-    std::vector<std::string> written;
+    std::vector<Temporary> temporaries;
     for (const auto& file : files) {
         const std::string path = folder + "/" + file.first;
         // Lines are bytes as received; a stray invalid UTF-8 sequence must not stop the write.
         const std::string text = file.second.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-        if (writeTemporary(path + kTempSuffix, text)) {
-            written.push_back(path);
+        Descriptor written = writeTemporary(path + kTempSuffix, text);
+        if (written.get() >= 0) {
+            temporaries.push_back({path, std::move(written)});
         } else {
             engine::Log::print("msg file not written: %s", path.c_str());
         }
     }
-    for (const std::string& path : written) {
-        const std::string temporary = path + kTempSuffix;
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    syncAll(temporaries);
+    for (Temporary& file : temporaries) {
+        const std::string temporary = file.path + kTempSuffix;
+        const bool closed = file.file.close();
+        if (!file.synced || !closed || std::rename(temporary.c_str(), file.path.c_str()) != 0) {
             ::unlink(temporary.c_str());
-            engine::Log::print("msg file not written: %s", path.c_str());
+            engine::Log::print("msg file not written: %s", file.path.c_str());
         }
     }
     // One flush of the folder covers every rename of the call.

@@ -66,6 +66,8 @@ RequestController::RequestController()
 {
     settings_.url = Constants::SERVER_URL;
     initTransferLibraryOnce();
+    // The worker reads the user record; made first, it is destroyed only after the worker is joined.
+    UserModel::getInstance();
     worker_ = std::thread([this] { run(); });
 }
 

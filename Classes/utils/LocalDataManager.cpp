@@ -1,7 +1,6 @@
 #include "utils/LocalDataManager.h"
 
 #include "engine/UserDefault.h"
-#include "manager/StakeSelectManager.h"
 #include "resources/Constants.h"
 #include "utils/StringConverter.h"
 
@@ -69,8 +68,6 @@ void LocalDataManager::commonDataInit() {
     setSoundEnable(readSoundEnable());
     setVibrateEnable(readVibrateEnable());
     setChatBubblesEnable(readChatBubblesEnable());
-    StakeSelectManager::getInstance()->setDeskType(readDefaultDeskType());
-    StakeSelectManager::getInstance()->setDeskSeat(readDefaultDeskSeat());
 }
 
 void LocalDataManager::saveDeviceID(const std::string& deviceId) {
@@ -176,7 +173,6 @@ std::string LocalDataManager::readChatBlockedPlayers(int64_t userId) {
 }
 
 void LocalDataManager::saveDefaultDeskType(int deskType) {
-    StakeSelectManager::getInstance()->setDeskType(deskType);
     saveInt(Constants::DEFAULT_DESK_TYPE_KEY, deskType);
 }
 
@@ -185,7 +181,6 @@ int LocalDataManager::readDefaultDeskType() {
 }
 
 void LocalDataManager::saveDefaultDeskSeat(int deskSeat) {
-    StakeSelectManager::getInstance()->setDeskSeat(deskSeat);
     saveInt(Constants::DEFAULT_DESK_SEAT_KEY, deskSeat);
 }
 

@@ -17,7 +17,8 @@ public:
     virtual bool getChatBubblesEnable() const;
     virtual void setChatBubblesEnable(bool enable);
 
-    // Loads the three switches and hands the remembered table type and seat count to the lobby.
+    // Loads the three switches. The remembered table type and seat count are the lobby's to read
+    // (StakeSelectManager sits above this layer).
     void commonDataInit();
 
     void saveDeviceID(const std::string& deviceId);

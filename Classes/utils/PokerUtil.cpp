@@ -53,15 +53,6 @@ std::vector<int> firstRankGroupOf(const std::vector<Poker>& pokers, size_t wante
     return indexes;
 }
 
-// Rows the strengths decline, out of line so the common path needs no stack frame.
-[[gnu::noinline, gnu::cold]] int categoryCardByCard(const std::vector<Poker>& pokers) {
-    return PokerRow(pokers).category();
-}
-
-[[gnu::noinline, gnu::cold]] int compareCardByCard(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
-    return PokerRow::compare(PokerRow(lhs), PokerRow(rhs));
-}
-
 } // namespace
 
 bool PokerUtil::equal(const Poker& a, const Poker& b) {
@@ -126,18 +117,12 @@ int PokerUtil::transformCol(int pos) {
     return -1;
 }
 
-int PokerUtil::getPokerGroupType(const std::vector<Poker>& pokers) {
-    int category = 0;
-    return RowStrength::categoryOf(pokers, category) ? category : categoryCardByCard(pokers);
+int PokerUtil::categoryCardByCard(const std::vector<Poker>& pokers) {
+    return PokerRow(pokers).category();
 }
 
-int PokerUtil::comparePoker(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
-    uint32_t lhsStrength = 0;
-    uint32_t rhsStrength = 0;
-    if (RowStrength::of(lhs, lhsStrength) && RowStrength::of(rhs, rhsStrength)) {
-        return RowStrength::difference(lhsStrength, rhsStrength);
-    }
-    return compareCardByCard(lhs, rhs);
+int PokerUtil::compareCardByCard(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
+    return PokerRow::compare(PokerRow(lhs), PokerRow(rhs));
 }
 
 int PokerUtil::comparePoker(int type, const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Poker.h"
+#include "utils/RowStrength.h"
 
 namespace engine {
 class Node;
@@ -90,4 +91,25 @@ public:
     static void cleanPokerNode(std::vector<PokerNode*>& nodes);
     static void cleanSprite(engine::Sprite* sprite);
     static void cleanSprite(std::vector<engine::Sprite*>& sprites);
+
+private:
+    // Rows the strengths decline; out of line and cold so the inline path stays a few loads.
+    [[gnu::cold]] static int categoryCardByCard(const std::vector<Poker>& pokers);
+    [[gnu::cold]] static int compareCardByCard(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs);
 };
+
+// Inline: the table path is a handful of loads, and a call would cost as much again in saved
+// registers.
+inline int PokerUtil::getPokerGroupType(const std::vector<Poker>& pokers) {
+    int category = 0;
+    return RowStrength::categoryOf(pokers, category) ? category : categoryCardByCard(pokers);
+}
+
+inline int PokerUtil::comparePoker(const std::vector<Poker>& lhs, const std::vector<Poker>& rhs) {
+    const uint32_t lhsStrength = RowStrength::of(lhs);
+    const uint32_t rhsStrength = RowStrength::of(rhs);
+    if (lhsStrength != 0 && rhsStrength != 0) {
+        return RowStrength::difference(lhsStrength, rhsStrength);
+    }
+    return compareCardByCard(lhs, rhs);
+}

@@ -145,15 +145,14 @@ struct RowStrengthTables {
     }
 
     static uint32_t fiveEntry(const SortedRanks& row) {
+        // Five of one rank is no row at all; a repeated rank cannot be a flush.
+        if (row.count(row.rank[0]) == 5) return 0;
         const uint32_t strength = strengthWithoutFlush(row);
-        if (!row.distinct()) {
-            // Five of one rank is no row at all; a repeated rank cannot be a flush.
-            return row.count(row.rank[0]) == 5 ? 0 : strength | RowStrength::kValid;
-        }
+        if (!row.distinct()) return strength;
         const int category = RowStrength::category(strength);
         const bool royal = category == kStraight && row.rank[0] == kAce && row.rank[1] == 13;
         const int withFlush = category == kStraight ? (royal ? kRoyalStraightFlush : kStraightFlush) : kFlush;
-        return strength | static_cast<uint32_t>(withFlush - category) << 24 | RowStrength::kValid | RowStrength::kValidFlush;
+        return strength | static_cast<uint32_t>(withFlush - category) << RowStrength::kFlushShift;
     }
 
     // Each five ranks are worked out once and written for every way of splitting them into the

@@ -17,25 +17,30 @@ public:
 
     static constexpr int kCategoryShift = 20;
 
-    // The strength of a row of three or five cards; false for another size, for a rank or suit
-    // outside the deck and for a five-card row whose cards repeat in a way ranks cannot settle
-    // (those rows take the card-by-card rules).
+    // The strength of a row of three or five cards; 0, which no row has, for another size, for a
+    // rank or suit outside the deck and for a five-card row whose cards repeat in a way ranks
+    // cannot settle (those rows take the card-by-card rules).
+    static uint32_t of(const std::vector<Poker>& cards) {
+        if (cards.size() == 5) return ofFive(cards.data());
+        if (cards.size() == 3) return ofThree(cards.data());
+        return 0;
+    }
+
+    // The same, answering false for those rows.
     static bool of(const std::vector<Poker>& cards, uint32_t& strength) {
-        if (cards.size() == 5) return ofFive(cards.data(), strength);
-        if (cards.size() == 3) return ofThree(cards.data(), strength);
-        return false;
+        strength = of(cards);
+        return strength != 0;
     }
 
     // The category alone, with the same answers of false.
     static bool categoryOf(const std::vector<Poker>& cards, int& category) {
-        uint32_t strength = 0;
-        const bool worked = of(cards, strength);
+        const uint32_t strength = of(cards);
         category = RowStrength::category(strength);
-        return worked;
+        return strength != 0;
     }
 
-    static inline bool ofFive(const Poker* cards, uint32_t& strength);
-    static inline bool ofThree(const Poker* cards, uint32_t& strength);
+    static inline uint32_t ofFive(const Poker* cards);
+    static inline uint32_t ofThree(const Poker* cards);
 
     static int category(uint32_t strength) { return static_cast<int>(strength >> kCategoryShift); }
 
@@ -43,16 +48,15 @@ public:
     // difference at the first deciding rank, ±1 where one row has no card left to compare. Its
     // sign is that of the integer comparison.
     static int difference(uint32_t lhs, uint32_t rhs) {
-        const uint32_t differing = lhs ^ rhs;
-        const int shift = highest(differing | 1) & ~3;
+        // Equal strengths read the same nibble on both sides and answer 0 with no test of their own.
+        const int shift = highest((lhs ^ rhs) | 1) & ~3;
         const int lhsRank = static_cast<int>((lhs >> shift) & 15);
         const int rhsRank = static_cast<int>((rhs >> shift) & 15);
-        // Random rows make each of these a coin toss: they compile to selects, not branches.
-        const bool ranks = shift < kCategoryShift;
-        int result = lhsRank - rhsRank;
-        result = ranks && lhsRank == 0 ? -1 : result;
-        result = ranks && rhsRank == 0 ? 1 : result;
-        return differing == 0 ? 0 : result;
+        const int sign = (lhsRank > rhsRank) - (lhsRank < rhsRank);
+        // Bitwise, not && and ||: whether categories tie is a coin toss for random rows, and a
+        // deciding rank of 0 is rare, so at most one well-predicted branch is left.
+        const bool noCardLeft = (shift < kCategoryShift) & ((lhsRank == 0) | (rhsRank == 0));
+        return noCardLeft ? sign : lhsRank - rhsRank;
     }
 
 private:
@@ -62,12 +66,12 @@ private:
     // the deck.
     static constexpr uint32_t kTripleClasses = 456;
     static constexpr uint32_t kPairClasses = 92;
-    // A five-card entry: the strength without a flush, the category a flush adds in bits 24 to 27,
-    // whether the ranks make a row without a flush, and whether they make one with a flush (five
-    // different ranks). A zero entry makes no row.
+    // A five-card entry: the strength without a flush in bits 0 to 23, 0 where the ranks make no
+    // row; in bits 24 to 27 the category a flush adds, 0 where a flush cannot be (a repeated rank).
     static constexpr uint32_t kStrengthBits = 0xFFFFFF;
-    static constexpr uint32_t kValid = 1u << 28;
-    static constexpr uint32_t kValidFlush = 1u << 29;
+    static constexpr int kFlushShift = 24;
+    // Set in a card word (suit low, rank high) for a suit or rank outside two and four bits.
+    static constexpr uint64_t kOutsideTables = 0xFFFFFFF0FFFFFFFCull;
 
     // Indexed by three ranks in card order, four bits each: the top row's strength, 0 for a rank
     // outside the deck.
@@ -79,42 +83,42 @@ private:
     // Indexed by kTriples of the first three cards plus kPairs of the last two; filled before main.
     static std::array<uint32_t, kTripleClasses * kPairClasses> kFive;
 
-    static int highest(uint32_t mask) { return 31 - __builtin_clz(mask); }
-    static uint32_t rank(const Poker& card) { return static_cast<uint32_t>(card.getNum()); }
-    static uint32_t suit(const Poker& card) { return static_cast<uint32_t>(card.getType()); }
+    static int highest(uint32_t mask) { return 31 ^ __builtin_clz(mask); }
+    // A card's suit in the low half and its rank in the high half: the two fields lie side by
+    // side, so this is one load.
+    static uint64_t word(const Poker& card) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(card.getType())) |
+               static_cast<uint64_t>(static_cast<uint32_t>(card.getNum())) << 32;
+    }
+    // Three card words as a ranks-in-card-order index of four bits each, once their ranks fit.
+    static uint32_t rankIndex(uint64_t first, uint64_t second, uint64_t third) {
+        return static_cast<uint32_t>(first >> 24 | second >> 28 | third >> 32);
+    }
 };
 
-inline bool RowStrength::ofFive(const Poker* cards, uint32_t& strength) {
-    // Each value is folded in as soon as it is read, so the row fits in the scratch registers.
-    const uint32_t n0 = rank(cards[0]), n1 = rank(cards[1]), n2 = rank(cards[2]);
-    const uint32_t triple = n0 << 8 | n1 << 4 | n2;
-    uint32_t ranks = n0 | n1 | n2;
-    const uint32_t n3 = rank(cards[3]), n4 = rank(cards[4]);
-    const uint32_t pair = n3 << 4 | n4;
-    ranks |= n3 | n4;
-    const uint32_t t0 = suit(cards[0]), t1 = suit(cards[1]), t2 = suit(cards[2]), t3 = suit(cards[3]),
-                   t4 = suit(cards[4]);
-    const uint32_t anySuit = t0 | t1 | t2 | t3 | t4;
-    const uint32_t everySuit = t0 & t1 & t2 & t3 & t4;
+inline uint32_t RowStrength::ofFive(const Poker* cards) {
+    const uint64_t c0 = word(cards[0]), c1 = word(cards[1]), c2 = word(cards[2]), c3 = word(cards[3]),
+                   c4 = word(cards[4]);
+    const uint64_t any = c0 | c1 | c2 | c3 | c4;
     // Ranks of four bits and suits of two keep the indexes inside the tables; the tables turn away
     // the ranks 0, 1 and 15.
-    if (((ranks >> 4) | (anySuit >> 2)) != 0) {
-        return false;
+    if ((any & kOutsideTables) != 0) {
+        return 0;
     }
-    const uint32_t entry = kFive[kTriples[triple] + kPairs[pair]];
-    const uint32_t flush = anySuit == everySuit;
-    if ((entry & (kValid << flush)) == 0) {
-        return false;
+    const uint32_t entry = kFive[uint32_t{kTriples[rankIndex(c0, c1, c2)]} + kPairs[rankIndex(0, c3, c4)]];
+    const uint32_t withoutFlush = entry & kStrengthBits;
+    if (static_cast<uint32_t>(any) != static_cast<uint32_t>(c0 & c1 & c2 & c3 & c4)) {
+        return withoutFlush;
     }
-    strength = (entry & kStrengthBits) + ((entry >> 4) & (15u << kCategoryShift) & (0u - flush));
-    return true;
+    // One suit: rare, so it costs a branch the common rows never take.
+    const uint32_t flush = entry >> kFlushShift;
+    return flush == 0 ? 0 : withoutFlush + (flush << kCategoryShift);
 }
 
-inline bool RowStrength::ofThree(const Poker* cards, uint32_t& strength) {
-    const uint32_t n0 = rank(cards[0]), n1 = rank(cards[1]), n2 = rank(cards[2]);
-    if (((n0 | n1 | n2) >> 4 | (suit(cards[0]) | suit(cards[1]) | suit(cards[2])) >> 2) != 0) {
-        return false;
+inline uint32_t RowStrength::ofThree(const Poker* cards) {
+    const uint64_t c0 = word(cards[0]), c1 = word(cards[1]), c2 = word(cards[2]);
+    if (((c0 | c1 | c2) & kOutsideTables) != 0) {
+        return 0;
     }
-    strength = kThree[n0 << 8 | n1 << 4 | n2];
-    return strength != 0;
+    return kThree[rankIndex(c0, c1, c2)];
 }

@@ -13,12 +13,14 @@ quintara_test(app
     tests/app/LifeCycleTest.cpp
     tests/app/LoginFlowTest.cpp
     tests/app/LobbyTest.cpp
+    tests/app/FlagPollingTest.cpp
+    tests/app/TableChoiceTest.cpp
     tests/jni/TestJvm.cpp
     tests/peer/LoopbackHttpServer.cpp
     tests/peer/WebServicePeer.cpp
     tests/peer/CollectorPeer.cpp
     tests/stats/StatsTestSupport.cpp
-  LIBS q_app q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
+  LIBS q_app q_dealer_peer q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
   ENV ${quintara_jvm_asan_env})
 add_dependencies(test_app jni_test_classes stats_test_classes placeholder_pictures)
 target_compile_definitions(test_app PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}"
@@ -32,3 +34,6 @@ target_link_options(test_app PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_Utils
 quintara_bench(app SOURCES bench/AppBench.cpp LIBS q_app q_test_assets)
 quintara_bench(login SOURCES bench/LoginBatchBench.cpp LIBS q_app q_test_assets)
 quintara_bench(lobby SOURCES bench/LobbyBench.cpp LIBS q_app q_test_assets)
+quintara_bench(table_choice
+  SOURCES bench/TableChoiceBench.cpp tests/peer/LoopbackHttpServer.cpp tests/peer/WebServicePeer.cpp
+  LIBS q_app q_dealer_peer q_test_assets ${QUINTARA_HTTPLIB})

@@ -10,13 +10,14 @@ set(quintara_desktop_java
 set(quintara_desktop_classes ${CMAKE_BINARY_DIR}/desktop-classes)
 add_custom_command(
   OUTPUT ${quintara_desktop_classes}/.compiled
-  COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -d ${quintara_desktop_classes} ${quintara_desktop_java}
+  COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -XDstringConcat=inline -d ${quintara_desktop_classes} ${quintara_desktop_java}
   COMMAND ${CMAKE_COMMAND} -E touch ${quintara_desktop_classes}/.compiled
   DEPENDS ${quintara_desktop_java}
   COMMENT "Compiling the desktop Java side")
 add_custom_target(desktop_java_classes DEPENDS ${quintara_desktop_classes}/.compiled)
 
-add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp desktop/LocalServers.cpp)
+add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp desktop/LocalServers.cpp
+  desktop/PlayThrough.cpp)
 target_include_directories(quintara_host PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
 target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 ${CMAKE_DL_LIBS})
 add_dependencies(quintara_host desktop_java_classes placeholder_pictures quintara_local_server)
@@ -25,4 +26,9 @@ add_dependencies(quintara_host desktop_java_classes placeholder_pictures quintar
 # crash dump from the JVM's own faults.
 add_test(NAME desktop_host COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/host_run.sh $<TARGET_FILE:quintara_host>)
 set_tests_properties(desktop_host PROPERTIES TIMEOUT 120
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
+
+# The run command's play-through of one hand (scripts/run --play 1), headless and stepping fast.
+add_test(NAME desktop_play COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/play_run.sh $<TARGET_FILE:quintara_host>)
+set_tests_properties(desktop_play PROPERTIES TIMEOUT 400
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")

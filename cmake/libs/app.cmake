@@ -52,9 +52,11 @@ quintara_library(app
     Classes/hall/StoreBtnNode.cpp
     Classes/hall/UserInfoNode.cpp
     Classes/hall/PromotionNode.cpp
+    Classes/hall/DeskSelectItem.cpp
     Classes/hall/DeskSelectListTab.cpp
     Classes/hall/UserInfoDialog.cpp
     Classes/hall/SettingDialog.cpp
+    Classes/hall/SelectStakeBtn.cpp
     Classes/hall/StakeSelectDialog.cpp
     Classes/hall/HeadSelectDialog.cpp
     Classes/hall/PostDialog.cpp
@@ -88,6 +90,7 @@ quintara_library(app
     Classes/gamedialog/PrivateInviteDialog.cpp
     Classes/gamedialog/GameBackDialog.cpp
     Classes/gamedialog/ResultDetailDialog.cpp
+    Classes/gamedialog/ResultPokerSlotsNode.cpp
     Classes/gamedialog/CardTypeDialog.cpp
     Classes/gamedialog/GameGiftDialog.cpp
     Classes/gamedialog/GameGiftItem.cpp
@@ -100,13 +103,20 @@ quintara_library(app
     Classes/gamedialog/ChatRecordListItem.cpp
     Classes/gamedialog/ChatRecordListTab.cpp
     Classes/gamedialog/GameSettingDialog.cpp
-    Classes/gamedialog/StoreDialog.cpp
-    Classes/gamedialog/MonthlyOfferDialog.cpp
-    Classes/gamedialog/DailySpecialOfferDialog.cpp
-    Classes/gamedialog/MinSpecialOfferDialog.cpp
-    Classes/gamedialog/NewPackDialog.cpp
     Classes/gamedialog/AddFriendMessageDialog.cpp
     Classes/gamedialog/ChatNode.cpp
+    # the store, its rows, badges and offer dialogs
+    Classes/store/ExtraChipsCountdownNode.cpp
+    Classes/store/ExtraCoinNode.cpp
+    Classes/store/ExtraRatioNode.cpp
+    Classes/store/SpecialCoinNode.cpp
+    Classes/store/SpecialOfferNode.cpp
+    Classes/store/StoreItem.cpp
+    Classes/store/StoreDialog.cpp
+    Classes/store/MonthlyOfferDialog.cpp
+    Classes/store/NewPackDialog.cpp
+    Classes/store/DailySpecialOfferDialog.cpp
+    Classes/store/MinSpecialOfferDialog.cpp
     # the mission dialog and its pages
     Classes/mission/MissionListItem.cpp
     Classes/mission/DailyListItem.cpp
@@ -119,9 +129,27 @@ quintara_library(app
     Classes/mission/MissionDialog.cpp
     # the friends and message dialogs
     Classes/friend/FriendDialog.cpp
+    Classes/friend/FriendsListTab.cpp
+    Classes/friend/FriendsListItem.cpp
+    Classes/friend/GiftsListTab.cpp
+    Classes/friend/MessageListTab.cpp
+    Classes/friend/SearchListTab.cpp
+    Classes/friend/SelectToDeleteBtn.cpp
+    Classes/friend/DeleteModeButtons.cpp
+    Classes/friend/GiftsListItem.cpp
+    Classes/friend/MessageListItem.cpp
+    Classes/friend/SystemMessageItem.cpp
+    Classes/friend/SearchListItem.cpp
+    Classes/friend/SearchLoading.cpp
     Classes/friend/MessageDialog.cpp
+    Classes/friend/MessageContentListTab.cpp
+    Classes/friend/MessageContentItem.cpp
+    Classes/friend/NoFinishHandResultNode.cpp
     Classes/friend/PrivateRoomDialog.cpp
     Classes/friend/InviteToRoomDialog.cpp
+    # the private rooms' friends-to-invite list
+    Classes/privateroom/PrivateRoomFriendsListTab.cpp
+    Classes/privateroom/FriendItem.cpp
     # the mission dialog
     # the controllers of the screens and the table
     Classes/manager/LoginManager.cpp
@@ -131,6 +159,7 @@ quintara_library(app
     Classes/manager/GameButtonManager.cpp
     Classes/manager/MainGameManager.cpp
     Classes/manager/PrivateRoomManager.cpp
+    Classes/manager/StakeSelectManager.cpp
     Classes/manager/HallDialogManager.cpp
     Classes/manager/HallAutoShowManager.cpp
     Classes/manager/PokerTypeActManager.cpp
@@ -164,6 +193,7 @@ quintara_library(app
     Classes/model/GiftConfig.cpp
     Classes/model/DeskConfig.cpp
     Classes/model/ConfigModel.cpp
+    Classes/model/PrivateInviteData.cpp
     Classes/model/GameModel.cpp
     Classes/model/FriendModel.cpp
     Classes/model/MessageData.cpp

@@ -1,12 +1,11 @@
 # Classes/utils: the row rules (with the card record, Classes/model/Poker), the crash, photo and
-# purchase bridges to the app's Java side, the settings (with the stake choice they restore,
-# Classes/manager/StakeSelectManager), and the number, time, JSON, layout and label helpers.
+# purchase bridges to the app's Java side, the settings, and the number, time, JSON, layout and label
+# helpers.
 quintara_library(utils
   SOURCES
     Classes/utils/ExceptionHandler.cpp
     Classes/utils/PhotoPicker.cpp
     Classes/utils/LocalDataManager.cpp
-    Classes/manager/StakeSelectManager.cpp
     Classes/utils/CodingUtil.cpp
     Classes/utils/CurrentTimeMillis.cpp
     Classes/utils/JSONHelper.cpp

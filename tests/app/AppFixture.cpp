@@ -5,6 +5,7 @@
 #include "app/VespraManager.h"
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
+#include "model/FlagModel.h"
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -94,6 +95,8 @@ void AppFixture::SetUp()
     Screen::init(1024, 614);
     director->runWithScene(engine::Scene::create());
     director->mainLoop(0);
+    // The poller acts only when a test steps its clock.
+    FlagModel::getInstance()->useSteppedClock();
     // Every run starts at the logo; screens kept by earlier tests are forgotten the system's way.
     HallManager::getInstance()->quit();
     MainGameManager::getInstance()->quit();

@@ -10,6 +10,7 @@
 #include "jni/TestJvm.h"
 #include "login/LoginLayer.h"
 #include "login/LogoLayer.h"
+#include "manager/StakeSelectManager.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "net/RequestController.h"
@@ -104,7 +105,18 @@ TEST_F(LifeCycleTest, LaunchMakesTheViewAndRunsTheCreateStepsInOrder)
     EXPECT_EQ(8, attrs.stencilBits);
 
     LocalDataManager::getInstance()->saveDeviceID("");
+    LocalDataManager::getInstance()->saveDefaultDeskType(2);
+    LocalDataManager::getInstance()->saveDefaultDeskSeat(2);
+    StakeSelectManager::getInstance()->setDeskType(1);
+    StakeSelectManager::getInstance()->setDeskSeat(3);
     EXPECT_TRUE(delegate()->applicationDidFinishLaunching());
+    // The remembered table choice reaches the lobby's stake choice.
+    EXPECT_EQ(2, StakeSelectManager::getInstance()->getDeskType());
+    EXPECT_EQ(2, StakeSelectManager::getInstance()->getDeskSeat());
+    LocalDataManager::getInstance()->saveDefaultDeskType(1);
+    LocalDataManager::getInstance()->saveDefaultDeskSeat(3);
+    StakeSelectManager::getInstance()->setDeskType(1);
+    StakeSelectManager::getInstance()->setDeskSeat(3);
 
     engine::GLView* view = director->getView();
     ASSERT_NE(nullptr, view);

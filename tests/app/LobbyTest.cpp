@@ -20,6 +20,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "hall/DeskSelectItem.h"
 #include "hall/DeskSelectListTab.h"
 #include "hall/HallLayer.h"
 #include "hall/PlayNowLoading.h"
@@ -192,7 +193,7 @@ TEST_F(LobbyTest, TheRenderedLobbyShowsThePanelTheChipsAndTheTableList)
     };
     EXPECT_TRUE(differs(lobby->getUserInfoNode()->getNameLabel()));
     EXPECT_TRUE(differs(lobby->getStoreBtnNode()->getCoinLabel()));
-    EXPECT_TRUE(differs(lobby->getDeskSelectListTab()->getCards()[1]));
+    EXPECT_TRUE(differs(lobby->getDeskSelectListTab()->getItems()[1]->getCardSprite()));
     EXPECT_EQ(":12;345", lobby->getStoreBtnNode()->getCoinLabel()->getString());
     EXPECT_EQ("Rowan", lobby->getUserInfoNode()->getNameLabel()->getString());
     EXPECT_EQ("Lv.3", lobby->getUserInfoNode()->getLevelLabel()->getString());
@@ -271,6 +272,11 @@ TEST_F(LobbyTest, AnOpenStoreHoldsPopUpsAndTheChipAnimationUntilItCloses)
     EXPECT_EQ(":12;345", lobby->getStoreBtnNode()->getCoinLabel()->getString());
 
     dialogs()->hideDialog(HALL_DIALOG_STORE);
+    // The store zooms out; the queue waits for its hide to play out.
+    for (int i = 0; i < 60 && dialog(HALL_DIALOG_STORE)->isVisible(); ++i) {
+        frames(1);
+    }
+    ASSERT_FALSE(dialog(HALL_DIALOG_STORE)->isVisible());
     frames(1);
     EXPECT_TRUE(dialog(HALL_DIALOG_LOGIN_REWARD)->isVisible()) << "the queue goes first";
     EXPECT_EQ(12345, lobby->getCoinNode()->getDisplayValue()) << "the reward dialog is a lobby dialog";

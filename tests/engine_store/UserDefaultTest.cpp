@@ -167,6 +167,45 @@ TEST_F(UserDefaultTest, CorruptFileIsKeptAsideAndTheStoreStartsAfresh) {
     EXPECT_NE(lines.front().find("damaged"), std::string::npos) << lines.front();
 }
 
+// Runs in a forked child (the "fast" death-test style, so it writes to this test's folder) that
+// ends as a crash would: no destructor, nothing closed.
+void changeSettingsAndCrash(const std::string& path) {
+    UserDefault store(path);
+    store.setIntegerForKey("default_desk_type_key", 4);
+    store.setStringForKey("name", "last");
+    std::_Exit(3);
+}
+
+TEST_F(UserDefaultTest, EverySetSurvivesTheAppsCrash) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    UserDefault(path).setIntegerForKey("default_desk_type_key", 1);
+    EXPECT_EXIT(changeSettingsAndCrash(path), testing::ExitedWithCode(3), "");
+    UserDefault store(path);
+    EXPECT_EQ(store.getIntegerForKey("default_desk_type_key", 0), 4);
+    EXPECT_EQ(store.getStringForKey("name"), "last");
+}
+
+TEST_F(UserDefaultTest, ADamagedFileWithALogLeftByACrashGivesAFreshDurableStore) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    {
+        UserDefault store(path);
+        for (int k = 0; k < 400; ++k) {
+            store.setStringForKey("key" + std::to_string(k), std::string(200, 'v'));
+        }
+    }
+    EXPECT_EXIT(changeSettingsAndCrash(path), testing::ExitedWithCode(3), "");
+    ASSERT_TRUE(fs::exists(path + "-wal")) << "the crash leaves the last sets in the log";
+    const auto size = static_cast<size_t>(fs::file_size(path));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(size, '\x5a');
+
+    {
+        UserDefault store(path);
+        EXPECT_EQ(store.getStringForKey("name", "fresh"), "fresh");
+        store.setStringForKey("name", "new");
+    }
+    EXPECT_EQ(UserDefault(path).getStringForKey("name"), "new") << "a fresh file, not one the old log replays into";
+}
+
 TEST_F(UserDefaultTest, DamagedPagesInAValidFileCountAsCorrupt) {
     {
         UserDefault store(path);

@@ -1,6 +1,5 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
-#include "manager/StakeSelectManager.h"
 #include "utils/LocalDataManager.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +40,6 @@ TEST(LocalDataManagerTest, FreshInstallReadsTheDefaults) {
     EXPECT_TRUE(settings().getSoundEnable());
     EXPECT_FALSE(settings().getVibrateEnable());
     EXPECT_TRUE(settings().getChatBubblesEnable());
-    EXPECT_EQ(StakeSelectManager::getInstance()->getDeskType(), 1);
-    EXPECT_EQ(StakeSelectManager::getInstance()->getDeskSeat(), 3);
 }
 
 TEST(LocalDataManagerTest, SavedSwitchesChangeMemoryAtOnceAndSurviveARestart) {
@@ -65,11 +62,11 @@ TEST(LocalDataManagerTest, SavedSwitchesChangeMemoryAtOnceAndSurviveARestart) {
     settings().saveVibrateEnable(false);
 }
 
-TEST(LocalDataManagerTest, TableChoiceGoesToTheLobbyThenTheStore) {
+TEST(LocalDataManagerTest, TableChoiceIsStoredAtOnce) {
     settings().saveDefaultDeskType(2);
     settings().saveDefaultDeskSeat(2);
-    EXPECT_EQ(StakeSelectManager::getInstance()->getDeskType(), 2);
-    EXPECT_EQ(StakeSelectManager::getInstance()->getDeskSeat(), 2);
+    EXPECT_EQ(settings().readDefaultDeskType(), 2);
+    EXPECT_EQ(settings().readDefaultDeskSeat(), 2);
     EXPECT_EQ(restartedStore().getIntegerForKey("default_desk_type_key", 0), 2);
     EXPECT_EQ(restartedStore().getIntegerForKey("default_desk_seat_key", 0), 2);
 }

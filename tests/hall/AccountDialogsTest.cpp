@@ -8,7 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "app/LayerSwitchManager.h"
 #include "app/UpdaterManager.h"
+#include "app/VespraManager.h"
 #include "common/BaseButton.h"
 #include "common/HeadIconNode.h"
 #include "common/NotificationDialog.h"
@@ -77,6 +79,13 @@ protected:
         testjvm::reset();
         LocalDataManager::getInstance()->saveLoginType(1);
         LocalDataManager::getInstance()->saveSoundEnable(true);
+        director = engine::Director::getInstance();
+        testsupport::PhoneWindow::open(director);
+        director->runWithScene(engine::Scene::create());
+        director->mainLoop(0);
+        // Every run starts at the logo; screens kept by earlier tests are forgotten the system's way.
+        HallManager::getInstance()->quit();
+        VespraManager::getInstance()->startLogoAct();
         loginAsGuest(501, "acct-session");
         // The login entered a lobby of its own; these tests build theirs on the record below, without
         // the first guest login's name tip (the tests that want it ask for it).
@@ -85,18 +94,17 @@ protected:
             {{"name", "Alice"}, {"icon", 4}, {"idcode", "QX42"}, {"level", 7}, {"exp", 250}, {"exp2next", 1000},
              {"win", 2}, {"hand", 3}, {"fantasy", 5}, {"biggestwin", 12345}, {"guide1", 1}, {"guide2", 1},
              {"besthand", {0, 12, 1, 12, 3, 12, 2, 2, 2, 5, 2, 7, 2, 9, 2, 11, 1, 10, 0, 11, 3, 12, 1, 13, 3, 14}}});
-        director = engine::Director::getInstance();
-        testsupport::PhoneWindow::open(director);
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
+        VespraManager::getInstance()->enterHall(SWITCH_TYPE_REPLACE);
         hall = HallManager::getInstance()->getHallLayer();
         ASSERT_NE(hall, nullptr);
-        scene->addChild(hall);
+        ASSERT_TRUE(framesUntil([this] { return switchesDone() && hall->getParent() == director->getRunningScene(); }));
+        scene = director->getRunningScene();
         LayoutUtil::layoutParentCenter(hall);
         frames(2);
     }
     void TearDown() override
     {
+        framesUntil(switchesDone);
         HallManager::getInstance()->quit();
         director->purge();
         ::unsetenv("http_proxy");
@@ -116,6 +124,7 @@ protected:
         engine::Director::getInstance()->mainLoop(kFrame);
         UpdaterManager::getInstance()->update(kFrame);
     }
+    static bool switchesDone() { return !LayerSwitchManager::getInstance()->onAnimation(); }
     static bool framesUntil(const std::function<bool()>& done)
     {
         return testsupport::FramePump::until(frame, done);

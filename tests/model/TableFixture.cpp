@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "model/ConfigModel.h"
+#include "model/FlagModel.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
@@ -53,6 +54,8 @@ void TableTest::SetUp()
     ConfigModel::getInstance()->responseLoadConfigs(configuration());
     UserModel::getInstance()->initUser(kUserId, "session-1");
     GameDeskModel::getInstance()->clearAllDeskData();
+    // A lobby shown by a test would switch polling on: the poller acts only when a test steps it.
+    FlagModel::getInstance()->useSteppedClock();
 }
 
 void TableTest::TearDown()

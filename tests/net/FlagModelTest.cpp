@@ -1,6 +1,12 @@
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
+#include "app/VespraManager.h"
 #include "model/FlagModel.h"
+#include "model/GameDeskModel.h"
 #include "model/UserModel.h"
 #include "net/NetTestSupport.h"
 #include "net/RequestController.h"
@@ -57,6 +63,8 @@ struct PollCase {
 
 class PollingTest : public NetTest, public ::testing::WithParamInterface<PollCase> {};
 
+// Nothing is pumped between the checks, so no reply marks the flags as fresh: each check that may
+// poll does.
 TEST_P(PollingTest, PollsOnlyInTheLobbyOrAtAPrivateDeskAfterLogin)
 {
     const PollCase& c = GetParam();
@@ -65,32 +73,92 @@ TEST_P(PollingTest, PollsOnlyInTheLobbyOrAtAPrivateDeskAfterLogin)
     } else {
         UserModel::getInstance()->clearData();
     }
+    VespraManager::getInstance()->setCurLayerId(c.screen);
+    GameDeskModel::getInstance()->setDeskType(c.deskType);
     FlagModel* flags = FlagModel::getInstance();
-    const int screen = c.screen;
-    const int deskType = c.deskType;
-    flags->setScreenSource([screen] { return screen; });
-    flags->setDeskTypeSource([deskType] { return deskType; });
-    flags->setPeriods(10, 80);
     flags->onResume();
     if (c.paused) {
         flags->onPause();
     }
-    pumpFor(700);
-    const auto methods = receivedMethods();
-    const auto polls = std::count(methods.begin(), methods.end(), "getFlag");
-    if (c.polls) {
-        EXPECT_GE(polls, 2);
-    } else {
-        EXPECT_EQ(polls, 0);
+    // The first check only takes down the mark that the login's loading reply put up.
+    flags->stepClock(FlagModel::IDLE_PERIOD_MS);
+    const int64_t before = flags->getLastPollTime();
+    flags->stepClock(FlagModel::POLL_PERIOD_MS);
+    flags->stepClock(FlagModel::POLL_PERIOD_MS);
+    if (!c.polls) {
+        EXPECT_EQ(before, flags->getLastPollTime());
+        pumpFor(50);
+        EXPECT_TRUE(webPeer().received().empty());
+        return;
     }
+    ASSERT_TRUE(pumpUntil([] { return !webPeer().received().empty(); }));
+    EXPECT_EQ(receivedMethods(), (std::vector<std::string>{"getFlag", "getFlag"})) << "both in the first batch";
+    EXPECT_EQ(webPeer().received()[0].json["args"]["commands"][0]["args"], Json::array());
 }
 
 INSTANTIATE_TEST_SUITE_P(Where, PollingTest,
-                         ::testing::Values(PollCase{"Lobby", true, 2, 0, false, true},
-                                           PollCase{"PublicTable", true, 3, 1, false, false},
-                                           PollCase{"PublicFourteenTable", true, 3, 2, false, false},
-                                           PollCase{"PrivateTable", true, 3, 3, false, true},
-                                           PollCase{"PrivateFourteenTable", true, 3, 4, false, true},
-                                           PollCase{"BeforeLogin", false, 2, 0, false, false},
-                                           PollCase{"Background", true, 2, 0, true, false}),
+                         ::testing::Values(PollCase{"Lobby", true, LAYER_ID_HALL, 0, false, true},
+                                           PollCase{"PublicTable", true, LAYER_ID_GAME, 1, false, false},
+                                           PollCase{"PublicFourteenTable", true, LAYER_ID_GAME, 2, false, false},
+                                           PollCase{"PrivateTable", true, LAYER_ID_GAME, 3, false, true},
+                                           PollCase{"PrivateFourteenTable", true, LAYER_ID_GAME, 4, false, true},
+                                           PollCase{"Login", true, LAYER_ID_LOGIN, 0, false, false},
+                                           PollCase{"BeforeLogin", false, LAYER_ID_HALL, 0, false, false},
+                                           PollCase{"Background", true, LAYER_ID_HALL, 0, true, false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(NetTest, AReplyHandledWithinAPeriodSkipsTheNextPollOnly)
+{
+    loginAsGuest(77, "poll-session");
+    VespraManager::getInstance()->setCurLayerId(LAYER_ID_HALL);
+    FlagModel* flags = FlagModel::getInstance();
+    flags->onResume();
+    flags->stepClock(FlagModel::IDLE_PERIOD_MS); // takes down the login reply's mark
+    const int64_t before = flags->getLastPollTime();
+    const auto handled = [] {
+        const auto lines = logLines();
+        return std::count(lines.begin(), lines.end(), "process flag, flag = 0");
+    };
+    const auto handledBefore = handled();
+    flags->stepClock(FlagModel::POLL_PERIOD_MS);
+    const int64_t first = flags->getLastPollTime();
+    ASSERT_NE(before, first);
+    ASSERT_TRUE(pumpUntil([&] { return handled() > handledBefore; }));
+    flags->stepClock(FlagModel::POLL_PERIOD_MS);
+    const int64_t second = flags->getLastPollTime();
+    EXPECT_NE(first, second) << "a poll's own reply skips no check";
+    ASSERT_TRUE(pumpUntil([&] { return handled() > handledBefore + 1; }));
+    UserModel::getInstance()->loadUserCoin();
+    ASSERT_TRUE(pumpUntil([&] { return handled() > handledBefore + 2; }));
+    flags->stepClock(FlagModel::POLL_PERIOD_MS);
+    EXPECT_EQ(second, flags->getLastPollTime()) << "the other reply brought fresh flags";
+    flags->stepClock(FlagModel::POLL_PERIOD_MS);
+    EXPECT_NE(second, flags->getLastPollTime());
+    ASSERT_TRUE(pumpUntil([] { return webPeer().received().size() == 4; }));
+    EXPECT_EQ(receivedMethods(), (std::vector<std::string>{"getFlag", "getFlag", "loadUserCoin", "getFlag"}));
+}
+
+namespace {
+
+// A process polling from the lobby, ended with exit(): the singletons go while the poller waits.
+void exitWhilePolling()
+{
+    UserModel::getInstance()->initUser(77, "exit-session");
+    VespraManager::getInstance()->setCurLayerId(LAYER_ID_HALL);
+    FlagModel* flags = FlagModel::getInstance();
+    flags->onResume();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (flags->getLastPollTime() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::fprintf(stderr, "polled=%d\n", flags->getLastPollTime() != 0 ? 1 : 0);
+    std::exit(0);
+}
+
+} // namespace
+
+TEST(FlagModelExitTest, TheProcessEndsCleanlyWhileThePollerRuns)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWhilePolling(), ::testing::ExitedWithCode(0), "polled=1");
+}

@@ -2,7 +2,7 @@
 // the chip replies, and what clearing keeps.
 #include "net/NetTestSupport.h"
 
-#include "gamedialog/StoreDialog.h"
+#include "store/StoreDialog.h"
 #include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
@@ -258,6 +258,7 @@ TEST_F(GameModelTest, AfterATableTheLevelUpsReplaceTheQueueAndStopTheOfferDraw)
 
     // Nothing won: one draw in three starts the offer (it starts where a store dialog is registered).
     struct TableStore : StoreDialog {
+        void refreshNewGiftAndNormalData() override {}
     } tableStore;
     StoreManager::getInstance()->initGameStoreDialog(&tableStore, nullptr, nullptr);
     MainGameManager::getInstance()->setEnterGameCoin(5000);

@@ -5,10 +5,12 @@
 #include <thread>
 #include <utility>
 
+#include "app/VespraManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "model/FlagModel.h"
+#include "model/GameDeskModel.h"
 #include "model/LoginModel.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
@@ -120,6 +122,15 @@ void NetTest::SetUp()
     }
     engine::FileUtils::getInstance()->setWritablePath(writableFolder());
 
+    // The poller acts only when a test steps its clock, off the lobby and any private desk; a whole
+    // period with polling off starts it on an idle wait.
+    FlagModel* flags = FlagModel::getInstance();
+    flags->onPause();
+    flags->useSteppedClock();
+    flags->stepClock(FlagModel::POLL_PERIOD_MS);
+    VespraManager::getInstance()->setCurLayerId(LAYER_ID_LOGIN);
+    GameDeskModel::getInstance()->setDeskType(0);
+
     RequestController* controller = RequestController::getInstance();
     RequestController::TransferSettings settings;
     settings.url = webPeer().url();
@@ -132,12 +143,6 @@ void NetTest::SetUp()
     webPeer().resetScript();
     webPeer().clearReceived();
     events().clear();
-
-    FlagModel* flags = FlagModel::getInstance();
-    flags->onPause();
-    flags->setPeriods(1000, 3000);
-    flags->setScreenSource([] { return -1; });
-    flags->setDeskTypeSource([] { return 0; });
 
 
     auto* center = engine::NotificationCenter::getInstance();

@@ -275,6 +275,7 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
     wire_.setReply(19000, [this](const PeerFrame& frame) { return onReady(frame); });
     wire_.setReply(23000, [this](const PeerFrame& frame) { return onChat(frame); });
     wire_.setReply(24000, [this](const PeerFrame& frame) { return onGift(frame); });
+    wire_.setReply(18000, [this](const PeerFrame& frame) { return onQuit(frame); });
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
@@ -616,6 +617,19 @@ DealerPeer::Bytes DealerPeer::onReady(const PeerFrame&) {
     return ServerMessages::ready(user->seat, user->uid);
 }
 
+// The user leaves the table; the table tells it so (a scripted seat would take over in a hand).
+DealerPeer::Bytes DealerPeer::onQuit(const PeerFrame&) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Seat* user = userSeat();
+    if (user == nullptr) {
+        problem("a quit request from nobody seated");
+        return {};
+    }
+    userLeft_ = true;
+    joined_ = false;
+    return ServerMessages::quitDesk(user->seat, user->uid, 0);
+}
+
 // The request header (user id, session text), then the line.
 DealerPeer::Bytes DealerPeer::onChat(const PeerFrame& frame) {
     const std::vector<uint8_t>& body = frame.body;
@@ -775,6 +789,7 @@ DealerPeer::Bytes DealerPeer::finishHand() {
     }
     HandRecord record;
     record.hand = hand_;
+    record.dealerSeat = dealerPos_;
     std::vector<ServerMessages::Transfer> transfers;
     for (size_t i = 0; i < seats_.size(); ++i) {
         ServerMessages::Result result{seats_[i].seat, seats_[i].uid, fouled(seats_[i].board), false, {}};
@@ -833,6 +848,11 @@ bool DealerPeer::handRunning() const {
     return round_ > 0;
 }
 
+bool DealerPeer::userLeft() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return userLeft_;
+}
+
 bool DealerPeer::userReady() const {
     std::lock_guard<std::mutex> lock(mutex_);
     const Seat* user = findSeat(options_.userId);
@@ -862,7 +882,8 @@ std::vector<std::string> DealerPeer::problems() const {
         found = problems_;
     }
     // Outside the dealer's lock: the peer's thread takes the two locks the other way round.
-    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 19000, 23000, 24000, 25000};
+    static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 18011, 19000, 23000, 24000,
+                                                25000};
     for (const PeerFrame& frame : wire_.frames()) {
         if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
             found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));

@@ -22,6 +22,7 @@ namespace peer {
 // next-hand Fantasyland and the chip transfers. The user's chat lines come back to the table as the
 // server broadcasts them, and sendChat speaks for a scripted seat. The user's gift requests are paid
 // from Options.giftPrices and broadcast (24002); sendGift and sendAddFriend act for a scripted seat.
+// Friend requests (25000) and invitations to the table (18011) are only taken in.
 //
 // Use: construct with Options, point the client at port() and let it connect: the handshake is
 // answered (telling a user who already joined that it is at the table, followed by the snapshot) and so
@@ -83,6 +84,7 @@ public:
     // One finished hand as the dealer scored it.
     struct HandRecord {
         int hand = 0;
+        int dealerSeat = 0; // server seat
         std::vector<SeatState> seats; // at the end of the hand, chips after the settlement
         std::vector<ServerMessages::Result> results;
         std::vector<int64_t> chipChanges; // per entry of seats
@@ -116,6 +118,8 @@ public:
     void sendAddFriend(int fromUid);
 
     bool handRunning() const;
+    // The user asked to leave the table (and was told it left).
+    bool userLeft() const;
     // The user asked to be ready since the last hand.
     bool userReady() const;
     int round() const; // 1-5 during a hand, 0 between hands
@@ -155,6 +159,7 @@ private:
     Bytes onReady(const PeerFrame& frame);
     Bytes onChat(const PeerFrame& frame);
     Bytes onGift(const PeerFrame& frame);
+    Bytes onQuit(const PeerFrame& frame);
     Bytes giftBytes(int fromUid, int toUid, int giftId); // under the lock; empty when not both seated
     void problem(const std::string& text);
     bool scripted(const Seat& seat) const;
@@ -182,6 +187,7 @@ private:
     std::vector<HandRecord> hands_;
     std::vector<std::string> problems_;
     bool joined_ = false;
+    bool userLeft_ = false;
     // Last, so that its thread stops before the state its replies use goes away.
     GameServerPeer wire_;
 };

@@ -78,16 +78,16 @@ void GameServerPeer::acceptClient() {
 
 void GameServerPeer::readClient() {
     uint8_t block[4096];
-    int client;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        client = client_;
+    // The test thread may close the client at any moment; the read holds the lock so it never
+    // reads a descriptor being closed (or already reused). It does not block.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (client_ < 0) {
+        return;
     }
-    const ssize_t received = ::recv(client, block, sizeof block, MSG_DONTWAIT);
+    const ssize_t received = ::recv(client_, block, sizeof block, MSG_DONTWAIT);
     if (received < 0 && (errno == EAGAIN || errno == EINTR)) {
         return;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
     if (received <= 0) {
         clientGone_ = true;
     } else {
@@ -207,6 +207,8 @@ void GameServerPeer::dropClient() {
     if (client_ >= 0) {
         ::close(client_);
         client_ = -1;
+        clientGone_ = true;
+        changed_.notify_all();
     }
 }
 

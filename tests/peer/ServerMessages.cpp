@@ -108,6 +108,14 @@ std::vector<uint8_t> ServerMessages::handStart(int hand, int stake, int dealerPo
     return WireBytes::frame(20002, body.bytes());
 }
 
+std::vector<uint8_t> ServerMessages::quitDesk(int seat, int playerId, int reason) {
+    return WireBytes::frame(18002, WireBytes().int8(seat).int32(playerId).int32(reason).bytes());
+}
+
+std::vector<uint8_t> ServerMessages::newPlayer(int deskId, int seat, int playerId, int64_t coins, int state) {
+    return WireBytes::frame(13002, WireBytes().int32(deskId).int8(seat).int32(playerId).int64(coins).int32(state).bytes());
+}
+
 std::vector<uint8_t> ServerMessages::ready(int seat, int playerId) {
     return WireBytes::frame(19002, WireBytes().int8(seat).int32(playerId).bytes());
 }

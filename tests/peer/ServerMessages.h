@@ -59,6 +59,10 @@ public:
     };
     static std::vector<uint8_t> handStart(int hand, int stake, int dealerPos, int currentPos,
                                           const std::vector<HandPlayer>& players);
+    // 18002: a player left the table (reason 0: of its own accord).
+    static std::vector<uint8_t> quitDesk(int seat, int playerId, int reason);
+    // 13002: a player took a seat (state 3: seated, waiting for the next hand).
+    static std::vector<uint8_t> newPlayer(int deskId, int seat, int playerId, int64_t coins, int state);
     // 19002: a player is ready for the next hand.
     static std::vector<uint8_t> ready(int seat, int playerId);
     // 15001 (the user's submit accepted) and 15002 (a player's submit told to the table); the discard

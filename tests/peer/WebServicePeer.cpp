@@ -310,6 +310,14 @@ WebServicePeer::Json WebServicePeer::batchReply(const Json& args) const
     if (envelope_.noticeEvent) {
         result["noticeevent"] = *envelope_.noticeEvent;
     }
+    if (args.is_object() && args.contains("commands") && args["commands"].is_array()) {
+        for (const Json& command : args["commands"]) {
+            const auto flags = envelope_.methodNoticeEvents.find(command.value("method", ""));
+            if (flags != envelope_.methodNoticeEvents.end()) {
+                result["noticeevent"] = flags->second;
+            }
+        }
+    }
     if (envelope_.time) {
         result["time"] = *envelope_.time;
     }

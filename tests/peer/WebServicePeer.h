@@ -46,6 +46,8 @@ public:
         std::optional<int> errorCode = 0;
         std::optional<std::string> errorMessage;
         std::optional<int> noticeEvent = 0;
+        // A batch holding one of these methods carries its flags in place of noticeEvent.
+        std::map<std::string, int> methodNoticeEvents;
         std::optional<int> time;
         std::set<std::string> omitMethods; // their cids get no result member
     };

@@ -151,6 +151,10 @@ TEST(RulesAgainstReferenceTest, CardsOutsideTheDeckAndRepeatedCards) {
         {Poker(3, 1, -1), Poker(2, 2, -1), Poker(1, 3, -1), Poker(0, 4, -1), Poker(3, 5, -1)},
         {Poker(7, 9, -1), Poker(7, 8, -1), Poker(7, 7, -1), Poker(7, 6, -1), Poker(7, 5, -1)},
         {Poker(-1, 9, -1), Poker(0, 9, -1), Poker(1, 2, -1)},
+        // A rank or suit with high bits set must not pass for the one its low bits name.
+        {Poker(0, 18, -1), Poker(1, 3, -1), Poker(2, 4, -1), Poker(3, 5, -1), Poker(0, 14, -1)},
+        {Poker(4, 9, -1), Poker(0, 8, -1), Poker(0, 7, -1), Poker(0, 6, -1), Poker(0, 5, -1)},
+        {Poker(0, -2, -1), Poker(1, 14, -1), Poker(2, 14, -1)},
         {Poker(2, 9, -1), Poker(2, 9, -1), Poker(2, 7, -1), Poker(2, 4, -1), Poker(2, 3, -1)},
         {Poker(2, 9, -1), Poker(2, 9, -1), Poker(2, 9, -1), Poker(2, 9, -1), Poker(2, 9, -1)},
         {Poker(2, 9, -1), Poker(2, 9, -1), Poker(1, 9, -1), Poker(0, 9, -1), Poker(3, 9, -1)},

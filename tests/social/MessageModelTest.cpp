@@ -10,6 +10,7 @@
 #include "net/RequestController.h"
 #include "resources/ServerInterfaces.h"
 #include "social/SocialTestSupport.h"
+#include "support/FileSizeLimit.h"
 #include "utils/LocalDataManager.h"
 
 using namespace socialtest;
@@ -133,6 +134,21 @@ TEST_F(MessageModelTest, FilesAndFolderArePrivateToTheUser)
     EXPECT_FALSE(exists(userFolder() + "/5_temp"));
 }
 
+TEST_F(MessageModelTest, AFileTheDiskRefusesKeepsItsOldBytesAndTheRestOfTheReplyLands)
+{
+    model()->addFriendMsg("old", 5, 1);
+    const std::string before = readFile(userFolder() + "/5");
+    {
+        testsupport::FileSizeLimit full(1024);
+        loadMessages(Json::array({line(5, std::string(2000, 'x'), 2), line(6, "short", 3)}));
+    }
+    EXPECT_EQ(readFile(userFolder() + "/5"), before);
+    EXPECT_FALSE(exists(userFolder() + "/5_temp"));
+    EXPECT_EQ(readFile(userFolder() + "/6"), fileBytes(R"([{"msg_from":1,"msg_content":"short","msg_time":3}])"));
+    EXPECT_TRUE(loggedContaining("msg file not written"));
+    EXPECT_EQ(model()->getMessage(5)->getSingleMsgs().size(), 2u) << "memory keeps the line for the next write";
+}
+
 TEST_F(MessageModelTest, ConversationsAndResultsKeepTheNewestThirty)
 {
     for (int i = 0; i < 31; ++i) {
@@ -163,17 +179,18 @@ TEST_F(MessageModelTest, AReceivedLineMovesItsConversationFirstAndASentOneClears
     EXPECT_FALSE(model()->hasNewMsg());
 }
 
-TEST_F(MessageModelTest, SendStoresOnlyAfterTheServerAccepted)
+TEST_F(MessageModelTest, SendStoresOnlyAfterTheServerAcceptedAndHandsARefusedTextBack)
 {
     loginAsGuest(kUser, "send-session");
     webPeer().setResult(kSocial, Functions::FUNCTION_SEND_MESSAGE, Json{{"errorcode", 9}});
     model()->sendMessage(5, "refused");
     EXPECT_TRUE(model()->getMessageList().empty());
-    ASSERT_TRUE(pumpUntil([] { return webPeer().received().size() == 1; }));
-    pumpFor(100);
+    // The refused text goes back to the write box, as after a lost request.
+    ASSERT_TRUE(pumpUntil([] { return !events().all().empty(); }));
     EXPECT_TRUE(model()->getMessageList().empty());
     EXPECT_FALSE(exists(userFolder() + "/5"));
-    EXPECT_TRUE(events().all().empty());
+    EXPECT_EQ(events().all(), std::vector<std::string>{"message:sendFailed:5:refused"});
+    EXPECT_TRUE(loggedContaining("sendMessage refused, errorcode 9"));
     EXPECT_EQ(webPeer().received()[0].json["args"]["commands"][0]["args"], (Json{{"touid", 5}, {"message", "refused"}}));
 
     webPeer().setResult(kSocial, Functions::FUNCTION_SEND_MESSAGE, Json{{"errorcode", 0}});

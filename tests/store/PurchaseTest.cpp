@@ -42,6 +42,8 @@ protected:
         webPeer().setHandler("Purchase", "verifyPurchase",
                              [this](const Json& args) { return verifier.verify(args, credit()); });
         login();
+        user()->setCoin(1000);
+        testjvm::takeCalls();
     }
     void TearDown() override
     {
@@ -55,15 +57,14 @@ protected:
     static User* user() { return UserModel::getInstance()->getUser(); }
 
     // A login as on a phone: the billing side is initialised, the catalogue and the offers load.
-    // Gives what the billing side was asked meanwhile.
+    // Gives what the billing side was asked meanwhile; a purchase it delivers again may already be
+    // verified and credited by then.
     std::vector<std::string> login()
     {
         loginAsGuest(kUser, "purchase-session");
         store()->clearProductItemDatas();
         store()->addProductItem(new ProductItemData("chips_5", 499, kPackChips, 5000, PRODUCT_TYPE_NORMAL, 0));
         store()->addProductItem(new ProductItemData("month_1", 999, kPackChips, 0, PRODUCT_TYPE_MONTH_OFFER, 20000));
-        user()->setCoin(1000);
-        testjvm::takeCalls();
         return testjvm::billing::takeCalls();
     }
 
@@ -195,10 +196,11 @@ TEST_F(PurchaseTest, LostVerificationSurvivesARestartAndIsCreditedOnce)
     // Back to login and in again: the billing side delivers the unconfirmed purchase again at
     // initPurchase, and the kept verification is sent again too.
     store()->clearData();
+    EXPECT_NE(std::string::npos, pendingSetting().find("originalData")) << "kept across the restart";
     webPeer().setMode(peer::WebServicePeer::Mode::Normal);
-    EXPECT_EQ(1, countCalls(login(), "initPurchase"));
+    std::vector<std::string> billing = login();
+    EXPECT_EQ(1, countCalls(billing, "initPurchase"));
     store()->startUpdate();
-    EXPECT_EQ(1u, store()->pendingVerifyCount());
     ASSERT_TRUE(framesUntil([] {
         return store()->pendingVerifyCount() == 0 && testjvm::billing::unconfirmedCount() == 0;
     }));
@@ -206,7 +208,9 @@ TEST_F(PurchaseTest, LostVerificationSurvivesARestartAndIsCreditedOnce)
     pumpFor(300);
     EXPECT_EQ(1000 + kPackChips, user()->getCoin());
     EXPECT_EQ(1, verifier.credited());
-    EXPECT_EQ(1, countCalls(testjvm::billing::takeCalls(), "confirmPurchaseOnline"));
+    const std::vector<std::string> later = testjvm::billing::takeCalls();
+    billing.insert(billing.end(), later.begin(), later.end());
+    EXPECT_EQ(1, countCalls(billing, "confirmPurchaseOnline"));
     EXPECT_EQ(1, countCalls(testjvm::takeCalls(), "appsFlyerPurchase"));
 }
 

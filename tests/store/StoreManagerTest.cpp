@@ -2,9 +2,9 @@
 // thirty-minute offer only while a store dialog is there.
 #include "net/NetTestSupport.h"
 
-#include "gamedialog/MonthlyOfferDialog.h"
-#include "gamedialog/NewPackDialog.h"
-#include "gamedialog/StoreDialog.h"
+#include "store/MonthlyOfferDialog.h"
+#include "store/NewPackDialog.h"
+#include "store/StoreDialog.h"
 #include "manager/StoreManager.h"
 #include "model/StoreModel.h"
 #include "net/RequestController.h"

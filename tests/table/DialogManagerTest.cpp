@@ -148,10 +148,13 @@ TEST_F(DialogManagerTest, InviteDialogIsAToggleThatRemembersItsForm)
 {
     auto* invite = static_cast<PrivateInviteDialog*>(manager->getDialog(GAME_DIALOG_PRIVATE_INVITE));
     manager->showInviteDialog(true);
+    step(0.3f); // the zoom
     EXPECT_TRUE(invite->getShowLeft());
     manager->showInviteDialog(false); // visible: closes
+    step(0.3f);
     EXPECT_FALSE(invite->isVisible());
     manager->showInviteDialog(false);
+    step(0.3f);
     EXPECT_TRUE(invite->isVisible());
     EXPECT_FALSE(invite->getShowLeft());
 }

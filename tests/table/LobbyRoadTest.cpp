@@ -16,7 +16,9 @@
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
 #include "manager/StoreManager.h"
+#include "model/FriendDeskData.h"
 #include "model/GameModel.h"
+#include "model/PrivateInviteData.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
@@ -463,6 +465,7 @@ TEST_F(LobbyRoadTest, GameServerRepliesThatRefuseTheTable)
         {"another error", {{"errorcode", 7}}, -1},
         {"still at a desk", {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", 1}, {"inDesk", 1}}, NOTICE_BACK_TO_DESK},
         {"no usable server", {{"errorcode", 0}, {"host", ""}, {"port", -1}, {"inDesk", 0}}, -1},
+        {"port out of range", {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", 70000}, {"inDesk", 0}}, -1},
     };
     HallLayer* lobby = hall->getHallLayer();
     for (const Case& c : cases) {
@@ -498,6 +501,151 @@ TEST_F(LobbyRoadTest, StakeSelectableWithinTheBuyInOfTheStandardTable)
         EXPECT_EQ(game->enableSelectStake(c.deskType, c.stake), c.selectable)
             << "desk type " << c.deskType << ", stake " << c.stake << ", chips " << c.coins;
     }
+}
+
+TEST_F(LobbyRoadTest, TablesAndStakesOpenOnlyWithinTheirBuyIns)
+{
+    // Standard stakes 50, 100, 500 (buy-ins 900-9000, 2000-40000, 9000 up); config 12 is a two-seat
+    // 100 table (2500-50000), 21 a fourteen-card 100 table (3000-60000).
+    struct Case {
+        int64_t coins;
+        std::vector<int> deskTypeOpen; // enableEnterDesk for types 1 to 4
+        std::vector<int> privateStakes;
+    };
+    const Case cases[] = {
+        {899, {0, 0, 0, 0}, {}},
+        {900, {1, 1, 1, 1}, {50}},
+        {8999, {1, 1, 1, 1}, {50, 100}},
+        {50000000, {1, 1, 1, 1}, {50, 100, 500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("chips " + std::to_string(c.coins));
+        UserModel::getInstance()->getUser()->setCoin(c.coins);
+        for (int type = 1; type <= 4; ++type) {
+            EXPECT_EQ(game->enableEnterDesk(type), c.deskTypeOpen[type - 1] == 1) << "desk type " << type;
+        }
+        EXPECT_EQ(game->getEnableStakes(), c.privateStakes);
+    }
+    struct Desk {
+        int deskConfigId;
+        int64_t coins;
+        bool open;
+    };
+    const Desk desks[] = {
+        {12, 2499, false}, {12, 2500, true}, {12, 50000, true}, {12, 50001, false},
+        {13, 9000, true},  {13, 9000000000, true}, {21, 60001, false}, {99, 10000, false},
+    };
+    for (const Desk& d : desks) {
+        UserModel::getInstance()->getUser()->setCoin(d.coins);
+        EXPECT_EQ(game->enableSelect(d.deskConfigId), d.open) << "config " << d.deskConfigId << ", chips " << d.coins;
+    }
+}
+
+TEST_F(LobbyRoadTest, FriendsTablesAreReplacedPerReplyInReplyOrderAndClearedByAFailedLoad)
+{
+    auto table = [](int uid, int did, const Json& host, const Json& port) {
+        return Json{{"userid", uid},  {"name", "F" + std::to_string(uid)}, {"icon", 7},     {"gender", 1},
+                    {"facebookid", "fb"}, {"host", host}, {"port", port}, {"did", did},  {"deskid", 500 + uid},
+                    {"playercount", 2}, {"cipherneed", uid == 3 ? 1 : 0}, {"smallblind", 100}};
+    };
+    web().setResult("Social", "loadFriendDesk",
+                    Json::array({table(3, 41, "10.0.0.3", 7003), table(1, 31, "10.0.0.1", 7001),
+                                 table(5, 99, "10.0.0.5", 7005), table(6, 31, "", 7006),
+                                 table(7, 31, "10.0.0.7", 70000)}));
+    game->loadFriendDesk();
+    ASSERT_TRUE(pumpUntil([this] { return !game->getFriendDeskData().empty(); }));
+    std::vector<FriendDeskData*> desks = game->getFriendDeskData();
+    ASSERT_EQ(desks.size(), 2u) << "an unknown desk configuration and an unusable server are left out";
+    EXPECT_EQ(desks[0]->getUserId(), 3);
+    EXPECT_EQ(desks[0]->getDeskType(), 4);
+    EXPECT_EQ(desks[0]->getSeat(), 3);
+    EXPECT_TRUE(desks[0]->getNeedCipher());
+    EXPECT_EQ(desks[0]->getIcon(), "7");
+    EXPECT_EQ(desks[0]->getServerHost(), "10.0.0.3");
+    EXPECT_EQ(desks[0]->getServerPort(), 7003);
+    EXPECT_EQ(desks[0]->getDeskId(), 503);
+    EXPECT_EQ(desks[0]->getPlayerCount(), 2);
+    EXPECT_EQ(desks[0]->getStake(), 100);
+    EXPECT_EQ(desks[1]->getUserId(), 1);
+    EXPECT_EQ(desks[1]->getDeskType(), 3);
+    EXPECT_FALSE(desks[1]->getNeedCipher());
+    bool skipLogged = false;
+    for (const std::string& line : logLines()) {
+        skipLogged = skipLogged || line.find("friend's table skipped") != std::string::npos;
+    }
+    EXPECT_TRUE(skipLogged);
+
+    web().setResult("Social", "loadFriendDesk", Json::array({table(9, 31, "10.0.0.9", 7009)}));
+    game->loadFriendDesk();
+    ASSERT_TRUE(pumpUntil([this] { return game->getFriendDeskData().size() == 1; }));
+    EXPECT_EQ(game->getFriendDeskData()[0]->getUserId(), 9);
+
+    web().setMode(peer::WebServicePeer::Mode::Drop);
+    game->loadFriendDesk();
+    ASSERT_TRUE(pumpUntil([this] { return game->getFriendDeskData().empty(); }));
+    web().setMode(peer::WebServicePeer::Mode::Normal);
+}
+
+TEST_F(LobbyRoadTest, InvitationsQueueUpAcrossRepliesWithoutDuplicatesEvenUnderAnotherName)
+{
+    auto invite = [](int from, const std::string& name, const std::string& cipher, int port = 7001) {
+        return Json{{"fromuid", from}, {"name", name}, {"icon", 3},   {"facebookid", ""},     {"host", "10.0.0.1"},
+                    {"port", port},    {"did", 31},    {"deskid", 55}, {"smallblind", 100}, {"cipher", cipher}};
+    };
+    auto queue = [this] {
+        std::vector<std::string> names;
+        while (PrivateInviteData* front = game->getFrontInviteData()) {
+            names.push_back(front->getName() + (front->getNeedCipher() ? "+" + front->getCipher() : ""));
+            game->deleteFrontInvite();
+        }
+        return names;
+    };
+    web().setResult("Social", "loadInvite", Json::array({invite(4, "Ash", ""), invite(5, "Bo", "pw")}));
+    game->loadInvite();
+    ASSERT_TRUE(pumpUntil([this] { return game->getFrontInviteData() != nullptr; }));
+    // The same invitations again under new names, one with another password, one without a server.
+    web().setResult("Social", "loadInvite",
+                    Json::array({invite(4, "Ash renamed", ""), invite(5, "Bo", "other"), invite(6, "Cy", "", 0)}));
+    game->loadInvite();
+    ASSERT_TRUE(pumpUntil([this] {
+        for (const std::string& line : logLines()) {
+            if (line.find("invitation skipped") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    EXPECT_EQ(queue(), (std::vector<std::string>{"Ash", "Bo+pw", "Bo+other"}));
+    game->deleteFrontInvite(); // nothing left: nothing happens
+
+    web().setResult("Social", "loadInvite", Json::array({invite(4, "Ash", "")}));
+    game->loadInvite();
+    ASSERT_TRUE(pumpUntil([this] { return game->getFrontInviteData() != nullptr; }));
+    game->clearData();
+    EXPECT_EQ(game->getFrontInviteData(), nullptr);
+}
+
+TEST_F(LobbyRoadTest, AnUnknownDeskConfigurationCreatesAndJoinsNothing)
+{
+    HallLayer* lobby = hall->getHallLayer();
+    GameServerPeer server;
+    server.answerPing(0);
+    hall->showPlayNowLoading(true);
+    game->createDesk(99, 200, "pw", {});
+    EXPECT_FALSE(lobby->isPlayNowLoadingVisible());
+    hall->showPlayNowLoading(true);
+    game->joinPrivateDesk("127.0.0.1", server.port(), 98, 555, "pw");
+    EXPECT_FALSE(lobby->isPlayNowLoadingVisible());
+    EXPECT_EQ(game->getCurGameModel(), 0);
+    pumpFor(300ms);
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_EQ(server.connections(), 0);
+    EXPECT_EQ(hall->getFrontNotification(), -1);
+    int refusals = 0;
+    for (const std::string& line : logLines()) {
+        refusals += line.find("no desk configuration 9") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST_F(LobbyRoadTest, TheStoreTakesTheTablesOfferDialogsWhileTheTableHasThem)

@@ -29,6 +29,7 @@
 #include "gamedialog/CardTypeDialog.h"
 #include "gamedialog/GameBackDialog.h"
 #include "gamedialog/ResultDetailDialog.h"
+#include "gamedialog/ResultPokerSlotsNode.h"
 #include "gamescene/AbondonPokerNode.h"
 #include "gamescene/MainGameLayer.h"
 #include "gamescene/PlayerNode.h"
@@ -435,14 +436,13 @@ TEST_F(TutorialLessonTest, PineappleLessonRunsByTouchesReportsOnceAndSeatsTheUse
     ResultDetailDialog* detail = dialog->getResultDetailDialog();
     EXPECT_TRUE(detail->isVisible());
     EXPECT_EQ(detail->getPageLabel()->getString(), "1/1");
-    ASSERT_EQ(detail->getShownResults().size(), 2u);
-    EXPECT_EQ(detail->getDealer(), 2);
-    EXPECT_EQ(detail->getShownResults()[0].getSeat(), 2);
-    EXPECT_EQ(detail->getShownResults()[1].getSeat(), 0);
-    std::set<std::string> userCards;
-    for (const Poker& card : detail->getShownResults()[0].getPoker()) userCards.insert(cardName(card));
-    EXPECT_EQ(userCards.size(), 13u);
-    EXPECT_EQ(detail->getShownResults()[0].getGameResult().getScore(), 19);
+    // The two entries on the panels of seats 2 and 0, the dealer mark on the user's, no paging.
+    EXPECT_EQ(detail->getResultNode(2)->getNameLabel()->getString(), "Guest");
+    EXPECT_EQ(detail->getResultNode(0)->getNameLabel()->getString(), "Joker");
+    EXPECT_TRUE(detail->getResultNode(2)->getDealer()->isVisible());
+    EXPECT_FALSE(detail->getResultNode(0)->getDealer()->isVisible());
+    EXPECT_FALSE(detail->getLeftArrow()->isVisible());
+    EXPECT_FALSE(detail->getRightArrow()->isVisible());
     step(0.5f);
     tap(detail->getCloseBtn());
     EXPECT_EQ(dialog->getStep(), 17) << "the close button is locked for 1.2 s";

@@ -1,5 +1,6 @@
 #include "LocalGameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -94,6 +95,10 @@ void LocalGameServer::drive()
             for (auto& table : tables_) {
                 step(*table);
             }
+            // A table the player left goes; its finished hands are settled by now.
+            tables_.erase(std::remove_if(tables_.begin(), tables_.end(),
+                                         [](const std::unique_ptr<Table>& table) { return table->dealer->userLeft(); }),
+                          tables_.end());
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/BaseButton.h"
+
+// The Edit, Cancel and Delete buttons of the list pages that have a delete mode (friends and
+// messages), in their shared looks.
+class DeleteModeButtons {
+public:
+    static BaseButton* createEdit(BaseButton::Callback callback);
+    static BaseButton* createCancel(BaseButton::Callback callback);
+    // Disabled, it shows its own picture carrying the caption with a grey outline.
+    static BaseButton* createDelete(BaseButton::Callback callback);
+};

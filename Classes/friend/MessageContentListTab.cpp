@@ -1,0 +1,149 @@
+#include "friend/MessageContentListTab.h"
+
+#include "engine/Scale9Sprite.h"
+#include "friend/MessageContentItem.h"
+#include "friend/MessageDialog.h"
+#include "model/AllNoFinishHandResult.h"
+#include "model/MessageData.h"
+#include "model/MessageModel.h"
+#include "model/NoFinishHandResult.h"
+#include "model/SingleMsg.h"
+#include "model/SysMessageData.h"
+#include "resources/TextureConstants.h"
+#include "utils/LayoutUtil.h"
+#include "utils/VespraUtil.h"
+
+namespace {
+
+constexpr float kTableHeight = 342;
+
+} // namespace
+
+MessageContentListTab* MessageContentListTab::create()
+{
+    return engine::createWith(new MessageContentListTab(), [](MessageContentListTab& page) { return page.init(); });
+}
+
+MessageContentListTab::~MessageContentListTab()
+{
+    clearItemList();
+}
+
+bool MessageContentListTab::init()
+{
+    if (!Layer::init()) {
+        return false;
+    }
+    setIgnoreAnchorPointForPosition(false);
+    setContentSize(engine::Size(WIDTH, HEIGHT));
+    line_ = VespraUtil::createScale9Sprite(TextureConstants::image::en::hallscene::friends::MESSAGE_REPLY_LINE, WIDTH,
+                                           2, engine::Rect(1, 1, 2, 1));
+    tableView_ = engine::TableView::create(this, engine::Size(WIDTH, kTableHeight));
+    if (tableView_ == nullptr) {
+        return false;
+    }
+    tableView_->setDirection(engine::ScrollView::Direction::VERTICAL);
+    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    tableView_->setDelegate(this);
+    tableView_->setTouchEnabled(true);
+    tableView_->setIgnoreAnchorPointForPosition(false);
+    addChild(tableView_);
+    LayoutUtil::layoutParentBottom(tableView_);
+    if (line_ != nullptr) {
+        addChild(line_);
+        LayoutUtil::layoutParentTop(line_);
+    }
+    return true;
+}
+
+void MessageContentListTab::tableCellTouched(engine::TableView*, engine::TableViewCell*) {}
+
+engine::Size MessageContentListTab::tableCellSizeForIndex(engine::TableView*, ptrdiff_t idx)
+{
+    return idx >= 0 && idx < ptrdiff_t(items_.size()) ? items_[idx]->getContentSize() : engine::Size();
+}
+
+engine::TableViewCell* MessageContentListTab::tableCellAtIndex(engine::TableView* table, ptrdiff_t idx)
+{
+    // Every entry is the list's own: a queued cell is only let go.
+    table->dequeueCell();
+    return idx >= 0 && idx < ptrdiff_t(items_.size()) ? items_[idx] : nullptr;
+}
+
+ptrdiff_t MessageContentListTab::numberOfCellsInTableView(engine::TableView*)
+{
+    return ptrdiff_t(items_.size());
+}
+
+void MessageContentListTab::setData(int friendId, const std::string& friendName)
+{
+    mode_ = MESSAGE_DIALOG_CONVERSATION;
+    friendId_ = friendId;
+    friendName_ = friendName;
+}
+
+void MessageContentListTab::setSysMessage()
+{
+    mode_ = MESSAGE_DIALOG_SYSTEM;
+}
+
+void MessageContentListTab::setNoFinishHandResult()
+{
+    mode_ = MESSAGE_DIALOG_HAND_RESULT;
+}
+
+void MessageContentListTab::clearItemList()
+{
+    for (MessageContentItem* item : items_) {
+        item->release();
+    }
+    items_.clear();
+}
+
+void MessageContentListTab::keep(MessageContentItem* item)
+{
+    item->retain();
+    items_.push_back(item);
+}
+
+void MessageContentListTab::addItems()
+{
+    MessageModel* model = MessageModel::getInstance();
+    if (mode_ == MESSAGE_DIALOG_CONVERSATION) {
+        const MessageData* conversation = model->getMessage(friendId_);
+        if (conversation == nullptr) {
+            return;
+        }
+        for (const SingleMsg* line : conversation->getSingleMsgs()) {
+            if (MessageContentItem* item = MessageContentItem::create()) {
+                item->setInfo(*line, friendName_);
+                keep(item);
+            }
+        }
+    } else if (mode_ == MESSAGE_DIALOG_SYSTEM) {
+        for (const SysMessageData* message : model->getSysMessages()) {
+            if (MessageContentItem* item = MessageContentItem::create()) {
+                item->setInfo(*message);
+                keep(item);
+            }
+        }
+    } else if (mode_ == MESSAGE_DIALOG_HAND_RESULT) {
+        for (const NoFinishHandResult* result : model->getNoFinishHandResult()->getNoFinishHandResults()) {
+            if (MessageContentItem* item = MessageContentItem::create()) {
+                item->setInfo(*result);
+                keep(item);
+            }
+        }
+    }
+}
+
+void MessageContentListTab::refreshList()
+{
+    clearItemList();
+    addItems();
+    tableView_->reloadData();
+    if (tableView_->getContentSize().height > tableView_->getViewSize().height) {
+        // The last entry rests on the bottom of the view.
+        tableView_->setContentOffset(engine::Vec2(0, 0), false);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/TableViewCell.h"
+
+namespace engine {
+class Label;
+class Ref;
+class Scale9Sprite;
+} // namespace engine
+
+class AddFriendData;
+class BaseButton;
+class HeadIconNode;
+class TabelViewMenu;
+
+// One user the search found, with Add for a friend request. It keeps the user's id.
+class SearchListItem : public engine::TableViewCell {
+public:
+    static constexpr float WIDTH = 988;
+    static constexpr float HEIGHT = 76;
+
+    static SearchListItem* create();
+    ~SearchListItem() override;
+    bool init() override;
+
+    void setInfo(const AddFriendData& user);
+    void addCallback(engine::Ref* sender);
+    void setTouchRect(const engine::Rect& rect);
+    int getUserId() const { return userId_; }
+
+    engine::Label* getNameLabel() const { return nameLabel_; }
+    BaseButton* getAddButton() const { return addButton_; }
+
+protected:
+    SearchListItem() = default;
+
+private:
+    void layout();
+
+    int userId_ = 0;
+    HeadIconNode* headIcon_ = nullptr;
+    engine::Label* nameLabel_ = nullptr;
+    BaseButton* addButton_ = nullptr; // in menu_
+    TabelViewMenu* menu_ = nullptr;
+    engine::Scale9Sprite* line_ = nullptr;
+};

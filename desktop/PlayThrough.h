@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace engine {
+class Node;
+class Vec2;
+} // namespace engine
+
+class DeskSelectItem;
+class DeskSelectListTab;
+class MainGameLayer;
+
+// The run command's scripted player: after each frame it looks at the screens and acts on them by
+// injected touches only, as a person would: the guest login, play now, whole hands (two or five cards
+// dragged to the board, OK, the third card to the discard; a Fantasyland hand row by row), then back
+// to the lobby. It writes a picture of every stage into its folder. A stage that does not come within
+// its time ends the run as failed, with a picture of where it stood.
+class PlayThrough {
+public:
+    PlayThrough(int hands, std::string folder);
+
+    // One step after a frame; false once the run is over, either way.
+    bool step();
+    bool succeeded() const { return stage_ == Stage::Done; }
+    const std::string& getFolder() const { return folder_; }
+
+private:
+    enum class Stage { Login, Lobby, Joining, Table, Leaving, BackInLobby, Done, Failed };
+
+    void enter(Stage stage);
+    void fail(const std::string& why);
+    void shoot(const std::string& name);
+    using Clock = std::chrono::steady_clock;
+
+    // Game seconds since the current action began.
+    bool after(float seconds) const { return actionTime_ >= seconds; }
+    void restartAction() { actionTime_ = 0; }
+
+    void login();
+    void lobby();
+    void joining();
+    void table();
+    void leaving();
+    void backInLobby();
+    void dismissLobbyDialog();
+
+    void arrange(MainGameLayer& screen);
+    void arrangeFantasy(MainGameLayer& screen);
+    bool handFinished() const;
+
+    static bool onScreen(const engine::Node* node);
+    static engine::Vec2 centre(const engine::Node* node);
+    static void tap(const engine::Node* node);
+    static const DeskSelectItem* playNowCard(const DeskSelectListTab* strip);
+    static void drag(const engine::Vec2& from, const engine::Vec2& to);
+
+    int hands_;
+    std::string folder_;
+    Stage stage_ = Stage::Login;
+    std::chrono::steady_clock::time_point stageStart_ = std::chrono::steady_clock::now();
+    float actionTime_ = 0;
+    int shots_ = 0;
+    // The table.
+    int handsPlayed_ = 0;
+    size_t recordsAtStart_ = 0;
+    bool handRunning_ = false;
+    bool resultShot_ = false;
+    int round_ = 0;
+    std::string lastDeal_; // the cards of the deal being placed
+    bool shotThisRound_ = false;
+};
