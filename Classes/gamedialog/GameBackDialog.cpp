@@ -142,6 +142,14 @@ void GameBackDialog::hide()
     hideZoomOut();
 }
 
+// Closing here as well would let the tutorial's toggle open the menu again within the same press.
+void GameBackDialog::onKeyReleased(engine::KeyCode key)
+{
+    if (!isTutorial_) {
+        BaseDialog::onKeyReleased(key);
+    }
+}
+
 void GameBackDialog::lobbyCallback(engine::Ref*)
 {
     hide();

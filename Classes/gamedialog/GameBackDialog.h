@@ -21,6 +21,8 @@ public:
     void show() override;
     void hide() override;
     void layout() override;
+    // In tutorial mode the tutorial's toggle is the only back-key handler of this menu.
+    void onKeyReleased(engine::KeyCode key) override;
 
     virtual bool getIsTutorial() const { return isTutorial_; }
     virtual void setIsTutorial(bool isTutorial) { isTutorial_ = isTutorial; }

@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "gamedialog/ResultPokerSlotsNode.h"
 #include "gamescene/MainGameBgNode.h"
+#include "manager/HallManager.h"
 #include "model/GameDeskModel.h"
 #include "model/ResultRecordModel.h"
 #include "resources/RUtils.h"
@@ -198,6 +199,20 @@ void ResultDetailDialog::setArrwowBtnEnable()
     const int count = static_cast<int>(ResultRecordModel::getInstance()->getResultRecords().size());
     leftArrow_->setVisible(page_ > 1);
     rightArrow_->setVisible(page_ < count);
+}
+
+// The tutorial's lesson waits for this dialog's close to take its next step: hiding it any other way
+// would stall the lesson.
+void ResultDetailDialog::onKeyReleased(engine::KeyCode key)
+{
+    if (!isTutorial_) {
+        BaseDialog::onKeyReleased(key);
+        return;
+    }
+    if (key == engine::KeyCode::BACK && isVisible() && getIsShow() && closeBtn_->isEnabled() &&
+        !HallManager::getInstance()->notificationIsVisible()) {
+        closeCallback(closeBtn_);
+    }
 }
 
 void ResultDetailDialog::closeCallback(engine::Ref* sender)

@@ -33,6 +33,8 @@ public:
     void setResult(int n);
     void arrowLeftCallback(engine::Ref* sender);
     void arrowRightCallback(engine::Ref* sender);
+    // In tutorial mode the back key closes as the close button does, and only once that is unlocked.
+    void onKeyReleased(engine::KeyCode key) override;
     void closeCallback(engine::Ref* sender);
     void setArrwowBtnEnable();
     void layoutResultNodes();

@@ -83,3 +83,8 @@ void DeskSelectItem::showBlackSprite()
 {
     card_->setOpacity(kDimmedOpacity);
 }
+
+void DeskSelectItem::hideBlackSprite()
+{
+    card_->setOpacity(255);
+}

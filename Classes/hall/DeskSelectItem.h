@@ -30,6 +30,7 @@ public:
     void unHighLight();
     // The card is dimmed (guide mode).
     void showBlackSprite();
+    void hideBlackSprite();
 
     engine::Sprite* getCardSprite() const { return card_; }
     engine::Sprite* getHighLight() const { return highLight_; }

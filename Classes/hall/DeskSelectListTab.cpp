@@ -184,3 +184,11 @@ void DeskSelectListTab::guideFantasyland()
         items_[i]->showBlackSprite();
     }
 }
+
+void DeskSelectListTab::leaveGuideMode()
+{
+    guideMode_ = false;
+    for (DeskSelectItem* item : items_) {
+        item->hideBlackSprite();
+    }
+}

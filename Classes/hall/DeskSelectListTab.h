@@ -25,8 +25,10 @@ public:
     ptrdiff_t numberOfCellsInTableView(engine::TableView* table) override;
     void refreshList() override;
 
-    // One-way for the life of the strip: every card but the fourteen-card one is dimmed.
+    // Every card but the fourteen-card one is dimmed, until a finished lesson that seated nobody
+    // leaves the mode.
     void guideFantasyland();
+    void leaveGuideMode();
     bool isGuideMode() const { return guideMode_; }
     // In screen order.
     const std::vector<DeskSelectItem*>& getItems() const { return items_; }

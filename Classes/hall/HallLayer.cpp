@@ -224,8 +224,13 @@ void HallLayer::showFinished()
         }
         return;
     }
+    startVisit();
+}
+
+void HallLayer::startVisit()
+{
     scheduleUpdate();
-    hall->checkPoster();
+    HallManager::getInstance()->checkPoster();
     checkNeedLoadAfterDesk();
     checkBankruptcy();
 }
@@ -349,6 +354,20 @@ void HallLayer::guideFantasyland()
     storeBtnNode_->setEnable(false);
     promotionNode_->setTouchEnable(false);
     deskSelectListTab_->guideFantasyland();
+}
+
+void HallLayer::leaveGuideFantasyland()
+{
+    if (!deskSelectListTab_->isGuideMode()) {
+        return;
+    }
+    guideShade_->setVisible(false);
+    topMenu_->setEnabled(true);
+    userInfoNode_->setTouchEnable(true);
+    storeBtnNode_->setEnable(true);
+    promotionNode_->setTouchEnable(true);
+    deskSelectListTab_->leaveGuideMode();
+    startVisit();
 }
 
 void HallLayer::checkNeedLoadAfterDesk()

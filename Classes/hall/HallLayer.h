@@ -66,6 +66,8 @@ public:
     // A table join failed: the overlay goes.
     void joinDeskFailed();
     void guideFantasyland();
+    // Undoes guide mode and starts the per-frame work the visit skipped; nothing outside guide mode.
+    void leaveGuideFantasyland();
 
     void registToAutoShow();
     void checkNeedLoadAfterDesk();
@@ -101,6 +103,8 @@ private:
     bool initItems();
     void layout();
     void placeStoreBtn();
+    // The per-frame work and the checks of a visit outside guide mode.
+    void startVisit();
     void coinNumChangeCallback(void* value);
 
     bool coinNeedChange_ = false;

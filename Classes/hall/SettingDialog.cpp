@@ -7,10 +7,12 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "manager/HallDialogManager.h"
+#include "hall/HallLayer.h"
 #include "manager/HallManager.h"
 #include "resources/RUtils.h"
 #include "resources/ResourceManager.h"
 #include "resources/TextureConstants.h"
+#include "tutorial/TutorialManager.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/LocalDataManager.h"
@@ -174,10 +176,10 @@ void SettingDialog::rulesCallback()
     HallDialogManager::getInstance()->showDialog(HALL_DIALOG_RULES);
 }
 
-// The lesson itself comes with the tutorial controller, which this build does not have yet.
 void SettingDialog::tutorialCallback()
 {
     hide();
+    TutorialManager::getInstance()->initTutorialiDalog(TUTORIAL_TYPE_PINEAPPLE, HallManager::getInstance()->getHallLayer());
 }
 
 void SettingDialog::logoutCallback()

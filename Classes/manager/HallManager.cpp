@@ -141,6 +141,13 @@ void HallManager::guideFantasyland()
     }
 }
 
+void HallManager::leaveGuideFantasyland()
+{
+    if (hallLayer_ != nullptr) {
+        hallLayer_->leaveGuideFantasyland();
+    }
+}
+
 void HallManager::addNotification(int type)
 {
     notifications_.push_back(type);

@@ -48,6 +48,8 @@ public:
     // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
     bool notificationIsVisible() const;
     void guideFantasyland();
+    // A finished Fantasyland lesson that seated nobody: the lobby works as on any visit.
+    void leaveGuideFantasyland();
 
     // Message-box notice types waiting for the lobby, which shows one per frame.
     void addNotification(int type);

@@ -4,12 +4,15 @@ namespace engine {
 class Node;
 }
 
+class TutorialDialog;
+
 // The two lessons; the same numbers are the type of the completion report and the suffix of the
 // locally stored finished key.
 constexpr int TUTORIAL_TYPE_PINEAPPLE = 1;
 constexpr int TUTORIAL_TYPE_FANTASY = 2;
 
-// The scripted tutorial's controller: it owns the lobby's tutorial dialog.
+// The scripted tutorial's controller. The lobby layer owns the one tutorial dialog; the manager only
+// remembers it until the lobby is left. Main thread only.
 class TutorialManager {
 public:
     static TutorialManager* getInstance();
@@ -17,20 +20,22 @@ public:
     TutorialManager(const TutorialManager&) = delete;
     TutorialManager& operator=(const TutorialManager&) = delete;
 
-    // Opens a lesson (TUTORIAL_TYPE_PINEAPPLE or TUTORIAL_TYPE_FANTASY) over the lobby layer. The
-    // tutorial table comes with the tutorial; until then the request is only logged.
+    // Opens a lesson over the parent, making the dialog there on the first call.
     void initTutorialiDalog(int type, engine::Node* parent);
-    // Closes the tutorial dialog when one exists. The dialog comes with the tutorial; until then
-    // there is none to close.
-    void hideDialog() {}
+    // Closes the tutorial dialog when one exists.
+    void hideDialog();
     // The tutorial dialog exists and is visible.
-    bool isVisible() const { return false; }
+    bool isVisible() const;
     // Closes the tutorial's back menu when the dialog is visible and the menu is up.
-    void hideGameBackDialog() {}
+    void hideGameBackDialog();
     // The lobby was left: its tutorial dialog is forgotten.
-    void quit() {}
+    void quit();
+
+    TutorialDialog* getDialog() const { return dialog_; }
 
 private:
     TutorialManager() = default;
     ~TutorialManager() = default;
+
+    TutorialDialog* dialog_ = nullptr;
 };

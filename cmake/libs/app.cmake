@@ -169,6 +169,7 @@ quintara_library(app
     Classes/manager/MissionManager.cpp
     # the tutorial
     Classes/tutorial/TutorialManager.cpp
+    Classes/tutorial/TutorialDialog.cpp
     Classes/tutorial/StartTutorialDialog.cpp
     Classes/tutorial/ArrowNode.cpp
     Classes/tutorial/TutorialTipNode.cpp

@@ -44,6 +44,8 @@
 #include "peer/GameServerPeer.h"
 #include "peer/WebServicePeer.h"
 #include "socket/RequestResponseManager.h"
+#include "tutorial/TutorialDialog.h"
+#include "tutorial/TutorialManager.h"
 #include "utils/LocalDataManager.h"
 #include "utils/Screen.h"
 
@@ -227,6 +229,19 @@ protected:
         EXPECT_TRUE(dialog->isVisible());
         frames(40); // the slide of 0.5 s
         return dialog;
+    }
+    // The lesson table over the lobby, showing that lesson from its first step.
+    static bool lessonOpened(int type)
+    {
+        const TutorialDialog* dialog = TutorialManager::getInstance()->getDialog();
+        return TutorialManager::getInstance()->isVisible() && dialog->getTutorialType() == type &&
+               dialog->getStep() == (type == TUTORIAL_TYPE_PINEAPPLE ? 0 : 30);
+    }
+    void closeLesson()
+    {
+        TutorialManager::getInstance()->hideDialog();
+        frames(30);
+        EXPECT_FALSE(TutorialManager::getInstance()->isVisible());
     }
     static std::vector<Json> sent(const std::string& method)
     {
@@ -508,18 +523,22 @@ TEST_F(TableChoiceTest, UnfinishedLessonsComeBeforeATableAndGuideModeAnswersOnly
     game->setFinishPineappleTutorial(false);
     enterLobby();
     tapCard(DESK_SELECT_PLAY_NOW);
-    EXPECT_TRUE(logged("lesson 1 asked for"));
+    EXPECT_TRUE(lessonOpened(TUTORIAL_TYPE_PINEAPPLE));
     EXPECT_FALSE(HallManager::getInstance()->isPlayNowLoadingVisible());
+    closeLesson();
     openStakeDialog();
     touch(circleCentre(stakeButton(100)));
+    EXPECT_TRUE(lessonOpened(TUTORIAL_TYPE_PINEAPPLE));
     EXPECT_FALSE(stakeDialog()->getLoadingLabel()->isVisible());
+    closeLesson();
     // Fantasyland chosen while its lesson is unfinished: any stake opens lesson 2.
     game->setFinishPineappleTutorial(true);
     game->setFinishFantasyTutorial(false);
     stakeDialog()->getTypeBtn()->getRightButton()->activate();
     touch(circleCentre(stakeButton(50)));
-    EXPECT_TRUE(logged("lesson 2 asked for"));
+    EXPECT_TRUE(lessonOpened(TUTORIAL_TYPE_FANTASY));
     EXPECT_FALSE(stakeDialog()->getLoadingLabel()->isVisible());
+    closeLesson();
     frames(10);
     EXPECT_TRUE(sent("choseGameServer").empty());
     stakeDialog()->getTypeBtn()->getLeftButton()->activate();
@@ -545,9 +564,9 @@ TEST_F(TableChoiceTest, UnfinishedLessonsComeBeforeATableAndGuideModeAnswersOnly
     events->dispatchTouchEnded(1, playNow);
     tapCard(DESK_SELECT_CASINO);
     EXPECT_FALSE(stakeDialog()->isVisible());
-    EXPECT_FALSE(logged("lesson"));
+    EXPECT_FALSE(TutorialManager::getInstance()->isVisible());
     tapCard(DESK_SELECT_FOURTEEN);
-    EXPECT_TRUE(logged("lesson 2 asked for"));
+    EXPECT_TRUE(lessonOpened(TUTORIAL_TYPE_FANTASY));
     EXPECT_FALSE(HallManager::getInstance()->isPlayNowLoadingVisible());
     frames(10);
     EXPECT_TRUE(sent("choseGameServer").empty());
