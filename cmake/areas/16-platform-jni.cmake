@@ -1,6 +1,12 @@
 # platform/ and the Java bridges of Classes/utils: the JNI glue over a real JVM and the crash-dump
 # handler. The test binaries that start a VM link libjvm.
 set(quintara_jvm_asan_env "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
+# Under ThreadSanitizer the JVM's own, uninstrumented synchronisation is left out of the reports.
+set(quintara_jvm_env ${quintara_jvm_asan_env})
+if(QUINTARA_TSAN)
+  list(APPEND quintara_jvm_env
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/jni/jvm.tsan.supp")
+endif()
 
 # The crash children must die of their own signals, not of the sanitizer's reports.
 quintara_test(crash
@@ -37,7 +43,7 @@ quintara_test(jni
     tests/jni/NativesTest.cpp
     tests/jni/FacebookBridgeTest.cpp
   LIBS q_app JNI::JVM ${CMAKE_DL_LIBS}
-  ENV ${quintara_jvm_asan_env})
+  ENV ${quintara_jvm_env})
 add_dependencies(test_jni jni_test_classes)
 target_compile_definitions(test_jni PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")
 # The natives are looked up by their exported names, as the VM does.

@@ -22,7 +22,7 @@ quintara_test(stats
     tests/stats/EventProcessorTest.cpp
     tests/stats/StatsTest.cpp
   LIBS q_stats ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
-  ENV ${quintara_jvm_asan_env}
+  ENV ${quintara_jvm_env}
   LABELS threads)
 add_dependencies(test_stats stats_test_classes)
 target_compile_definitions(test_stats PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}"

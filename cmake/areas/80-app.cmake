@@ -21,7 +21,7 @@ quintara_test(app
     tests/peer/CollectorPeer.cpp
     tests/stats/StatsTestSupport.cpp
   LIBS q_app q_dealer_peer q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
-  ENV ${quintara_jvm_asan_env})
+  ENV ${quintara_jvm_env})
 add_dependencies(test_app jni_test_classes stats_test_classes placeholder_pictures)
 target_compile_definitions(test_app PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}"
                                             QUINTARA_STATS_CLASSES="${quintara_stats_classes}")

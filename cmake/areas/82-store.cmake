@@ -1,12 +1,6 @@
 # The store model with its offers and timers, the store manager, and the purchase road: the billing
 # bridge in a real JVM (the recording billing side of the JNI suite) and the verification against
 # the loopback web service, which checks the billing side's signature.
-# Under ThreadSanitizer the JVM's own, uninstrumented synchronisation is left out of the reports.
-set(quintara_store_tsan_env "")
-if(QUINTARA_TSAN)
-  set(quintara_store_tsan_env
-    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tests/store/jvm.tsan.supp")
-endif()
 quintara_test(store
   SOURCES
     tests/net/NetTestSupport.cpp
@@ -15,7 +9,7 @@ quintara_test(store
     tests/store/StoreManagerTest.cpp
     tests/store/PurchaseTest.cpp
   LIBS q_app q_web_peer JNI::JVM ${CMAKE_DL_LIBS}
-  ENV ${quintara_jvm_asan_env} ${quintara_store_tsan_env}
+  ENV ${quintara_jvm_env}
   LABELS threads)
 add_dependencies(test_store jni_test_classes)
 target_compile_definitions(test_store PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")

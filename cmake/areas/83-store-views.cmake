@@ -10,7 +10,7 @@ quintara_test(store_views
     tests/store/StoreDialogTest.cpp
     tests/store/OfferDialogsTest.cpp
   LIBS q_app q_web_peer q_test_assets JNI::JVM ${CMAKE_DL_LIBS}
-  ENV ${quintara_jvm_asan_env} ${quintara_store_tsan_env}
+  ENV ${quintara_jvm_env}
   LABELS threads)
 add_dependencies(test_store_views jni_test_classes placeholder_pictures)
 target_compile_definitions(test_store_views PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")

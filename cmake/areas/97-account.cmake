@@ -13,7 +13,7 @@ quintara_test(account
     tests/net/NetTestSupport.cpp
     tests/jni/TestJvm.cpp
   LIBS q_app q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
-  ENV ${quintara_jvm_asan_env})
+  ENV ${quintara_jvm_env})
 add_dependencies(test_account jni_test_classes)
 target_compile_definitions(test_account PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")
 set_target_properties(test_account PROPERTIES ENABLE_EXPORTS ON)

@@ -10,7 +10,7 @@ quintara_test(player_card
     tests/cards/PlayerCardTest.cpp
     tests/cards/CardLooksTest.cpp
   LIBS q_test_support q_table_environment q_dealer_peer q_app q_test_assets ${QUINTARA_HTTPLIB} JNI::JVM ${CMAKE_DL_LIBS}
-  ENV ${quintara_jvm_asan_env}
+  ENV ${quintara_jvm_env}
   LABELS threads)
 add_dependencies(test_player_card jni_test_classes)
 target_compile_definitions(test_player_card PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni_classes}")
