@@ -16,13 +16,13 @@ namespace {
 
 enum Button { BACK, DETAIL, CARD_TYPES, GIFT, CHAT, SETTINGS, STORE, BUTTON_COUNT };
 
-struct ButtonSpec {
+struct ButtonEntry {
     const char* icon;
     int dialog;
 };
 
 // The tags are the table dialog ids.
-const ButtonSpec kButtons[BUTTON_COUNT] = {
+const ButtonEntry kButtons[BUTTON_COUNT] = {
     {gamescene::TOPUI_BACK, 2},   {gamescene::TOPUI_DETAIL, 3},  {gamescene::TOPUI_CARD, 4},
     {gamescene::TOPUI_GIFT, 5},   {gamescene::TOPUI_CHAT, 6},    {gamescene::TOPUI_SETTING, 7},
     {gamescene::TOPUI_MORE, 8},
@@ -58,14 +58,14 @@ bool MainGameBtnNode::init() {
     }
     addChild(menu_);
     const std::string normal = getBtnUpStr(GameDeskModel::getInstance()->getDeskStyleId());
-    for (const ButtonSpec& spec : kButtons) {
+    for (const ButtonEntry& entry : kButtons) {
         BaseButton* button = BaseButton::create(normal, gamescene::TOPUI_B,
-                                                [this](engine::Ref* sender) { openDialog(sender); }, spec.icon, 0,
+                                                [this](engine::Ref* sender) { openDialog(sender); }, entry.icon, 0,
                                                 engine::Size());
         if (button == nullptr) {
             return false;
         }
-        button->setTag(spec.dialog);
+        button->setTag(entry.dialog);
         menu_->addChild(button);
         buttons_.push_back(button);
     }
