@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "LocalStore.h"
 #include "peer/ServerMessages.h"
@@ -147,15 +148,21 @@ void LocalGameServer::settle(Table& table)
     const std::vector<peer::DealerPeer::HandRecord> hands = table.dealer->hands();
     for (; table.settled < hands.size(); ++table.settled) {
         const peer::DealerPeer::HandRecord& hand = hands[table.settled];
+        std::string players;
         for (size_t i = 0; i < hand.seats.size(); ++i) {
             if (!hand.seats[i].human) {
                 continue;
             }
             const int uid = hand.seats[i].uid;
+            players += (players.empty() ? "" : ", ") + std::to_string(uid);
             const int64_t change = hand.chipChanges[i];
             if (!store_.settleHand(uid, change, change > 0)) {
                 std::fprintf(stderr, "local game server: hand %d of player %d not stored\n", hand.hand, uid);
             }
+        }
+        if (players.find(',') != std::string::npos) {
+            std::fprintf(stderr, "local game server: hand %d at table %d played by %s\n", hand.hand, table.did,
+                         players.c_str());
         }
     }
 }

@@ -311,7 +311,7 @@ Json LocalWebService::command(int uid, const std::string& className, const std::
     if (name == "Game/choseGameServer") {
         return choseGameServer(uid, args);
     }
-    if (name == "User/loadPlayerInfos") {
+    if (name == "User/loadPlayerInfos" || name == "User/loadSimplePlayerInfos") {
         return playerInfos(args);
     }
     // The rest of the login batch: nothing to load yet.
@@ -352,8 +352,8 @@ Json LocalWebService::userInfo(int uid)
             {"guide2", 1}};
 }
 
-// The profiles of the players a table shows; ids the store does not know (the scripted seats) are left
-// out, and the client keeps its defaults for them.
+// The profiles of the players a table shows (the short form after a hand reads the same keys); ids the
+// store does not know (the scripted seats) are left out, and the client keeps its defaults for them.
 Json LocalWebService::playerInfos(const Json& args)
 {
     Json infos = Json::array();
