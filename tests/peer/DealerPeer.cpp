@@ -280,6 +280,9 @@ DealerPeer::~DealerPeer() {
     }
     outboxChanged_.notify_all();
     sender_.join();
+    // The connections go one after the other; a reply on one that is left posts nothing to them.
+    std::lock_guard<std::mutex> lock(mutex_);
+    closing_ = true;
 }
 
 // Each connection's requests are taken as that player's.
@@ -301,13 +304,18 @@ void DealerPeer::wireUp(GameServerPeer& wire, int uid) {
 // out on the sender thread: a reply written straight into another player's connection would take that
 // peer's lock while this one's is held, and the other peer's thread takes them the other way round.
 void DealerPeer::post(Out& out) {
+    if (closing_) {
+        out.clear();
+        return;
+    }
     std::vector<Parcel> parcels;
     for (auto& [uid, bytes] : out) {
         const auto wire = wires_.find(uid);
-        if (bytes.empty() || wire == wires_.end()) {
-            continue;
+        const int connection = wire != wires_.end() ? wire->second->connections() : 0;
+        if (bytes.empty() || connection == 0) {
+            continue; // nobody to read them, now or later
         }
-        parcels.push_back({wire->second, wire->second->connections(), std::move(bytes)});
+        parcels.push_back({wire->second, connection, std::move(bytes)});
     }
     out.clear();
     if (parcels.empty()) {

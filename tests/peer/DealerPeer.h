@@ -258,6 +258,7 @@ private:
     std::vector<HandRecord> hands_;
     std::vector<std::string> problems_;
     std::map<int, GameServerPeer*> wires_; // every player's connection, kept while the table lives
+    bool closing_ = false; // the table is going: nothing more is posted
     // The sender thread and its queue: it stops before any connection goes.
     std::mutex outboxMutex_;
     std::condition_variable outboxChanged_;
