@@ -656,7 +656,8 @@ void DealerPeer::planFromBoard(Seat& seat) {
     if (seat.fantasyLike) {
         std::sort(rest.begin(), rest.end(), byRank);
         rest.pop_back();
-        for (const Placed& card : candidateBoards(rest, false, 0, random_).front()) {
+        const std::vector<std::vector<Placed>> boards = candidateBoards(rest, false, 0, random_);
+        for (const Placed& card : boards.front()) {
             setCell(card, card.cell);
         }
         return;
