@@ -108,6 +108,33 @@ struct Seat {
             return count;
         }
     }
+    // Fourteen cards at once: the first thirteen to the cells in order, the last one discarded.
+    bool arrangeFourteen()
+    {
+        for (;;) {
+            const std::optional<WireFrame> dealt = client->next(14001);
+            if (!dealt) {
+                return false;
+            }
+            WireBodyReader body(dealt->body);
+            body.int8();
+            if (body.int32() != uid) {
+                continue;
+            }
+            body.int32();
+            if (body.int8() != 14) {
+                return false;
+            }
+            WireBytes submit;
+            submit.int32(uid).text("session").int8(0).int8(13);
+            for (int cell = 0; cell < 13; ++cell) {
+                const int suit = body.int8();
+                submit.int8(suit).int8(body.int8()).int8(cell);
+            }
+            client->send(WireBytes::frame(15000, submit.bytes()));
+            return true;
+        }
+    }
     std::vector<WireFrame> seen(int32_t id) const
     {
         std::vector<WireFrame> frames;
@@ -400,6 +427,43 @@ TEST(SharedTableTimerTest, AnIdlePlayersTurnIsPlayedForItAndAGoneOneIsPlayedToTh
     ASSERT_TRUE(first.client->next(13002));
     EXPECT_GE(first.indexOf(18002, second.uid), 0);
     EXPECT_EQ(dealer.humanCount(), 1);
+}
+
+// At a fourteen-card table a player who leaves the arrangement too long has it laid out for it: its
+// client is told of the thirteen cards, the other player of the arrangement only, until the reveal.
+TEST(SharedTableTimerTest, AFourteenCardArrangementLeftTooLongIsLaidOutForIt)
+{
+    peer::DealerPeer::Options options;
+    options.userId = 1;
+    options.botIds = {2001, 2002};
+    options.fourteen = true;
+    options.fantasyTurnMillis = 50;
+    peer::DealerPeer dealer(options);
+    Seat first;
+    first.uid = 1;
+    Seat second;
+    second.uid = 2;
+    first.connect(dealer.port());
+    ASSERT_TRUE(first.client->next(12001));
+    second.connect(dealer.addPlayer(second.uid, options.chips));
+    ASSERT_TRUE(second.client->next(12001));
+    first.client->send(request(19000, first.uid));
+    second.client->send(request(19000, second.uid));
+    ASSERT_TRUE(waitFor([&] { return dealer.humansReady(); }));
+    dealer.startHand();
+
+    ASSERT_TRUE(first.arrangeFourteen());
+    ASSERT_TRUE(waitFor([&] { return dealer.playOverdueTurns(0ms) > 0; }));
+    const std::optional<WireFrame> accepted = second.client->next(15001);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(WireBodyReader(accepted->body).int8(), 13);
+    ASSERT_TRUE(dealer.waitForHands(1, kDeadline));
+    ASSERT_TRUE(first.client->next(17002));
+    EXPECT_GE(first.indexOf(21002, second.uid), 0) << "the arrangement told as done";
+    EXPECT_GE(first.indexOf(22002, second.uid), first.indexOf(21002, second.uid)) << "and revealed at the end";
+    EXPECT_EQ(first.indexOf(15002, second.uid), -1) << "no card shown before the reveal";
+    EXPECT_EQ(dealer.seat(second.uid).board.size(), 13u);
+    EXPECT_TRUE(dealer.problems().empty()) << testing::PrintToString(dealer.problems());
 }
 
 } // namespace
