@@ -1102,8 +1102,9 @@ void DealerPeer::finishHand(Out& out) {
     handDone_.notify_all();
 }
 
-unsigned short DealerPeer::addPlayer(int uid, int64_t chips) {
-    std::lock_guard<std::mutex> lock(mutex_);
+// Under the lock: the port a player at the table (or waiting) has, 0 when no place is left for it, -1
+// when it can wait for one.
+int DealerPeer::placeFor(int uid) const {
     const bool waiting = std::any_of(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
     if (seatOf(uid) != nullptr || waiting) {
         return wires_.at(uid)->port();
@@ -1114,10 +1115,33 @@ unsigned short DealerPeer::addPlayer(int uid, int64_t chips) {
     if (places <= static_cast<int>(joiners_.size()) || (same != nullptr && !same->human)) {
         return 0; // no place left, or a scripted seat has the id
     }
+    return -1;
+}
+
+unsigned short DealerPeer::addPlayer(int uid, int64_t chips) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const int place = placeFor(uid);
+        if (place >= 0) {
+            return static_cast<unsigned short>(place);
+        }
+        if (wires_.count(uid) != 0) {
+            joiners_.push_back({uid, chips, false});
+            return wires_.at(uid)->port();
+        }
+    }
+    // Made and set up outside the lock: the new peer's thread takes its own lock, then the table's. Should
+    // it go unused, the lock is released before it stops.
+    auto made = std::make_unique<GameServerPeer>();
+    wireUp(*made, uid);
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int place = placeFor(uid);
+    if (place >= 0) {
+        return static_cast<unsigned short>(place);
+    }
     if (wires_.count(uid) == 0) {
-        addedWires_.push_back(std::make_unique<GameServerPeer>());
-        wires_[uid] = addedWires_.back().get();
-        wireUp(*addedWires_.back(), uid);
+        wires_[uid] = made.get();
+        addedWires_.push_back(std::move(made));
     }
     joiners_.push_back({uid, chips, false});
     return wires_.at(uid)->port();

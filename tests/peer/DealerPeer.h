@@ -242,6 +242,7 @@ private:
     const Seat* seatOf(int uid) const;
     const Seat* findSeat(int uid) const;
     int freeBotId() const;
+    int placeFor(int uid) const;
     int humanCountLocked() const;
     void planBot(Seat& bot);
     void planFromBoard(Seat& seat);
