@@ -32,3 +32,8 @@ set_tests_properties(desktop_host PROPERTIES TIMEOUT 120
 add_test(NAME desktop_play COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/play_run.sh $<TARGET_FILE:quintara_host>)
 set_tests_properties(desktop_play PROPERTIES TIMEOUT 400
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
+# Two clients at one table: two hosts against one local server run alone, two hands each.
+add_test(NAME desktop_two_hosts COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/two_hosts.sh
+  $<TARGET_FILE:quintara_host> $<TARGET_FILE:quintara_local_server>)
+set_tests_properties(desktop_two_hosts PROPERTIES TIMEOUT 600
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")

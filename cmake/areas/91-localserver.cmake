@@ -23,6 +23,8 @@ quintara_test(localserver
     tests/localserver/LocalStoreTest.cpp
     tests/localserver/LocalWebServiceTest.cpp
     tests/localserver/LocalGameServerTest.cpp
+    tests/localserver/SharedTableTest.cpp
+    tests/localserver/WireClient.cpp
   LIBS q_local_server q_app
   LABELS threads)
 

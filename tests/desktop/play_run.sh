@@ -12,7 +12,7 @@ grep -q "play-through: 1 hand played, back in the lobby" "$data/out.log" || { ca
 for stage in login lobby hand-1-round-1 hand-1-round-3 hand-1-result back-menu lobby-again; do
   ls "$data/shots/"*"-$stage.png" >/dev/null 2>&1 || { echo "no picture of $stage"; ls "$data/shots"; exit 1; }
 done
-if grep -i "not found\|cannot load\|local game server: player\|local game server: request" "$data/out.log"; then
+if grep -i "not found\|cannot load\|local game server: problem\|local game server: request" "$data/out.log"; then
   echo "the run named missing files or broken requests"; exit 1
 fi
 grep -q "quintara_local_server: stopped" "$data/out.log" || { echo "the local servers did not stop"; exit 1; }

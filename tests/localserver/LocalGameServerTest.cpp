@@ -2,12 +2,6 @@
 // chips reach the store with the stake's fee, and frames it does not serve or cannot read.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -15,6 +9,8 @@
 #include "LocalGameServer.h"
 #include "LocalStore.h"
 #include "LocalWebService.h"
+#include "WireBodyReader.h"
+#include "WireClient.h"
 #include "peer/DealerPeer.h"
 #include "peer/WireBytes.h"
 #include "support/TemporaryFolder.h"
@@ -28,99 +24,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Frame {
-    int32_t id = 0;
-    std::vector<uint8_t> body;
-};
-
-// Reads a body written by the server's byte rules.
-class BodyReader {
-public:
-    explicit BodyReader(const std::vector<uint8_t>& body) : body_(body) {}
-    int int8() { return at_ < body_.size() ? int8_t(body_[at_++]) : 0; }
-    int64_t int32() { return int32_t(uint32_t(number(4))); }
-
-private:
-    uint64_t number(int width)
-    {
-        uint64_t value = 0;
-        for (int i = 0; i < width && at_ < body_.size(); ++i) {
-            value = (value << 8) | body_[at_++];
-        }
-        return value;
-    }
-    const std::vector<uint8_t>& body_;
-    size_t at_ = 0;
-};
-
-// A bare client of the game server's framing.
-class WireClient {
-public:
-    explicit WireClient(unsigned short port)
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~WireClient() { ::close(fd_); }
-    bool connected() const { return connected_; }
-    void send(const std::vector<uint8_t>& bytes) { ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    // The next frame with this id; frames with other ids before it are passed over.
-    std::optional<Frame> next(int32_t id, std::chrono::milliseconds timeout = 5s)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            while (pending_.size() >= 8) {
-                const int32_t length = WireBytes::readInt32(pending_.data());
-                if (pending_.size() < size_t(length) + 4) {
-                    break;
-                }
-                Frame frame{WireBytes::readInt32(pending_.data() + 4),
-                            std::vector<uint8_t>(pending_.begin() + 8, pending_.begin() + 4 + length)};
-                pending_.erase(pending_.begin(), pending_.begin() + 4 + length);
-                if (frame.id == id) {
-                    return frame;
-                }
-            }
-            if (!readSome(deadline)) {
-                return std::nullopt;
-            }
-        }
-    }
-    // True once the server has closed the connection.
-    bool closedBy(std::chrono::milliseconds timeout)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (readSome(deadline)) {
-        }
-        return closed_;
-    }
-
-private:
-    bool readSome(std::chrono::steady_clock::time_point deadline)
-    {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd entry{fd_, POLLIN, 0};
-        if (closed_ || left.count() <= 0 || ::poll(&entry, 1, int(left.count())) <= 0) {
-            return false;
-        }
-        uint8_t block[4096];
-        const ssize_t count = ::recv(fd_, block, sizeof block, 0);
-        if (count <= 0) {
-            closed_ = true;
-            return false;
-        }
-        pending_.insert(pending_.end(), block, block + count);
-        return true;
-    }
-    int fd_ = -1;
-    bool connected_ = false;
-    bool closed_ = false;
-    std::vector<uint8_t> pending_;
-};
+using Frame = localtest::WireFrame;
+using BodyReader = localtest::WireBodyReader;
+using localtest::WireClient;
 
 std::vector<uint8_t> request(int32_t id, const Account& player)
 {

@@ -197,6 +197,46 @@ TEST_F(LocalWebServiceTest, ChoosingAGameServerOpensATableOnTheLocalGameServer)
     EXPECT_EQ(chose("31", "3").value("errorcode", -1), LocalWebService::kUnknownCommand);
 }
 
+// What a table asks about the players it shows: the stored ones' profiles; scripted seats and ids that
+// are not ids are left out.
+TEST_F(LocalWebServiceTest, PlayerProfilesComeFromTheStore)
+{
+    loginAsGuestToTheLobby();
+    const int uid = UserModel::getInstance()->getUser()->getUserID();
+    const Json reply = post({{"tUri", "Command.sendCommand"},
+                             {"args",
+                              {{"version", "7"},
+                               {"client", "1"},
+                               {"userid", std::to_string(uid)},
+                               {"sessionid", UserModel::getInstance()->getUser()->getSessionID()},
+                               {"commands",
+                                {{{"cid", "p1"},
+                                  {"class", "User"},
+                                  {"method", "loadPlayerInfos"},
+                                  {"args", {{"userids", {uid, 2001, "x", -5, 1e12}}}}}}}}}});
+    const Json infos = reply["result"]["p1"];
+    ASSERT_TRUE(infos.is_array()) << infos.dump();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].value("userid", 0), uid);
+    // The reply body is URL-encoded, and post() does not decode it.
+    EXPECT_EQ(infos[0].value("name", ""), "Guest+" + std::to_string(uid));
+    EXPECT_EQ(infos[0].value("level", 0), 1);
+    // The short form after a hand has the level and counts of the same players.
+    const Json simple = post({{"tUri", "Command.sendCommand"},
+                              {"args",
+                               {{"version", "7"},
+                                {"client", "1"},
+                                {"userid", std::to_string(uid)},
+                                {"sessionid", UserModel::getInstance()->getUser()->getSessionID()},
+                                {"commands",
+                                 {{{"cid", "s1"},
+                                   {"class", "User"},
+                                   {"method", "loadSimplePlayerInfos"},
+                                   {"args", {{"userids", {uid}}}}}}}}}})["result"]["s1"];
+    ASSERT_EQ(simple.size(), 1u) << simple.dump();
+    EXPECT_EQ(simple[0].value("hand", -1), 0);
+}
+
 TEST_F(LocalWebServiceTest, BadRequestsGetAClearAnswerAndChangeNoStoredChips)
 {
     loginAsGuestToTheLobby();

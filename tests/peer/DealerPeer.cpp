@@ -253,7 +253,7 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
     Seat user;
     user.uid = options.userId;
     user.seat = options.userSeat;
-    user.user = true;
+    user.human = true;
     seats_.push_back(user);
     for (size_t i = 0; i < options.botIds.size(); ++i) {
         Seat bot;
@@ -268,29 +268,114 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
         seat.inFantasy = std::find(options.fantasyUids.begin(), options.fantasyUids.end(), seat.uid) !=
                          options.fantasyUids.end();
     }
-    wire_.setReply(10000, [this](const PeerFrame& frame) { return onPing(frame); });
-    wire_.answerSync();
-    wire_.setReply(12000, [this](const PeerFrame& frame) { return onJoin(frame); });
-    wire_.setReply(15000, [this](const PeerFrame& frame) { return onSubmit(frame); });
-    wire_.setReply(19000, [this](const PeerFrame& frame) { return onReady(frame); });
-    wire_.setReply(23000, [this](const PeerFrame& frame) { return onChat(frame); });
-    wire_.setReply(24000, [this](const PeerFrame& frame) { return onGift(frame); });
-    wire_.setReply(18000, [this](const PeerFrame& frame) { return onQuit(frame); });
+    wires_[options.userId] = &wire_;
+    wireUp(wire_, options.userId);
+    sender_ = std::thread([this] { sendLoop(); });
+}
+
+DealerPeer::~DealerPeer() {
+    {
+        std::lock_guard<std::mutex> lock(outboxMutex_);
+        senderStopping_ = true;
+    }
+    outboxChanged_.notify_all();
+    sender_.join();
+    // The connections go one after the other; a reply on one that is left posts nothing to them.
+    std::lock_guard<std::mutex> lock(mutex_);
+    closing_ = true;
+}
+
+// Each connection's requests are taken as that player's.
+void DealerPeer::wireUp(GameServerPeer& wire, int uid) {
+    wire.setReply(10000, [this, uid](const PeerFrame& frame) { return onPing(uid, frame); });
+    wire.answerSync();
+    wire.setReply(12000, [this, uid](const PeerFrame& frame) { return onJoin(uid, frame); });
+    wire.setReply(15000, [this, uid](const PeerFrame& frame) { return onSubmit(uid, frame); });
+    wire.setReply(19000, [this, uid](const PeerFrame& frame) { return onReady(uid, frame); });
+    wire.setReply(23000, [this, uid](const PeerFrame& frame) { return onChat(uid, frame); });
+    wire.setReply(24000, [this, uid](const PeerFrame& frame) { return onGift(uid, frame); });
+    wire.setReply(18000, [this, uid](const PeerFrame& frame) { return onQuit(uid, frame); });
+    if (options_.configureWire) {
+        options_.configureWire(wire);
+    }
+}
+
+// Under the lock, so that every connection gets its bytes in the order the table made them. They go
+// out on the sender thread: a reply written straight into another player's connection would take that
+// peer's lock while this one's is held, and the other peer's thread takes them the other way round.
+void DealerPeer::post(Out& out) {
+    if (closing_) {
+        out.clear();
+        return;
+    }
+    std::vector<Parcel> parcels;
+    for (auto& [uid, bytes] : out) {
+        const auto wire = wires_.find(uid);
+        const int connection = wire != wires_.end() ? wire->second->connections() : 0;
+        if (bytes.empty() || connection == 0) {
+            continue; // nobody to read them, now or later
+        }
+        parcels.push_back({wire->second, connection, std::move(bytes)});
+    }
+    out.clear();
+    if (parcels.empty()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(outboxMutex_);
+        for (Parcel& parcel : parcels) {
+            outbox_.push_back(std::move(parcel));
+        }
+    }
+    outboxChanged_.notify_one();
+}
+
+void DealerPeer::sendLoop() {
+    std::unique_lock<std::mutex> lock(outboxMutex_);
+    for (;;) {
+        outboxChanged_.wait(lock, [this] { return senderStopping_ || !outbox_.empty(); });
+        if (senderStopping_) {
+            return;
+        }
+        const Parcel parcel = std::move(outbox_.front());
+        outbox_.pop_front();
+        lock.unlock();
+        parcel.wire->sendOn(parcel.connection, parcel.bytes);
+        lock.lock();
+    }
+}
+
+void DealerPeer::toAll(Out& out, const Bytes& bytes) const {
+    for (const Seat& seat : seats_) {
+        if (seat.human && !seat.left) {
+            append(out[seat.uid], bytes);
+        }
+    }
+}
+
+void DealerPeer::toOthers(Out& out, int uid, const Bytes& bytes) const {
+    for (const Seat& seat : seats_) {
+        if (seat.human && !seat.left && seat.uid != uid) {
+            append(out[seat.uid], bytes);
+        }
+    }
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
 
-bool DealerPeer::scripted(const Seat& seat) const { return !seat.user || options_.scriptUser; }
+bool DealerPeer::scripted(const Seat& seat) const {
+    return !seat.human || seat.takenOver || options_.scriptUser;
+}
 
-// Whose turn the table shows: the user while the user's submit is awaited (the scripted seats act
-// right after it), else the first scripted seat of the round.
+// Whose turn the table shows: a player with a client while its submit is awaited (the scripted seats
+// act right after it), else the first scripted seat of the round.
 int DealerPeer::actingSeat() const {
     if (round_ == 0) {
         return 0;
     }
-    for (bool user : {true, false}) {
+    for (bool human : {true, false}) {
         for (const Seat& seat : seats_) {
-            if (seat.user == user && seat.playing && !seat.fantasyLike && !seat.submitted) {
+            if (seat.human == human && seat.playing && !seat.fantasyLike && !seat.submitted) {
                 return seat.seat;
             }
         }
@@ -311,13 +396,17 @@ void DealerPeer::rotateDealer() {
     }
 }
 
-DealerPeer::Seat* DealerPeer::userSeat() {
+DealerPeer::Seat* DealerPeer::seatOf(int uid) {
     for (Seat& seat : seats_) {
-        if (seat.user) {
+        if (seat.uid == uid && seat.human && !seat.left) {
             return &seat;
         }
     }
     return nullptr;
+}
+
+const DealerPeer::Seat* DealerPeer::seatOf(int uid) const {
+    return const_cast<DealerPeer*>(this)->seatOf(uid);
 }
 
 const DealerPeer::Seat* DealerPeer::findSeat(int uid) const {
@@ -329,8 +418,18 @@ const DealerPeer::Seat* DealerPeer::findSeat(int uid) const {
     return nullptr;
 }
 
-// The handshake: a user already at the table is told so and gets the table at once.
-DealerPeer::Bytes DealerPeer::onPing(const PeerFrame& frame) {
+// A scripted player's id that nobody at the table has.
+int DealerPeer::freeBotId() const {
+    int id = options_.botIds.empty() ? 2001 : options_.botIds.front();
+    while (findSeat(id) != nullptr || wires_.count(id) != 0) {
+        ++id;
+    }
+    return id;
+}
+
+// The handshake: a player already at the table is told so and gets the table at once. A player the
+// script stood in for is back: it plays its next turn itself.
+DealerPeer::Bytes DealerPeer::onPing(int uid, const PeerFrame& frame) {
     int64_t requestTime = 0;
     for (size_t i = frame.body.size() >= 8 ? frame.body.size() - 8 : 0; i < frame.body.size(); ++i) {
         requestTime = (requestTime << 8) | frame.body[i];
@@ -339,30 +438,51 @@ DealerPeer::Bytes DealerPeer::onPing(const PeerFrame& frame) {
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
     std::lock_guard<std::mutex> lock(mutex_);
-    Bytes out = ServerMessages::pingAnswer(requestTime, now, joined_ ? 1 : 0);
-    if (joined_) {
-        append(out, snapshotBytes());
+    Seat* seat = seatOf(uid);
+    const bool inDesk = seat != nullptr && seat->joined;
+    Out out;
+    append(out[uid], ServerMessages::pingAnswer(requestTime, now, inDesk ? 1 : 0));
+    if (inDesk) {
+        seat->takenOver = false;
+        append(out[uid], snapshotBytes(uid));
     }
-    return out;
+    post(out);
+    return {};
 }
 
-DealerPeer::Bytes DealerPeer::onJoin(const PeerFrame&) {
+// A seated player gets the table; a waiting one sits down now between hands, else when the hand ends.
+DealerPeer::Bytes DealerPeer::onJoin(int uid, const PeerFrame&) {
     std::lock_guard<std::mutex> lock(mutex_);
-    joined_ = true;
-    return snapshotBytes();
+    Out out;
+    if (Seat* seat = seatOf(uid)) {
+        seat->joined = true;
+        append(out[uid], snapshotBytes(uid));
+    } else {
+        auto joiner = std::find_if(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
+        if (joiner == joiners_.end()) {
+            problem("a join request from " + std::to_string(uid) + ", who has no place at the table");
+            return {};
+        }
+        joiner->asked = true;
+        if (round_ == 0) {
+            fillSeats(out);
+        }
+    }
+    post(out);
+    return {};
 }
 
 void DealerPeer::sendSnapshot() {
-    Bytes out;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        joined_ = true;
-        out = snapshotBytes();
+    std::lock_guard<std::mutex> lock(mutex_);
+    Out out;
+    if (Seat* user = seatOf(options_.userId)) {
+        user->joined = true;
+        append(out[user->uid], snapshotBytes(user->uid));
     }
-    wire_.send(out);
+    post(out);
 }
 
-DealerPeer::Bytes DealerPeer::snapshotBytes() {
+DealerPeer::Bytes DealerPeer::snapshotBytes(int viewer) {
     ServerMessages::SnapshotDesk desk{};
     desk.deskId = options_.deskId;
     desk.deskConfigId = options_.deskConfigId;
@@ -377,11 +497,15 @@ DealerPeer::Bytes DealerPeer::snapshotBytes() {
     desk.fantasyTurnMillis = options_.fantasyTurnMillis;
     desk.startNextLeftMillis = round_ > 0 ? 0 : options_.prepareMillis;
     std::vector<ServerMessages::SnapshotPlayer> players;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Clock::now();
     for (Seat& seat : seats_) {
+        if (seat.human && seat.left) {
+            continue; // the others were told it left; the script plays its hand out
+        }
         const int total = seat.fantasyLike ? options_.fantasyTurnMillis : options_.turnMillis;
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - seat.dealtAt).count();
         seat.turnLeftMillis = static_cast<int>(std::max<int64_t>(0, total - elapsed));
+        const bool own = seat.uid == viewer;
         ServerMessages::SnapshotPlayer entry{};
         entry.uid = seat.uid;
         entry.seat = seat.seat;
@@ -389,71 +513,70 @@ DealerPeer::Bytes DealerPeer::snapshotBytes() {
         entry.deskHands = seat.deskHands;
         entry.deskWin = seat.deskWin;
         entry.state = seat.playing ? 5 : 3;
+        entry.inTakeOver = !own && seat.takenOver;
         entry.inFantasy = round_ > 0 ? seat.fantasyLike : seat.inFantasy;
         entry.submitLeftMillis = seat.turnLeftMillis;
         entry.hasSubmitted = seat.submitted;
-        // A Fantasyland arrangement stays hidden until it is revealed at the hand's end.
-        if (seat.user || !seat.fantasyLike) {
+        // A Fantasyland arrangement stays hidden from the others until it is revealed at the hand's end.
+        if (own || !seat.fantasyLike) {
             entry.current = seat.board;
         }
-        if (seat.user) {
+        if (own) {
             entry.submitted = seat.lastSubmit;
             entry.dealt = bareCards(seat.dealt);
             entry.discarded = bareCards(seat.discards);
         }
         players.push_back(entry);
     }
-    return ServerMessages::snapshot(desk, players, {}, options_.userId);
+    return ServerMessages::snapshot(desk, players, {}, viewer);
 }
 
 void DealerPeer::startHand() {
-    Bytes out;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (round_ != 0) {
-            problem("a hand was started while hand " + std::to_string(hand_) + " runs");
-            return;
-        }
-        for (Seat& seat : seats_) {
-            if (!seat.ready) {
-                append(out, ServerMessages::ready(seat.seat, seat.uid));
-            }
-            seat.ready = false;
-        }
-        ++hand_;
-        rotateDealer();
-        std::vector<Placed> deck;
-        for (int suit = 0; suit < 4; ++suit) {
-            for (int rank = 2; rank <= 14; ++rank) {
-                deck.push_back({suit, rank, -1});
-            }
-        }
-        std::shuffle(deck.begin(), deck.end(), random_);
-        size_t next = 0;
-        std::vector<ServerMessages::HandPlayer> players;
-        for (Seat& seat : seats_) {
-            seat.playing = true;
-            seat.fantasyLike = options_.fourteen || seat.inFantasy;
-            seat.board.clear();
-            seat.dealt.clear();
-            seat.discards.clear();
-            seat.lastSubmit.clear();
-            seat.submitted = false;
-            const size_t count = seat.fantasyLike ? kFourteen : kSeventeen;
-            seat.cards.assign(deck.begin() + next, deck.begin() + next + count);
-            next += count;
-            if (scripted(seat)) {
-                planBot(seat);
-            }
-            // Everybody at a fourteen-card desk arranges as a Fantasyland player does.
-            players.push_back({seat.uid, seat.seat, seat.chips, 5, seat.fantasyLike});
-        }
-        round_ = 1;
-        append(out, ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players));
-        append(out, dealRound());
-        append(out, advance());
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (round_ != 0) {
+        problem("a hand was started while hand " + std::to_string(hand_) + " runs");
+        return;
     }
-    wire_.send(out);
+    Out out;
+    for (Seat& seat : seats_) {
+        if (!seat.ready) {
+            toAll(out, ServerMessages::ready(seat.seat, seat.uid));
+        }
+        seat.ready = false;
+    }
+    ++hand_;
+    rotateDealer();
+    std::vector<Placed> deck;
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 2; rank <= 14; ++rank) {
+            deck.push_back({suit, rank, -1});
+        }
+    }
+    std::shuffle(deck.begin(), deck.end(), random_);
+    size_t next = 0;
+    std::vector<ServerMessages::HandPlayer> players;
+    for (Seat& seat : seats_) {
+        seat.playing = true;
+        seat.fantasyLike = options_.fourteen || seat.inFantasy;
+        seat.board.clear();
+        seat.dealt.clear();
+        seat.discards.clear();
+        seat.lastSubmit.clear();
+        seat.submitted = false;
+        const size_t count = seat.fantasyLike ? kFourteen : kSeventeen;
+        seat.cards.assign(deck.begin() + next, deck.begin() + next + count);
+        next += count;
+        if (scripted(seat)) {
+            planBot(seat);
+        }
+        // Everybody at a fourteen-card desk arranges as a Fantasyland player does.
+        players.push_back({seat.uid, seat.seat, seat.chips, 5, seat.fantasyLike});
+    }
+    round_ = 1;
+    toAll(out, ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players));
+    dealRound(out);
+    advance(out);
+    post(out);
 }
 
 // A scripted seat looks at everything it will get this hand and picks the discards and the board with
@@ -504,8 +627,63 @@ void DealerPeer::planBot(Seat& bot) {
     }
 }
 
-DealerPeer::Bytes DealerPeer::dealRound() {
-    Bytes out;
+
+// The script's play for a seat a player had: the cards on the board stay, a Fantasyland hand is laid
+// out as the scripted seats lay theirs, and each later deal goes to the free cells from the bottom row
+// up, the highest cards first, its lowest card discarded.
+void DealerPeer::planFromBoard(Seat& seat) {
+    seat.plan = seat.cards;
+    std::vector<Placed> rest;
+    for (Placed& card : seat.plan) {
+        card.cell = -1;
+        const auto on = std::find_if(seat.board.begin(), seat.board.end(), [&](const Placed& b) { return sameCard(b, card); });
+        const bool dropped = std::any_of(seat.discards.begin(), seat.discards.end(),
+                                         [&](const Placed& d) { return sameCard(d, card); });
+        if (on != seat.board.end()) {
+            card.cell = on->cell;
+        } else if (!dropped) {
+            rest.push_back(card);
+        }
+    }
+    auto setCell = [&](const Placed& card, int cell) {
+        for (Placed& planned : seat.plan) {
+            if (sameCard(planned, card)) {
+                planned.cell = cell;
+            }
+        }
+    };
+    auto byRank = [](const Placed& a, const Placed& b) { return a.rank > b.rank; };
+    if (seat.fantasyLike) {
+        std::sort(rest.begin(), rest.end(), byRank);
+        rest.pop_back();
+        const std::vector<std::vector<Placed>> boards = candidateBoards(rest, false, 0, random_);
+        for (const Placed& card : boards.front()) {
+            setCell(card, card.cell);
+        }
+        return;
+    }
+    static const int kFillOrder[] = {8, 9, 10, 11, 12, 3, 4, 5, 6, 7, 0, 1, 2};
+    std::vector<int> freeCells;
+    for (int cell : kFillOrder) {
+        if (std::none_of(seat.board.begin(), seat.board.end(), [&](const Placed& b) { return b.cell == cell; })) {
+            freeCells.push_back(cell);
+        }
+    }
+    size_t nextCell = 0;
+    // The cards left come in deal order: five at first, then threes.
+    for (size_t from = 0; from < rest.size();) {
+        const size_t count = seat.board.empty() && from == 0 ? kFirstDeal : kLaterDeal;
+        std::vector<Placed> deal(rest.begin() + from, rest.begin() + std::min(rest.size(), from + count));
+        from += count;
+        std::sort(deal.begin(), deal.end(), byRank);
+        const size_t kept = count == kFirstDeal ? deal.size() : deal.size() - 1;
+        for (size_t i = 0; i < kept && nextCell < freeCells.size(); ++i) {
+            setCell(deal[i], freeCells[nextCell++]);
+        }
+    }
+}
+
+void DealerPeer::dealRound(Out& out) {
     for (Seat& seat : seats_) {
         if (!seat.playing || (round_ > 1 && seat.fantasyLike)) {
             continue;
@@ -514,45 +692,49 @@ DealerPeer::Bytes DealerPeer::dealRound() {
         const size_t count = seat.fantasyLike ? kFourteen : round_ == 1 ? kFirstDeal : kLaterDeal;
         seat.dealt.assign(seat.cards.begin() + from, seat.cards.begin() + from + count);
         seat.submitted = false;
-        seat.dealtAt = std::chrono::steady_clock::now();
-        const std::vector<Card> shown = seat.user ? bareCards(seat.dealt) : std::vector<Card>{};
-        append(out, ServerMessages::rawCards(seat.seat, seat.uid, round_, shown));
+        seat.dealtAt = Clock::now();
+        // Only its own player sees the cards.
+        if (seat.human && !seat.left) {
+            append(out[seat.uid], ServerMessages::rawCards(seat.seat, seat.uid, round_, bareCards(seat.dealt)));
+        }
+        toOthers(out, seat.uid, ServerMessages::rawCards(seat.seat, seat.uid, round_, {}));
     }
-    return out;
 }
 
-// Moves the hand on as far as it can go without the user: the scripted seats act once the user has
-// submitted this round (or has nothing to submit in it), then the next round is dealt.
-DealerPeer::Bytes DealerPeer::advance() {
-    Bytes out;
+// Moves the hand on as far as it can go without the players: the scripted seats act once every player
+// has submitted this round (or has nothing to submit in it), then the next round is dealt.
+void DealerPeer::advance(Out& out) {
+    auto awaited = [this](bool fourteenToo) {
+        return std::any_of(seats_.begin(), seats_.end(), [&](const Seat& seat) {
+            return !scripted(seat) && seat.playing && (fourteenToo || !seat.fantasyLike) && !seat.submitted;
+        });
+    };
     while (round_ > 0) {
-        Seat* user = userSeat();
-        if (user != nullptr && !scripted(*user) && user->playing && !user->fantasyLike && !user->submitted) {
-            return out;
+        if (awaited(false)) {
+            return;
         }
         for (Seat& seat : seats_) {
             if (scripted(seat) && seat.playing && !seat.submitted) {
-                append(out, botActs(seat));
+                botActs(seat, out);
             }
         }
         if (round_ < kRounds) {
             ++round_;
-            append(out, dealRound());
+            dealRound(out);
             continue;
         }
-        if (user != nullptr && !scripted(*user) && user->playing && !user->submitted) {
-            return out; // the user still arranges fourteen cards
+        if (awaited(true)) {
+            return; // a player still arranges fourteen cards
         }
-        append(out, finishHand());
+        finishHand(out);
     }
-    return out;
 }
 
-DealerPeer::Bytes DealerPeer::botActs(Seat& bot) {
+// A scripted seat's turn; for a seat a player had, its client is told as if it had submitted.
+void DealerPeer::botActs(Seat& bot, Out& out) {
     bot.submitted = true;
     std::vector<Placed> placed;
-    const Card* discard = nullptr;
-    Card dropped{};
+    std::vector<Placed> dropped;
     for (const Placed& card : bot.plan) {
         const bool dealtNow = std::any_of(bot.dealt.begin(), bot.dealt.end(),
                                           [&](const Placed& dealt) { return sameCard(dealt, card); });
@@ -562,76 +744,157 @@ DealerPeer::Bytes DealerPeer::botActs(Seat& bot) {
         if (card.cell >= 0) {
             placed.push_back(card);
         } else {
-            dropped = {card.suit, card.rank};
-            discard = &dropped;
-            bot.discards.push_back(card);
+            dropped.push_back(card);
         }
     }
     bot.board.insert(bot.board.end(), placed.begin(), placed.end());
+    bot.discards.insert(bot.discards.end(), dropped.begin(), dropped.end());
     bot.dealt.clear();
-    if (bot.fantasyLike) {
-        return ServerMessages::fantasySubmitted(bot.seat, bot.uid);
+    const Card discard = dropped.empty() ? Card{} : Card{dropped.front().suit, dropped.front().rank};
+    const Card* shownDiscard = dropped.empty() ? nullptr : &discard;
+    if (bot.human) {
+        bot.lastSubmit = placed;
+        if (!bot.left) {
+            append(out[bot.uid], ServerMessages::submitAccepted(placed, shownDiscard));
+        }
     }
-    return ServerMessages::submitBroadcast(bot.seat, bot.uid, placed, discard);
+    if (bot.fantasyLike) {
+        toOthers(out, bot.uid, ServerMessages::fantasySubmitted(bot.seat, bot.uid));
+    } else {
+        toOthers(out, bot.uid, ServerMessages::submitBroadcast(bot.seat, bot.uid, placed, shownDiscard));
+    }
 }
 
-DealerPeer::Bytes DealerPeer::onSubmit(const PeerFrame& frame) {
+DealerPeer::Bytes DealerPeer::onSubmit(int uid, const PeerFrame& frame) {
     std::lock_guard<std::mutex> lock(mutex_);
     SubmitBody submit;
-    Seat* user = userSeat();
+    Seat* player = seatOf(uid);
     if (!readSubmit(frame.body, submit)) {
         problem("hand " + std::to_string(hand_) + ": a submit body that does not read");
         return {};
     }
-    if (submit.userId != options_.userId) {
+    if (submit.userId != uid) {
         problem("a submit from user " + std::to_string(submit.userId));
         return {};
     }
     if (submit.timeOutFlag != 0 && submit.timeOutFlag != 1) {
         problem("a submit with time-out flag " + std::to_string(submit.timeOutFlag));
     }
-    if (round_ == 0 || user == nullptr || !user->playing || user->submitted) {
+    if (round_ == 0 || player == nullptr || !player->playing || player->submitted) {
         problem("hand " + std::to_string(hand_) + ": a submit out of turn in round " + std::to_string(round_));
         return {};
     }
-    Bytes out;
-    if (!acceptSubmit(*user, submit.cards, out)) {
-        return {};
+    Out out;
+    if (acceptSubmit(*player, submit.cards, out)) {
+        advance(out);
     }
-    append(out, advance());
-    return out;
+    post(out);
+    return {};
 }
 
-// The user's ready between hands is told to the table; during a hand it is out of turn.
-DealerPeer::Bytes DealerPeer::onReady(const PeerFrame&) {
+// A player's ready between hands is told to the table; during a hand it is out of turn.
+DealerPeer::Bytes DealerPeer::onReady(int uid, const PeerFrame&) {
     std::lock_guard<std::mutex> lock(mutex_);
-    Seat* user = userSeat();
-    if (round_ != 0 || user == nullptr) {
+    Seat* player = seatOf(uid);
+    if (round_ != 0 || player == nullptr) {
         problem("hand " + std::to_string(hand_) + ": a ready request during round " + std::to_string(round_));
         return {};
     }
-    if (user->ready) {
+    if (player->ready) {
         return {};
     }
-    user->ready = true;
-    return ServerMessages::ready(user->seat, user->uid);
+    player->ready = true;
+    Out out;
+    toAll(out, ServerMessages::ready(player->seat, player->uid));
+    post(out);
+    return {};
 }
 
-// The user leaves the table; the table tells it so (a scripted seat would take over in a hand).
-DealerPeer::Bytes DealerPeer::onQuit(const PeerFrame&) {
+// The player leaves the table and is told so; in a hand the script plays its seat to the end.
+DealerPeer::Bytes DealerPeer::onQuit(int uid, const PeerFrame&) {
     std::lock_guard<std::mutex> lock(mutex_);
-    const Seat* user = userSeat();
-    if (user == nullptr) {
-        problem("a quit request from nobody seated");
-        return {};
+    Out out;
+    if (Seat* player = seatOf(uid)) {
+        leave(*player, out);
+    } else {
+        const auto joiner = std::find_if(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
+        if (joiner == joiners_.end()) {
+            problem("a quit request from nobody seated");
+            return {};
+        }
+        joiners_.erase(joiner);
+        append(out[uid], ServerMessages::quitDesk(-1, uid, 0));
     }
-    userLeft_ = true;
-    joined_ = false;
-    return ServerMessages::quitDesk(user->seat, user->uid, 0);
+    post(out);
+    return {};
+}
+
+void DealerPeer::leave(Seat& seat, Out& out) {
+    toAll(out, ServerMessages::quitDesk(seat.seat, seat.uid, 0));
+    seat.left = true;
+    seat.joined = false;
+    seat.ready = false;
+    if (round_ > 0 && seat.playing) {
+        seat.takenOver = true;
+        planFromBoard(seat);
+        advance(out);
+    } else {
+        fillSeats(out);
+    }
+}
+
+// The waiting player takes the seat of one who left or of a scripted one; the others hear of the
+// change, the newcomer gets the table.
+void DealerPeer::seatJoiner(const Joiner& joiner, Out& out) {
+    auto place = std::find_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.human && s.left; });
+    if (place == seats_.end()) {
+        place = std::find_if(seats_.rbegin(), seats_.rend(), [](const Seat& s) { return !s.human; }).base();
+        if (place == seats_.begin()) {
+            return;
+        }
+        --place;
+        toAll(out, ServerMessages::quitDesk(place->seat, place->uid, 0));
+    }
+    Seat seat;
+    seat.uid = joiner.uid;
+    seat.seat = place->seat;
+    seat.human = true;
+    seat.chips = joiner.chips;
+    seat.joined = true;
+    *place = seat;
+    toOthers(out, seat.uid, ServerMessages::newPlayer(options_.deskId, seat.seat, seat.uid, seat.chips, 3));
+    append(out[seat.uid], snapshotBytes(seat.uid));
+}
+
+void DealerPeer::fillSeats(Out& out) {
+    for (auto joiner = joiners_.begin(); joiner != joiners_.end();) {
+        const bool room = std::any_of(seats_.begin(), seats_.end(), [](const Seat& s) { return !s.human || s.left; });
+        if (!joiner->asked || !room) {
+            ++joiner;
+            continue;
+        }
+        seatJoiner(*joiner, out);
+        joiner = joiners_.erase(joiner);
+    }
+    // While anybody with a client stays, the seats of those who left are scripted again.
+    if (humanCountLocked() == 0) {
+        return;
+    }
+    for (Seat& seat : seats_) {
+        if (!seat.human || !seat.left) {
+            continue;
+        }
+        Seat bot;
+        bot.uid = freeBotId();
+        bot.seat = seat.seat;
+        bot.chips = options_.chips;
+        seat = bot;
+        toAll(out, ServerMessages::newPlayer(options_.deskId, bot.seat, bot.uid, bot.chips, 3));
+    }
 }
 
 // The request header (user id, session text), then the line.
-DealerPeer::Bytes DealerPeer::onChat(const PeerFrame& frame) {
+DealerPeer::Bytes DealerPeer::onChat(int uid, const PeerFrame& frame) {
     const std::vector<uint8_t>& body = frame.body;
     size_t at = 4;
     while (at < body.size() && body[at] != 0) {
@@ -643,16 +906,19 @@ DealerPeer::Bytes DealerPeer::onChat(const PeerFrame& frame) {
         ++end;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    Seat* user = userSeat();
-    if (body.size() < 4 || end >= body.size() || user == nullptr) {
+    Seat* player = seatOf(uid);
+    if (body.size() < 4 || end >= body.size() || player == nullptr) {
         problem("a chat request that does not read");
         return {};
     }
-    return ServerMessages::chat(user->seat, user->uid, std::string(body.begin() + start, body.begin() + end));
+    Out out;
+    toAll(out, ServerMessages::chat(player->seat, player->uid, std::string(body.begin() + start, body.begin() + end)));
+    post(out);
+    return {};
 }
 
 // The request header (user id, session text), then the target's user id and the gift id.
-DealerPeer::Bytes DealerPeer::onGift(const PeerFrame& frame) {
+DealerPeer::Bytes DealerPeer::onGift(int uid, const PeerFrame& frame) {
     const std::vector<uint8_t>& body = frame.body;
     size_t at = 4;
     while (at < body.size() && body[at] != 0) {
@@ -660,21 +926,22 @@ DealerPeer::Bytes DealerPeer::onGift(const PeerFrame& frame) {
     }
     const size_t ids = at + 1;
     std::lock_guard<std::mutex> lock(mutex_);
-    const Seat* user = userSeat();
-    if (body.size() < 4 || ids + 8 != body.size() || user == nullptr) {
+    const Seat* player = seatOf(uid);
+    if (body.size() < 4 || ids + 8 != body.size() || player == nullptr) {
         problem("a gift request that does not read");
         return {};
     }
     const int toUid = WireBytes::readInt32(&body[ids]);
     const int giftId = WireBytes::readInt32(&body[ids + 4]);
-    Bytes out = giftBytes(user->uid, toUid, giftId);
-    if (out.empty()) {
+    Out out;
+    if (!giftBytes(player->uid, toUid, giftId, out)) {
         problem("a gift to " + std::to_string(toUid) + ", who is not seated");
     }
-    return out;
+    post(out);
+    return {};
 }
 
-DealerPeer::Bytes DealerPeer::giftBytes(int fromUid, int toUid, int giftId) {
+bool DealerPeer::giftBytes(int fromUid, int toUid, int giftId, Out& out) {
     Seat* from = nullptr;
     const Seat* to = findSeat(toUid);
     for (Seat& seat : seats_) {
@@ -683,53 +950,44 @@ DealerPeer::Bytes DealerPeer::giftBytes(int fromUid, int toUid, int giftId) {
         }
     }
     if (from == nullptr || to == nullptr) {
-        return {};
+        return false;
     }
     const auto price = options_.giftPrices.find(giftId);
     from->chips -= price != options_.giftPrices.end() ? price->second : 0;
-    return ServerMessages::gift(from->seat, from->uid, from->chips, to->seat, to->uid, giftId);
-}
-
-bool DealerPeer::sendGift(int fromUid, int toUid, int giftId) {
-    Bytes out;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        out = giftBytes(fromUid, toUid, giftId);
-    }
-    if (out.empty()) {
-        return false;
-    }
-    wire_.send(out);
+    toAll(out, ServerMessages::gift(from->seat, from->uid, from->chips, to->seat, to->uid, giftId));
     return true;
 }
 
+bool DealerPeer::sendGift(int fromUid, int toUid, int giftId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Out out;
+    const bool sent = giftBytes(fromUid, toUid, giftId, out);
+    post(out);
+    return sent;
+}
+
 void DealerPeer::sendAddFriend(int fromUid) {
-    int seat = -1;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (const Seat* found = findSeat(fromUid)) {
-            seat = found->seat;
-        }
-    }
-    wire_.send(ServerMessages::addFriend(seat, fromUid));
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Seat* found = findSeat(fromUid);
+    Out out;
+    append(out[options_.userId], ServerMessages::addFriend(found != nullptr ? found->seat : -1, fromUid));
+    post(out);
 }
 
 void DealerPeer::sendChat(int uid, const std::string& text) {
-    int seat = -1;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (const Seat* found = findSeat(uid)) {
-            seat = found->seat;
-        }
-    }
-    wire_.send(ServerMessages::chat(seat, uid, text));
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Seat* found = findSeat(uid);
+    Out out;
+    toAll(out, ServerMessages::chat(found != nullptr ? found->seat : -1, uid, text));
+    post(out);
 }
 
-// Checks the user's submit against the round's rules and takes it: the cards are the ones dealt this
+// Checks a player's submit against the round's rules and takes it: the cards are the ones dealt this
 // round, each on a free cell of the board, as many as the round asks for; what is left is discarded.
-bool DealerPeer::acceptSubmit(Seat& user, const std::vector<Placed>& cards, Bytes& out) {
+// The player hears it accepted, the others see it placed (a Fantasyland arrangement only as done).
+bool DealerPeer::acceptSubmit(Seat& player, const std::vector<Placed>& cards, Out& out) {
     const std::string where = "hand " + std::to_string(hand_) + " round " + std::to_string(round_) + ": ";
-    const size_t wanted = user.fantasyLike ? kCells : round_ == 1 ? kFirstDeal : kLaterDeal - 1;
+    const size_t wanted = player.fantasyLike ? kCells : round_ == 1 ? kFirstDeal : kLaterDeal - 1;
     bool legal = true;
     if (cards.size() != wanted) {
         problem(where + "submit of " + std::to_string(cards.size()) + " cards, " + std::to_string(wanted) +
@@ -738,10 +996,10 @@ bool DealerPeer::acceptSubmit(Seat& user, const std::vector<Placed>& cards, Byte
     }
     for (size_t i = 0; i < cards.size(); ++i) {
         const Placed& card = cards[i];
-        const bool dealt = std::any_of(user.dealt.begin(), user.dealt.end(),
+        const bool dealt = std::any_of(player.dealt.begin(), player.dealt.end(),
                                        [&](const Placed& held) { return sameCard(held, card); });
         const bool cellTaken =
-            std::any_of(user.board.begin(), user.board.end(), [&](const Placed& on) { return on.cell == card.cell; }) ||
+            std::any_of(player.board.begin(), player.board.end(), [&](const Placed& on) { return on.cell == card.cell; }) ||
             std::any_of(cards.begin(), cards.begin() + i, [&](const Placed& other) {
                 return other.cell == card.cell || sameCard(other, card);
             });
@@ -755,37 +1013,43 @@ bool DealerPeer::acceptSubmit(Seat& user, const std::vector<Placed>& cards, Byte
         return false;
     }
     std::vector<Placed> discards;
-    for (const Placed& held : user.dealt) {
+    for (const Placed& held : player.dealt) {
         if (std::none_of(cards.begin(), cards.end(), [&](const Placed& card) { return sameCard(card, held); })) {
             discards.push_back(held);
         }
     }
-    user.board.insert(user.board.end(), cards.begin(), cards.end());
-    user.discards.insert(user.discards.end(), discards.begin(), discards.end());
-    user.dealt.clear();
-    user.lastSubmit = cards;
-    user.submitted = true;
+    player.board.insert(player.board.end(), cards.begin(), cards.end());
+    player.discards.insert(player.discards.end(), discards.begin(), discards.end());
+    player.dealt.clear();
+    player.lastSubmit = cards;
+    player.submitted = true;
     const Card discard = discards.empty() ? Card{} : Card{discards.front().suit, discards.front().rank};
-    append(out, ServerMessages::submitAccepted(cards, discards.empty() ? nullptr : &discard));
+    const Card* shownDiscard = discards.empty() ? nullptr : &discard;
+    append(out[player.uid], ServerMessages::submitAccepted(cards, shownDiscard));
+    if (player.fantasyLike) {
+        toOthers(out, player.uid, ServerMessages::fantasySubmitted(player.seat, player.uid));
+    } else {
+        toOthers(out, player.uid, ServerMessages::submitBroadcast(player.seat, player.uid, cards, shownDiscard));
+    }
     return true;
 }
 
-// Reveals the Fantasyland boards of the other seats, scores every pair, settles the chips and tells
-// the table the result.
-DealerPeer::Bytes DealerPeer::finishHand() {
-    Bytes out;
+// Reveals the Fantasyland boards to the other seats, scores every pair, settles the chips and tells
+// the table the result; then waiting players sit down.
+void DealerPeer::finishHand(Out& out) {
     for (Seat& seat : seats_) {
         if (seat.playing && seat.board.size() != kCells) {
             problem("hand " + std::to_string(hand_) + ": seat " + std::to_string(seat.seat) + " ends with " +
                     std::to_string(seat.board.size()) + " cards");
         }
-        if (seat.user || !seat.playing || !seat.fantasyLike) {
+        if (!seat.playing || !seat.fantasyLike) {
             continue;
         }
         std::vector<Placed> board = seat.board;
         std::sort(board.begin(), board.end(), [](const Placed& a, const Placed& b) { return a.cell < b.cell; });
         const Placed discard = seat.discards.empty() ? Placed{0, 2, -1} : seat.discards.front();
-        append(out, ServerMessages::fantasyCards(seat.seat, seat.uid, bareCards(board), {discard.suit, discard.rank}));
+        toOthers(out, seat.uid,
+                 ServerMessages::fantasyCards(seat.seat, seat.uid, bareCards(board), {discard.suit, discard.rank}));
     }
     HandRecord record;
     record.hand = hand_;
@@ -829,13 +1093,200 @@ DealerPeer::Bytes DealerPeer::finishHand() {
         seats_[i].playing = false;
         seats_[i].fantasyLike = false;
         seats_[i].submitted = false;
+        seats_[i].takenOver = false;
     }
     record.seats.assign(seats_.begin(), seats_.end());
     hands_.push_back(record);
-    append(out, ServerMessages::handResult(record.results, false, transfers));
+    toAll(out, ServerMessages::handResult(record.results, false, transfers));
     round_ = 0;
+    fillSeats(out);
     handDone_.notify_all();
-    return out;
+}
+
+// Under the lock: the port a player at the table (or waiting) has, 0 when no place is left for it, -1
+// when it can wait for one.
+int DealerPeer::placeFor(int uid) const {
+    const bool waiting = std::any_of(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
+    if (seatOf(uid) != nullptr || waiting) {
+        return wires_.at(uid)->port();
+    }
+    const int places = static_cast<int>(std::count_if(seats_.begin(), seats_.end(),
+                                                       [](const Seat& s) { return !s.human || s.left; }));
+    const Seat* same = findSeat(uid);
+    if (places <= static_cast<int>(joiners_.size()) || (same != nullptr && !same->human)) {
+        return 0; // no place left, or a scripted seat has the id
+    }
+    return -1;
+}
+
+unsigned short DealerPeer::addPlayer(int uid, int64_t chips) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const int place = placeFor(uid);
+        if (place >= 0) {
+            return static_cast<unsigned short>(place);
+        }
+        if (wires_.count(uid) != 0) {
+            joiners_.push_back({uid, chips, false});
+            return wires_.at(uid)->port();
+        }
+    }
+    // Made and set up outside the lock: the new peer's thread takes its own lock, then the table's. Should
+    // it go unused, the lock is released before it stops.
+    auto made = std::make_unique<GameServerPeer>();
+    wireUp(*made, uid);
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int place = placeFor(uid);
+    if (place >= 0) {
+        return static_cast<unsigned short>(place);
+    }
+    if (wires_.count(uid) == 0) {
+        wires_[uid] = made.get();
+        addedWires_.push_back(std::move(made));
+    }
+    joiners_.push_back({uid, chips, false});
+    return wires_.at(uid)->port();
+}
+
+bool DealerPeer::removePlayer(int uid) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Out out;
+    if (Seat* player = seatOf(uid)) {
+        leave(*player, out);
+    } else {
+        const auto joiner = std::find_if(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
+        if (joiner == joiners_.end()) {
+            return false;
+        }
+        joiners_.erase(joiner);
+    }
+    post(out);
+    return true;
+}
+
+GameServerPeer* DealerPeer::wireFor(int uid) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = wires_.find(uid);
+    return found != wires_.end() ? found->second : nullptr;
+}
+
+bool DealerPeer::hasPlayer(int uid) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return seatOf(uid) != nullptr ||
+           std::any_of(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
+}
+
+int DealerPeer::humanCountLocked() const {
+    return static_cast<int>(std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.human && !s.left; }));
+}
+
+int DealerPeer::humanCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return humanCountLocked();
+}
+
+bool DealerPeer::humansReady() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return humanCountLocked() > 0 &&
+           std::all_of(seats_.begin(), seats_.end(), [](const Seat& s) { return !s.human || s.left || s.ready; });
+}
+
+bool DealerPeer::empty() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return humanCountLocked() == 0 && joiners_.empty();
+}
+
+std::vector<std::pair<int, GameServerPeer*>> DealerPeer::humanWires() const {
+    std::vector<std::pair<int, GameServerPeer*>> found;
+    for (const Seat& seat : seats_) {
+        if (seat.human && !seat.left) {
+            found.emplace_back(seat.uid, wires_.at(seat.uid));
+        }
+    }
+    return found;
+}
+
+// Whether each seated player is connected, asked of the peers outside the table's lock (their threads
+// take their own lock first and the table's inside it).
+int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
+    std::vector<std::pair<int, GameServerPeer*>> players;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        players = humanWires();
+    }
+    std::map<int, bool> connected;
+    for (const auto& [uid, wire] : players) {
+        connected[uid] = wire->connected();
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (round_ == 0) {
+        return 0;
+    }
+    const auto now = Clock::now();
+    Out out;
+    int played = 0;
+    for (Seat& seat : seats_) {
+        if (scripted(seat) || !seat.playing || seat.submitted) {
+            continue;
+        }
+        const int turn = seat.fantasyLike ? options_.fantasyTurnMillis : options_.turnMillis;
+        if (now - seat.dealtAt < std::chrono::milliseconds(turn) + grace) {
+            continue;
+        }
+        planFromBoard(seat);
+        botActs(seat, out);
+        seat.takenOver = !connected[seat.uid];
+        ++played;
+    }
+    if (played > 0) {
+        advance(out);
+        post(out);
+    }
+    return played;
+}
+
+int DealerPeer::dropAbsent(std::chrono::milliseconds grace) {
+    std::vector<std::pair<int, GameServerPeer*>> players;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        players = humanWires();
+    }
+    std::map<int, bool> connected;
+    for (const auto& [uid, wire] : players) {
+        connected[uid] = wire->connected();
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto now = Clock::now();
+    std::vector<int> gone;
+    bool anyoneHere = false;
+    for (Seat& seat : seats_) {
+        if (!seat.human || seat.left || connected.count(seat.uid) == 0) {
+            continue;
+        }
+        if (connected[seat.uid]) {
+            seat.absent = false;
+            anyoneHere = true;
+            continue;
+        }
+        if (!seat.absent) {
+            seat.absent = true;
+            seat.absentSince = now;
+        }
+        if (now - seat.absentSince > grace) {
+            gone.push_back(seat.uid);
+        }
+    }
+    if (round_ != 0 || !anyoneHere) {
+        return 0;
+    }
+    Out out;
+    for (int uid : gone) {
+        if (Seat* seat = seatOf(uid)) {
+            leave(*seat, out);
+        }
+    }
+    post(out);
+    return static_cast<int>(gone.size());
 }
 
 bool DealerPeer::waitForHands(int count, std::chrono::milliseconds timeout) {
@@ -850,12 +1301,12 @@ bool DealerPeer::handRunning() const {
 
 bool DealerPeer::userLeft() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return userLeft_;
+    return seatOf(options_.userId) == nullptr;
 }
 
 bool DealerPeer::userReady() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    const Seat* user = findSeat(options_.userId);
+    const Seat* user = seatOf(options_.userId);
     return user != nullptr && user->ready;
 }
 
@@ -877,16 +1328,22 @@ std::vector<DealerPeer::HandRecord> DealerPeer::hands() const {
 
 std::vector<std::string> DealerPeer::problems() const {
     std::vector<std::string> found;
+    std::vector<GameServerPeer*> wires;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         found = problems_;
+        for (const auto& [uid, wire] : wires_) {
+            wires.push_back(wire);
+        }
     }
-    // Outside the dealer's lock: the peer's thread takes the two locks the other way round.
+    // Outside the dealer's lock: the peers' threads take the two locks the other way round.
     static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 18011, 19000, 23000, 24000,
                                                 25000};
-    for (const PeerFrame& frame : wire_.frames()) {
-        if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
-            found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));
+    for (const GameServerPeer* wire : wires) {
+        for (const PeerFrame& frame : wire->frames()) {
+            if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
+                found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));
+            }
         }
     }
     return found;

@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <map>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "peer/GameServerPeer.h"
@@ -15,10 +19,10 @@
 namespace peer {
 
 // A small game server for tests, on top of GameServerPeer, that speaks only the protocol. It seats the
-// one client (the user) and one or two scripted seats, shuffles with a seed, deals the five-card first
+// client (the user) and one or two scripted seats, shuffles with a seed, deals the five-card first
 // deal and four rounds of three (fourteen cards at once to a Fantasyland player and to everybody at a
-// fourteen-card desk), tells the client of the scripted seats' deals and submits, checks every request
-// the client sends, and ends each hand with the hand result: row scores with royalties, scoops, fouls,
+// fourteen-card desk), tells each client of the other seats' deals and submits, checks every request
+// a client sends, and ends each hand with the hand result: row scores with royalties, scoops, fouls,
 // next-hand Fantasyland and the chip transfers. The user's chat lines come back to the table as the
 // server broadcasts them, and sendChat speaks for a scripted seat. The user's gift requests are paid
 // from Options.giftPrices and broadcast (24002); sendGift and sendAddFriend act for a scripted seat.
@@ -31,13 +35,19 @@ namespace peer {
 // waitForHands(n) waits for the n-th hand result. Options.fee must be the fee the client's desk
 // configuration gives (public desks carry none). A ten-hand session is ten rounds of: wait for
 // userReady(), startHand(), pump the client until hands().size() grows.
+// More players: addPlayer gives another player a connection of its own (its own port); once its client
+// asks to join, between hands, it takes the place of a scripted seat (the others are told the seat's
+// player left, 18002, and the new one sat down, 13002). A player who leaves gets a scripted seat back;
+// in a hand its seat is played to the end by the script. Every message is written for its recipient
+// (its own cards, its own snapshot, its submit accepted where the others see it broadcast) and goes out
+// on one sender thread, in the order the table made it, to the connection it was made for.
 // The scripted seats see all the cards they will get in a hand and pick their discards and board:
 // not fouled where they can, queens or better on top for the seat that seeks Fantasyland.
 // Scoring (the dealer's own rules): one point per row won, three more for winning all three rows, a
 // fouled board loses every row and the scoop to a board that is not fouled, and each row's score also
 // carries the difference of the two rows' royalties (none for a fouled board). Chips follow the table's
 // rule: score x stake, the winner of a pair paying the fee on its gain.
-// Threads: the replies run on the peer's thread; every public call is safe from the test's thread.
+// Threads: the replies run on the peers' threads; every public call is safe from any other thread.
 class DealerPeer {
 public:
     struct Options {
@@ -64,12 +74,15 @@ public:
         int planShuffles = 6;
         // What each gift id costs its sender; a gift not listed costs nothing.
         std::map<int, int64_t> giftPrices;
+        // Applied to every connection the table opens (the user's and each added player's).
+        std::function<void(GameServerPeer&)> configureWire;
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).
     struct SeatState {
         int uid = 0;
         int seat = 0;
+        bool human = false; // a player with a client of its own (the user or an added player)
         int64_t chips = 0;
         bool playing = false;
         bool inFantasy = false; // in this hand (or the next one, between hands)
@@ -93,12 +106,38 @@ public:
     };
 
     explicit DealerPeer(const Options& options);
+    ~DealerPeer();
     DealerPeer(const DealerPeer&) = delete;
     DealerPeer& operator=(const DealerPeer&) = delete;
 
     unsigned short port() const { return wire_.port(); }
     // The raw peer: waits, received frames, closing the connection.
     GameServerPeer& wire() { return wire_; }
+
+    // Another player's own connection, on its port: it takes a scripted seat's place when its client
+    // asks to join between hands, or at the end of the hand that runs then. The port a player already
+    // at the table (or waiting for a seat) has; 0 when no scripted seat is left to take.
+    unsigned short addPlayer(int uid, int64_t chips);
+    // The player leaves as by its own quit request; false when it had no place here.
+    bool removePlayer(int uid);
+    // The connection of a player who has (or had) one here; null for others.
+    GameServerPeer* wireFor(int uid);
+    // True while the player is seated here (and has not left) or waits for a seat.
+    bool hasPlayer(int uid) const;
+    // Players with a client seated now (not counting those who left).
+    int humanCount() const;
+    // Every seated player with a client asked to be ready since the last hand (and there is one).
+    bool humansReady() const;
+    // Nobody with a client is seated or waits for a seat.
+    bool empty() const;
+    // The turn timer of a table with players who wait on each other: a player who owes a submit for
+    // longer than the turn time and the grace has the script play its turn (its client told as if it
+    // had submitted); one whose connection is gone is played by the script to the hand's end. Returns
+    // the number of turns played.
+    int playOverdueTurns(std::chrono::milliseconds grace);
+    // Between hands, a player whose connection has been gone for longer than the grace leaves, when
+    // another seated player is still connected (it would wait for that player's ready for ever).
+    int dropAbsent(std::chrono::milliseconds grace);
 
     // The table as the dealer holds it now, at any stage of a hand.
     void sendSnapshot();
@@ -118,7 +157,7 @@ public:
     void sendAddFriend(int fromUid);
 
     bool handRunning() const;
-    // The user asked to leave the table (and was told it left).
+    // The user asked to leave the table (and was told it left), or its seat went to another.
     bool userLeft() const;
     // The user asked to be ready since the last hand.
     bool userReady() const;
@@ -140,54 +179,96 @@ public:
 private:
     using Bytes = std::vector<uint8_t>;
     using Placed = ServerMessages::PlacedCard;
+    using Clock = std::chrono::steady_clock;
+    // What the table has to say, per recipient (a player's uid), each in the order it was made.
+    using Out = std::map<int, Bytes>;
 
     struct Seat : SeatState {
-        bool user = false;
         bool fantasyLike = false; // gets fourteen cards this hand
         bool submitted = false; // this round (a fantasyLike seat: its arrangement)
         bool seeksFantasy = false;
         bool ready = false; // for the next hand
+        bool joined = false; // its client has the table
+        bool left = false; // its player left; the script plays out a hand it was in
+        bool takenOver = false; // the script plays for it to the hand's end
         std::vector<Placed> cards; // everything it gets this hand, in deal order
         std::vector<Placed> plan; // a scripted seat's cards with their final cells (-1: discard)
         std::vector<Placed> lastSubmit;
-        std::chrono::steady_clock::time_point dealtAt;
+        Clock::time_point dealtAt;
+        Clock::time_point absentSince; // while its connection is seen gone between hands
+        bool absent = false;
+    };
+    // A player with a connection here who waits for a seat.
+    struct Joiner {
+        int uid = 0;
+        int64_t chips = 0;
+        bool asked = false; // its client asked to join
+    };
+    // Bytes for one connection of a player, as it was when they were made.
+    struct Parcel {
+        GameServerPeer* wire = nullptr;
+        int connection = 0;
+        Bytes bytes;
     };
 
-    Bytes onPing(const PeerFrame& frame);
-    Bytes onJoin(const PeerFrame& frame);
-    Bytes onSubmit(const PeerFrame& frame);
-    Bytes onReady(const PeerFrame& frame);
-    Bytes onChat(const PeerFrame& frame);
-    Bytes onGift(const PeerFrame& frame);
-    Bytes onQuit(const PeerFrame& frame);
-    Bytes giftBytes(int fromUid, int toUid, int giftId); // under the lock; empty when not both seated
+    void wireUp(GameServerPeer& wire, int uid);
+    void post(Out& out); // under the lock
+    void sendLoop();
+    void toAll(Out& out, const Bytes& bytes) const;
+    void toOthers(Out& out, int uid, const Bytes& bytes) const;
+    std::vector<std::pair<int, GameServerPeer*>> humanWires() const; // under the lock
+
+    Bytes onPing(int uid, const PeerFrame& frame);
+    Bytes onJoin(int uid, const PeerFrame& frame);
+    Bytes onSubmit(int uid, const PeerFrame& frame);
+    Bytes onReady(int uid, const PeerFrame& frame);
+    Bytes onChat(int uid, const PeerFrame& frame);
+    Bytes onGift(int uid, const PeerFrame& frame);
+    Bytes onQuit(int uid, const PeerFrame& frame);
+    bool giftBytes(int fromUid, int toUid, int giftId, Out& out); // under the lock; false when not both seated
     void problem(const std::string& text);
     bool scripted(const Seat& seat) const;
     void rotateDealer();
     int actingSeat() const;
 
-    Bytes snapshotBytes();
-    Bytes dealRound();
-    Bytes advance();
-    Bytes botActs(Seat& bot);
-    Bytes finishHand();
-    bool acceptSubmit(Seat& user, const std::vector<Placed>& cards, Bytes& out);
-    Seat* userSeat();
+    Bytes snapshotBytes(int viewer);
+    void dealRound(Out& out);
+    void advance(Out& out);
+    void botActs(Seat& bot, Out& out);
+    void finishHand(Out& out);
+    bool acceptSubmit(Seat& player, const std::vector<Placed>& cards, Out& out);
+    void leave(Seat& seat, Out& out);
+    void seatJoiner(const Joiner& joiner, Out& out);
+    void fillSeats(Out& out); // between hands: waiting players sit down, seats of leavers are scripted again
+    Seat* seatOf(int uid); // a seat with a client whose player has not left
+    const Seat* seatOf(int uid) const;
     const Seat* findSeat(int uid) const;
+    int freeBotId() const;
+    int placeFor(int uid) const;
+    int humanCountLocked() const;
     void planBot(Seat& bot);
+    void planFromBoard(Seat& seat);
 
     Options options_;
     mutable std::mutex mutex_;
     std::condition_variable handDone_;
     std::vector<Seat> seats_;
+    std::vector<Joiner> joiners_;
     std::mt19937 random_;
     int hand_ = 0;
     int round_ = 0;
     int dealerPos_ = -1;
     std::vector<HandRecord> hands_;
     std::vector<std::string> problems_;
-    bool joined_ = false;
-    bool userLeft_ = false;
+    std::map<int, GameServerPeer*> wires_; // every player's connection, kept while the table lives
+    bool closing_ = false; // the table is going: nothing more is posted
+    // The sender thread and its queue: it stops before any connection goes.
+    std::mutex outboxMutex_;
+    std::condition_variable outboxChanged_;
+    std::deque<Parcel> outbox_;
+    bool senderStopping_ = false;
+    std::thread sender_;
+    std::vector<std::unique_ptr<GameServerPeer>> addedWires_;
     // Last, so that its thread stops before the state its replies use goes away.
     GameServerPeer wire_;
 };

@@ -183,6 +183,13 @@ void GameServerPeer::send(const std::vector<uint8_t>& bytes) {
     writeAll(bytes.data(), bytes.size());
 }
 
+void GameServerPeer::sendOn(int connection, const std::vector<uint8_t>& bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (connections_ == connection) {
+        writeAll(bytes.data(), bytes.size());
+    }
+}
+
 void GameServerPeer::sendSplit(const std::vector<uint8_t>& bytes, const std::vector<size_t>& cuts, Millis pause) {
     size_t from = 0;
     for (size_t cut : cuts) {
@@ -248,9 +255,9 @@ std::vector<PeerFrame> GameServerPeer::framesWithId(int32_t id) const {
     return matching;
 }
 
-int GameServerPeer::connections() const {
+bool GameServerPeer::connected() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return connections_;
+    return client_ >= 0 && !clientGone_;
 }
 
 } // namespace peer

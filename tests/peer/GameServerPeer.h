@@ -49,6 +49,9 @@ public:
 
     // Writes the bytes to the current client in one write.
     void send(const std::vector<uint8_t>& bytes);
+    // Writes them only while the client is the one of that connection (connections() when it came);
+    // bytes made for a client that has gone are dropped, never given to the next one.
+    void sendOn(int connection, const std::vector<uint8_t>& bytes);
     // Writes the bytes in pieces cut at the offsets, pausing between the pieces.
     void sendSplit(const std::vector<uint8_t>& bytes, const std::vector<size_t>& cuts, Millis pause);
     // Stops (or resumes) reading from the client, so that its sends back up.
@@ -64,7 +67,10 @@ public:
 
     std::vector<PeerFrame> frames() const;
     std::vector<PeerFrame> framesWithId(int32_t id) const;
-    int connections() const;
+    // Lock-free, so that a caller holding a lock that the peer's replies take may ask.
+    int connections() const { return connections_; }
+    // A client is connected and has not closed its side.
+    bool connected() const;
 
 private:
     void serve();
@@ -80,7 +86,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     int client_ = -1;
-    int connections_ = 0;
+    std::atomic<int> connections_{0};
     bool clientGone_ = false;
     bool stalled_ = false;
     std::vector<uint8_t> pending_;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "LocalStore.h"
 #include "peer/ServerMessages.h"
@@ -55,32 +56,41 @@ peer::DealerPeer::Options LocalGameServer::tableOptions(const Account& player, c
 unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (auto it = tables_.begin(); it != tables_.end(); ++it) {
-        if ((*it)->uid != player.uid) {
+    for (auto& table : tables_) {
+        if (!table->dealer->hasPlayer(player.uid)) {
             continue;
         }
-        if ((*it)->did == desk.did) {
-            return (*it)->dealer->port();
+        if (table->did == desk.did) {
+            return table->dealer->addPlayer(player.uid, player.chips);
         }
-        settle(**it);
-        tables_.erase(it);
-        break;
+        table->dealer->removePlayer(player.uid);
     }
+    for (auto& table : tables_) {
+        if (table->did != desk.did) {
+            continue;
+        }
+        if (const unsigned short port = table->dealer->addPlayer(player.uid, player.chips)) {
+            std::fprintf(stderr, "local game server: player %d joins a table %d on port %u\n", player.uid, desk.did,
+                         port);
+            return port;
+        }
+    }
+    peer::DealerPeer::Options options = tableOptions(player, desk, nextSeed_++);
+    options.configureWire = [](peer::GameServerPeer& wire) {
+        wire.setUnknownReply([](const peer::PeerFrame& frame) {
+            std::fprintf(stderr, "local game server: request %d is not served here; answered with error %d\n",
+                         frame.id, kUnknownRequest);
+            return peer::ServerMessages::error(kUnknownRequest);
+        });
+        wire.setBadFrameReply(kMaxFrameLength, [](int32_t length) {
+            std::fprintf(stderr, "local game server: a frame of length %d cannot be; the connection is closed\n",
+                         length);
+            return peer::ServerMessages::error(kBadFrame);
+        });
+    };
     auto table = std::make_unique<Table>();
-    table->uid = player.uid;
     table->did = desk.did;
-    table->dealer = std::make_unique<peer::DealerPeer>(tableOptions(player, desk, nextSeed_++));
-    peer::GameServerPeer& wire = table->dealer->wire();
-    wire.setUnknownReply([](const peer::PeerFrame& frame) {
-        std::fprintf(stderr, "local game server: request %d is not served here; answered with error %d\n",
-                     frame.id, kUnknownRequest);
-        return peer::ServerMessages::error(kUnknownRequest);
-    });
-    wire.setBadFrameReply(kMaxFrameLength, [](int32_t length) {
-        std::fprintf(stderr, "local game server: a frame of length %d cannot be; the connection is closed\n",
-                     length);
-        return peer::ServerMessages::error(kBadFrame);
-    });
+    table->dealer = std::make_unique<peer::DealerPeer>(options);
     const unsigned short port = table->dealer->port();
     std::fprintf(stderr, "local game server: table %d for player %d on port %u\n", desk.did, player.uid, port);
     tables_.push_back(std::move(table));
@@ -95,9 +105,15 @@ void LocalGameServer::drive()
             for (auto& table : tables_) {
                 step(*table);
             }
-            // A table the player left goes; its finished hands are settled by now.
+            // A table everybody left goes, its finished hands settled.
             tables_.erase(std::remove_if(tables_.begin(), tables_.end(),
-                                         [](const std::unique_ptr<Table>& table) { return table->dealer->userLeft(); }),
+                                         [this](const std::unique_ptr<Table>& table) {
+                                             if (!table->dealer->empty()) {
+                                                 return false;
+                                             }
+                                             settle(*table);
+                                             return true;
+                                         }),
                           tables_.end());
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -113,28 +129,40 @@ void LocalGameServer::step(Table& table)
     settle(table);
     const std::vector<std::string> problems = table.dealer->problems();
     for (size_t i = table.problemsLogged; i < problems.size(); ++i) {
-        std::fprintf(stderr, "local game server: player %d: %s\n", table.uid, problems[i].c_str());
+        std::fprintf(stderr, "local game server: problem at table %d: %s\n", table.did, problems[i].c_str());
     }
     table.problemsLogged = problems.size();
-    if (!table.dealer->handRunning() && table.dealer->userReady()) {
+    // Alone at a table, a player is waited for as long as it likes.
+    if (table.dealer->humanCount() > 1) {
+        table.dealer->playOverdueTurns(kTurnGrace);
+        table.dealer->dropAbsent(kAbsentGrace);
+    }
+    if (!table.dealer->handRunning() && table.dealer->humansReady()) {
         table.dealer->startHand();
     }
 }
 
-// Each finished hand once: the player's chips and experience go to the store.
+// Each finished hand once: the chips and experience of the players in it go to the store.
 void LocalGameServer::settle(Table& table)
 {
     const std::vector<peer::DealerPeer::HandRecord> hands = table.dealer->hands();
     for (; table.settled < hands.size(); ++table.settled) {
         const peer::DealerPeer::HandRecord& hand = hands[table.settled];
+        std::string players;
         for (size_t i = 0; i < hand.seats.size(); ++i) {
-            if (hand.seats[i].uid != table.uid) {
+            if (!hand.seats[i].human) {
                 continue;
             }
+            const int uid = hand.seats[i].uid;
+            players += (players.empty() ? "" : ", ") + std::to_string(uid);
             const int64_t change = hand.chipChanges[i];
-            if (!store_.settleHand(table.uid, change, change > 0)) {
-                std::fprintf(stderr, "local game server: hand %d of player %d not stored\n", hand.hand, table.uid);
+            if (!store_.settleHand(uid, change, change > 0)) {
+                std::fprintf(stderr, "local game server: hand %d of player %d not stored\n", hand.hand, uid);
             }
+        }
+        if (players.find(',') != std::string::npos) {
+            std::fprintf(stderr, "local game server: hand %d at table %d played by %s\n", hand.hand, table.did,
+                         players.c_str());
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -27,23 +28,32 @@ struct DeskKind {
     int fee = 0; // percent of a pair's winnings
 };
 
-// The local game server: a table per player, dealt by the loopback dealer, with the player and one
-// or two scripted seats. Hands start when the player is ready; each finished hand moves the player's
-// chips (the stake's fee taken off a gain) in the store. Requests the dealer does not serve are
-// answered with an error, and a frame whose length cannot be ends the connection with one.
+// The local game server: tables dealt by the loopback dealer, each with a player and one or two
+// scripted seats. A player who chooses a kind of table that another player sits at takes one of its
+// scripted seats (each player has a connection of its own), so two clients play at one table. Hands
+// start when every player there is ready; each finished hand moves the players' chips (the stake's fee
+// taken off a gain) in the store. Where players wait on each other, a turn left too long is played by
+// the script, and a player whose client has been gone for a while between hands leaves. Requests the
+// dealer does not serve are answered with an error, and a frame whose length cannot be ends the
+// connection with one.
 class LocalGameServer {
 public:
     static constexpr int kUnknownRequest = 9001;
     static constexpr int kBadFrame = 9002;
     static constexpr int32_t kMaxFrameLength = 1 << 20;
+    // Past a turn's own time, before the script plays it for a player another one waits for.
+    static constexpr std::chrono::milliseconds kTurnGrace{5000};
+    // How long a shared table waits between hands for a player whose client has gone.
+    static constexpr std::chrono::milliseconds kAbsentGrace{30000};
 
     explicit LocalGameServer(LocalStore& store);
     ~LocalGameServer();
     LocalGameServer(const LocalGameServer&) = delete;
     LocalGameServer& operator=(const LocalGameServer&) = delete;
 
-    // The port of the player's table of this kind, made when needed. A table of another kind the
-    // player had is closed; its finished hands are already settled.
+    // The player's port at a table of this kind: the one it sits at, else a seat at another player's
+    // table of the kind, else a table of its own. The player leaves a table of another kind it had
+    // (a table nobody is left at goes once its finished hands are settled).
     unsigned short open(const Account& player, const DeskKind& desk);
 
     // The dealer's options for a player at a table of this kind.
@@ -51,7 +61,6 @@ public:
 
 private:
     struct Table {
-        int uid = 0;
         int did = 0;
         std::unique_ptr<peer::DealerPeer> dealer;
         size_t settled = 0;

@@ -311,6 +311,9 @@ Json LocalWebService::command(int uid, const std::string& className, const std::
     if (name == "Game/choseGameServer") {
         return choseGameServer(uid, args);
     }
+    if (name == "User/loadPlayerInfos" || name == "User/loadSimplePlayerInfos") {
+        return playerInfos(args);
+    }
     // The rest of the login batch: nothing to load yet.
     static const char* const kEmptyLoads[] = {"Mission/loadMission", "Social/loadFriend", "Social/loadFriendRequest",
                                               "Social/loadGift",     "User/loadPackShow", "Social/loadMessage",
@@ -347,6 +350,28 @@ Json LocalWebService::userInfo(int uid)
             {"idcode", std::to_string(account->uid)},
             {"guide1", 1},
             {"guide2", 1}};
+}
+
+// The profiles of the players a table shows (the short form after a hand reads the same keys); ids the
+// store does not know (the scripted seats) are left out, and the client keeps its defaults for them.
+Json LocalWebService::playerInfos(const Json& args)
+{
+    Json infos = Json::array();
+    if (!args.contains("userids") || !args["userids"].is_array()) {
+        return infos;
+    }
+    for (const Json& id : args["userids"]) {
+        const int64_t uid = id.is_number_integer() ? id.get<int64_t>() : 0;
+        if (uid <= 0 || uid > INT32_MAX) {
+            continue;
+        }
+        Json info = userInfo(int(uid));
+        if (!info.empty()) {
+            info["userid"] = uid;
+            infos.push_back(info);
+        }
+    }
+    return infos;
 }
 
 Json LocalWebService::loadBeforeIn(int uid)

@@ -60,6 +60,7 @@ private:
     Json command(int uid, const std::string& className, const std::string& method, const Json& args);
     Json loadBeforeIn(int uid);
     Json userInfo(int uid);
+    Json playerInfos(const Json& args);
     Json choseGameServer(int uid, const Json& args);
     Json session(int uid, bool isNew);
 
