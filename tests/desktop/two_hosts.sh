@@ -24,14 +24,14 @@ for _ in $(seq 1 600); do
   sleep 0.1
 done
 [ -n "$url" ] || { cat "$work/server.log"; echo "the local server did not listen"; exit 1; }
-# The first host sits down, then the second starts; the first plays long enough (eight hands, several
+# The first host sits down, then the second starts; the first plays long enough (twelve hands, many
 # times what a host needs to reach a table) for the second to join it and play its two hands there.
 start_host() {
   "$host" --headless --fast --play "$2" --web-service "$url" --data "$work/$1" --shots "$work/$1/shots" \
     >"$work/$1.log" 2>&1 &
   eval "pid_$1=\$!"
 }
-start_host a 8
+start_host a 12
 for _ in $(seq 1 1200); do
   grep -q "local game server: table [0-9]* for player" "$work/server.log" && break
   kill -0 "$pid_a" 2>/dev/null || break
@@ -44,7 +44,7 @@ for name in a b; do
   wait "$pid" || { echo "host $name failed:"; cat "$work/$name.log"; status=1; }
 done
 [ "$status" -eq 0 ] || { cat "$work/server.log"; exit 1; }
-for name in a:8 b:2; do
+for name in a:12 b:2; do
   grep -q "play-through: ${name#*:} hands played, back in the lobby" "$work/${name%:*}.log" || {
     cat "$work/${name%:*}.log"; echo "host ${name%:*} did not play its hands"; exit 1; }
 done
