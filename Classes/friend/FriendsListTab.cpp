@@ -17,6 +17,7 @@
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/Screen.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -34,12 +35,6 @@ constexpr float kTopBarHeight = 49;
 const std::string& text(R::string::name id)
 {
     return RUtils::getInstance()->getString(id);
-}
-
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
 }
 
 } // namespace
@@ -223,7 +218,8 @@ void FriendsListTab::setFriendsNum()
     const User* user = UserModel::getInstance()->getUser();
     const int capacity = user != nullptr ? user->getFriendCapacity() : 0;
     const R::string::name format = items_.size() > 1 ? R::string::friends_count : R::string::friend_count;
-    countLabel_->setString(fill(fill(text(format), std::to_string(items_.size())), std::to_string(capacity)));
+    countLabel_->setString(
+        TextFill::fill(TextFill::fill(text(format), std::to_string(items_.size())), std::to_string(capacity)));
     LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
 }
 

@@ -12,6 +12,7 @@
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/Screen.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -23,12 +24,6 @@ constexpr float kWidth = 988;
 // The pages end 99 below the top of the screen's design height: the panel's frame and its tabs.
 constexpr float kPageInset = 99;
 constexpr float kHeaderHeight = 49;
-
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
-}
 
 } // namespace
 
@@ -129,7 +124,7 @@ void GiftsListTab::setTouchRect()
 void GiftsListTab::setGiftNum()
 {
     const R::string::name format = items_.size() > 1 ? R::string::gifts_count : R::string::gift_count;
-    countLabel_->setString(fill(RUtils::getInstance()->getString(format), std::to_string(items_.size())));
+    countLabel_->setString(TextFill::fill(RUtils::getInstance()->getString(format), std::to_string(items_.size())));
     LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
 }
 

@@ -23,6 +23,7 @@
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/Screen.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -36,12 +37,6 @@ constexpr float kPageInset = 99;
 constexpr float kHeaderHeight = 49;
 // The header band, its line and the system row.
 constexpr float kHeaderWithSystemRow = 125;
-
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
-}
 
 } // namespace
 
@@ -240,7 +235,7 @@ void MessageListTab::refreshList()
 void MessageListTab::setMessageNum()
 {
     const R::string::name format = items_.size() > 1 ? R::string::messages_count : R::string::message_count_one;
-    countLabel_->setString(fill(RUtils::getInstance()->getString(format), std::to_string(items_.size())));
+    countLabel_->setString(TextFill::fill(RUtils::getInstance()->getString(format), std::to_string(items_.size())));
     LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
 }
 

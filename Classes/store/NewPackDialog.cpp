@@ -16,6 +16,7 @@
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -29,12 +30,7 @@ constexpr float kButtonRaise = 34;
 
 std::string fill(R::string::name id, const std::string& value)
 {
-    std::string text = RUtils::getInstance()->getString(id);
-    const size_t mark = text.find("%s");
-    if (mark != std::string::npos) {
-        text.replace(mark, 2, value);
-    }
-    return text;
+    return TextFill::replaceFirst(RUtils::getInstance()->getString(id), value);
 }
 
 engine::Label* line(const std::string& text, int colour)
