@@ -32,6 +32,7 @@ quintara_library(app
     Classes/common/SliderNode.cpp
     Classes/common/TabelViewMenu.cpp
     Classes/common/BaseListTab.cpp
+    Classes/common/RowListTab.h
     Classes/common/MainLayer.cpp
     Classes/common/NotificationDialog.cpp
     # the logo and login screens
@@ -129,6 +130,7 @@ quintara_library(app
     Classes/mission/MissionDialog.cpp
     # the friends and message dialogs
     Classes/friend/FriendDialog.cpp
+    Classes/friend/FriendPageFrame.cpp
     Classes/friend/FriendsListTab.cpp
     Classes/friend/FriendsListItem.cpp
     Classes/friend/GiftsListTab.cpp
