@@ -117,6 +117,7 @@ quintara_library(app
     Classes/store/MonthlyOfferDialog.cpp
     Classes/store/NewPackDialog.cpp
     Classes/store/PosterOfferDialog.cpp
+    Classes/store/PackOfferDialog.cpp
     Classes/store/DailySpecialOfferDialog.cpp
     Classes/store/MinSpecialOfferDialog.cpp
     # the mission dialog and its pages
