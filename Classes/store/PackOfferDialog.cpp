@@ -67,8 +67,8 @@ bool PackOfferDialog::initPack(const std::string& secondLead, const std::string&
                                     kButtonLabelOffset, engine::Size());
     laterButton_ = BaseButton::create(GREEN_C, GREEN_C, [this](engine::Ref*) { laterCallback(); }, &later,
                                       kButtonLabelOffset, engine::Size());
-    const std::initializer_list<engine::Node*> pictures{title_,       bullet1_,    bullet2_,   get_,         immediately_,
-                                                        secondLead_, secondTail_, chips_,     secondAmount_};
+    const std::initializer_list<engine::Node*> pictures{title_,       bullet1_,    bullet2_, get_,         immediately_,
+                                                        secondLead_, secondTail_, chips_,   secondAmount_};
     for (engine::Node* part : pictures) {
         if (part == nullptr) {
             return false;
