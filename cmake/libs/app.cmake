@@ -32,6 +32,7 @@ quintara_library(app
     Classes/common/SliderNode.cpp
     Classes/common/TabelViewMenu.cpp
     Classes/common/BaseListTab.cpp
+    Classes/common/TabbedPanel.cpp
     Classes/common/RowListTab.h
     Classes/common/MainLayer.cpp
     Classes/common/NotificationDialog.cpp
