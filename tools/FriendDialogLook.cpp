@@ -6,14 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LookWindow.h"
 #include "common/BaseTab.h"
-#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
 #include "engine/Layer.h"
-#include "engine/Scene.h"
 #include "friend/FriendDialog.h"
 #include "friend/FriendsListItem.h"
 #include "friend/FriendsListTab.h"
@@ -28,18 +25,14 @@
 #include "model/UserModel.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
-#include "resources/RUtils.h"
 #include "resources/ServerInterfaces.h"
 #include "utils/LayoutUtil.h"
-#include "utils/Screen.h"
-#include "utils/VespraUtil.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 namespace Functions = ServerInterfaces::Functions;
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kUser = 4242;
 constexpr int kNow = 1700000000;
 
@@ -115,15 +108,8 @@ void loadModels()
           {"users", Json::array({user(kUser, "Marguerite", 1200000, 9), user(14, "Dmitri", -1200000, -9)})}}}));
 }
 
-bool save(engine::Director* director, const std::string& path)
-{
-    for (int i = 0; i < 30; ++i) {
-        director->mainLoop(kFrame);
-    }
-    const bool saved = director->saveFrameToPNG(path);
-    std::printf(saved ? "wrote %s\n" : "could not write %s\n", path.c_str());
-    return saved;
-}
+// The dialog's animations and the row spinners settle in this many frames.
+constexpr int kSettleFrames = 30;
 
 } // namespace
 
@@ -133,20 +119,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <asset folder> <output folder>\n", argv[0]);
         return 2;
     }
-    engine::FileUtils::getInstance()->setAssetRoot(argv[1]);
-    engine::FileUtils::getInstance()->setWritablePath(std::string(argv[2]) + "/");
-    engine::Application::setCurrentLanguageCode("en");
-    RUtils::getInstance()->init();
-    Screen::init(1024, 614);
-    RequestController::getInstance()->setServerTime(kNow);
+    engine::Layer* layer = LookWindow::open(argv[1], argv[2], "friends");
     engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::create("friends");
-    view->setFrameSize(1024, 614);
-    view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-    director->setView(view);
-    engine::Layer* layer = engine::Layer::create();
-    director->runWithScene(VespraUtil::scene(layer));
-    director->mainLoop(0);
+    RequestController::getInstance()->setServerTime(kNow);
 
     loadModels();
     FriendDialog* friends = FriendDialog::create();
@@ -162,26 +137,26 @@ int main(int argc, char** argv)
     friends->show();
     friends->selectCallback(friends->getTabs()[FRIEND_TAB_FRIENDS]->getMenuItem());
     const std::string out = argv[2];
-    bool ok = save(director, out + "/friends_list.png");
+    bool ok = LookWindow::save(kSettleFrames, out + "/friends_list.png");
     FriendsListTab* page = friends->getFriendsPage();
     page->tableCellTouched(page->getTableView(), page->getItems().at(1));
     page->startSendGift(11);
-    ok = save(director, out + "/friends_expanded.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/friends_expanded.png") && ok;
     page->closeFriendDetail();
     page->editCallback(nullptr);
     page->getItems().at(0)->selectCallback();
-    ok = save(director, out + "/friends_delete.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/friends_delete.png") && ok;
     page->cancelCallback(nullptr);
 
     friends->selectCallback(friends->getTabs()[FRIEND_TAB_GIFTS]->getMenuItem());
     friends->getGiftsPage()->getItems().at(1)->openCallback(nullptr);
     friends->openGiftSuccess(12);
     friends->startSendGift(13);
-    ok = save(director, out + "/friends_gifts.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/friends_gifts.png") && ok;
     friends->selectCallback(friends->getTabs()[FRIEND_TAB_MESSAGES]->getMenuItem());
-    ok = save(director, out + "/friends_messages.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/friends_messages.png") && ok;
     friends->getMessagePage()->editCallback(nullptr);
-    ok = save(director, out + "/friends_messages_delete.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/friends_messages_delete.png") && ok;
     friends->getMessagePage()->cancelCallback(nullptr);
     // Opening the page clears the results; the answer then fills it again.
     friends->selectCallback(friends->getTabs()[FRIEND_TAB_SEARCH]->getMenuItem());
@@ -189,18 +164,18 @@ int main(int argc, char** argv)
           Json::array({{{"userid", 11}, {"name", "Alice Wong"}, {"icon", 3}, {"facebookid", ""}},
                        {{"userid", 41}, {"name", "Alicia"}, {"icon", 4}, {"facebookid", ""}}}));
     friends->getSearchPage()->getEditBox()->setText("ali");
-    ok = save(director, out + "/friends_search.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/friends_search.png") && ok;
     friends->getSearchPage()->searchCallback(nullptr);
     friends->searchFriendFailed();
-    ok = save(director, out + "/friends_search_not_found.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/friends_search_not_found.png") && ok;
 
     FriendManager::getInstance()->showWriteMessageDialog(MESSAGE_DIALOG_CONVERSATION, 11);
     messages->getEditBox()->setText("See you at nine");
-    ok = save(director, out + "/message_conversation.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/message_conversation.png") && ok;
     messages->setData(MESSAGE_DIALOG_SYSTEM, 0);
-    ok = save(director, out + "/message_system.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/message_system.png") && ok;
     messages->setData(MESSAGE_DIALOG_HAND_RESULT, 0);
-    ok = save(director, out + "/message_hand_result.png") && ok;
+    ok = LookWindow::save(kSettleFrames, out + "/message_hand_result.png") && ok;
     FriendManager::getInstance()->quit();
     director->purge();
     return ok ? 0 : 1;

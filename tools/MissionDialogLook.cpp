@@ -6,26 +6,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
+#include "LookWindow.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
 #include "engine/Layer.h"
-#include "engine/Scene.h"
 #include "common/BaseTab.h"
 #include "mission/MissionDialog.h"
 #include "model/MissionModel.h"
 #include "net/RequestController.h"
-#include "resources/RUtils.h"
 #include "utils/LayoutUtil.h"
-#include "utils/Screen.h"
-#include "utils/VespraUtil.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr float kFrame = 1.0f / 60;
 
 Json mission(int id, int cur, int need, int state, long long reward, const std::string& desc)
 {
@@ -56,15 +49,10 @@ void loadMissions()
         {{"daily", daily}, {"event", event}, {"common", common}, {"dailyexpire", now + 86400}});
 }
 
-bool shoot(engine::Director* director, MissionDialog* dialog, int tab, const std::string& path)
+bool shoot(MissionDialog* dialog, int tab, const std::string& path)
 {
     dialog->selectCallback(dialog->getTabs()[tab]->getMenuItem());
-    for (int i = 0; i < 5; ++i) {
-        director->mainLoop(kFrame);
-    }
-    const bool saved = director->saveFrameToPNG(path);
-    std::printf(saved ? "wrote %s\n" : "could not write %s\n", path.c_str());
-    return saved;
+    return LookWindow::save(5, path);
 }
 
 } // namespace
@@ -75,19 +63,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <asset folder> <output folder>\n", argv[0]);
         return 2;
     }
-    engine::FileUtils::getInstance()->setAssetRoot(argv[1]);
-    engine::FileUtils::getInstance()->setWritablePath(std::string(argv[2]) + "/");
-    engine::Application::setCurrentLanguageCode("en");
-    RUtils::getInstance()->init();
-    Screen::init(1024, 614);
+    engine::Layer* layer = LookWindow::open(argv[1], argv[2], "missions");
     engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = engine::GLView::create("missions");
-    view->setFrameSize(1024, 614);
-    view->setDesignResolutionSize(1024, 614, engine::ResolutionPolicy::NO_BORDER);
-    director->setView(view);
-    engine::Layer* layer = engine::Layer::create();
-    director->runWithScene(VespraUtil::scene(layer));
-    director->mainLoop(0);
 
     MissionDialog* dialog = MissionDialog::create();
     layer->addChild(dialog, 1);
@@ -95,13 +72,11 @@ int main(int argc, char** argv)
     loadMissions();
     dialog->refreshAllMission();
     dialog->show();
-    for (int i = 0; i < 20; ++i) {
-        director->mainLoop(kFrame);
-    }
+    LookWindow::run(20);
     const std::string out = argv[2];
-    const bool ok = shoot(director, dialog, 0, out + "/missions_daily.png") &&
-                    shoot(director, dialog, 1, out + "/missions_event.png") &&
-                    shoot(director, dialog, 2, out + "/missions_common.png");
+    const bool ok = shoot(dialog, 0, out + "/missions_daily.png") &&
+                    shoot(dialog, 1, out + "/missions_event.png") &&
+                    shoot(dialog, 2, out + "/missions_common.png");
     director->purge();
     return ok ? 0 : 1;
 }

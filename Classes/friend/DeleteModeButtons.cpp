@@ -59,3 +59,18 @@ BaseButton* DeleteModeButtons::createDelete(BaseButton::Callback callback)
     }
     return button;
 }
+
+void DeleteModeButtons::layout(BaseButton* edit, BaseButton* cancel, BaseButton* remove)
+{
+    engine::Node* bar = edit->getParent();
+    LayoutUtil::layout(remove, 0.5f, 0.5f, bar, 1, 0.5f, true, -90, 0);
+    LayoutUtil::layout(edit, 0.5f, 0.5f, bar, 1, 0.5f, true, -90, 0);
+    LayoutUtil::layoutLeft(cancel, remove, -18, 0);
+}
+
+void DeleteModeButtons::show(BaseButton* edit, BaseButton* cancel, BaseButton* remove, bool deleteMode)
+{
+    edit->setVisible(!deleteMode);
+    cancel->setVisible(deleteMode);
+    remove->setVisible(deleteMode);
+}

@@ -4,9 +4,9 @@
 
 #include "common/BaseButton.h"
 #include "common/BaseTab.h"
+#include "common/TabbedPanel.h"
 #include "engine/ClippingNode.h"
 #include "engine/Scale9Sprite.h"
-#include "engine/Sprite.h"
 #include "friend/FriendsListTab.h"
 #include "friend/GiftsListTab.h"
 #include "friend/MessageListTab.h"
@@ -16,27 +16,10 @@
 #include "model/FriendModel.h"
 #include "model/MessageModel.h"
 #include "resources/R.h"
-#include "resources/RUtils.h"
-#include "resources/ResourceManager.h"
-#include "resources/TextureConstants.h"
-#include "utils/LabelData.h"
-#include "utils/LayoutUtil.h"
-#include "utils/Screen.h"
-#include "utils/VespraUtil.h"
 
 namespace {
 
-namespace friends = TextureConstants::image::en::hallscene::friends;
-namespace btn = TextureConstants::image::en::btn;
-using engine::Size;
-using engine::Vec2;
-
-constexpr float kPanelWidth = 1002;
-// The panel is this much lower than the screen's design height.
-constexpr float kPanelInset = 18;
 constexpr int kShadowOpacity = 153;
-const R::string::name kTabTexts[FriendDialog::TAB_COUNT] = {R::string::friends, R::string::gifts,
-                                                            R::string::messages, R::string::search};
 
 } // namespace
 
@@ -62,40 +45,23 @@ bool FriendDialog::init()
 
 void FriendDialog::initItems()
 {
-    const float height = Screen::getCurrentScreen()->getScaledDesignedHeight() - kPanelInset;
-    background_ = VespraUtil::createScale9Sprite(friends::BG, kPanelWidth, height, engine::Rect(30, 73, 942, 500));
-    setAnimationNode(Size(kPanelWidth, height), Vec2(0.5f, 0.5f));
-    backButton_ = BaseButton::createAddTouchRectBtn(
-        btn::BACK_A, btn::BACK_B, [this](engine::Ref* sender) { closeCallback(sender); }, Size(65, 65));
-    const char* const font = TextureConstants::fonts::SWISSB;
-    for (R::string::name text : kTabTexts) {
-        const std::string& title = RUtils::getInstance()->getString(text);
-        BaseTab* tab = BaseTab::create(friends::TAB_A, friends::TAB_B, friends::TAB_C,
-                                       [this](engine::Ref* sender) { selectCallback(sender); },
-                                       LabelData(title, font, 26, Size(0, -1), 0xFF000000, 0xCEDAFF),
-                                       LabelData(title, font, 26, Size(0, -1), 0xFFFFFF, 0xA14903));
-        if (tab != nullptr) {
-            tabs_.push_back(tab);
-        }
-    }
+    background_ = TabbedPanel::createBackground();
+    setAnimationNode(engine::Size(TabbedPanel::WIDTH, TabbedPanel::height()), engine::Vec2(0.5f, 0.5f));
+    backButton_ = TabbedPanel::createBackButton([this](engine::Ref* sender) { closeCallback(sender); });
+    tabs_ = TabbedPanel::createTabs({R::string::friends, R::string::gifts, R::string::messages, R::string::search},
+                                    [this](engine::Ref* sender) { selectCallback(sender); });
     for (BaseListTab* page : std::initializer_list<BaseListTab*>{FriendsListTab::create(), GiftsListTab::create(),
                                                                  MessageListTab::create(), SearchListTab::create()}) {
         if (page != nullptr) {
             pages_.push_back(page);
         }
     }
-    // Inverted at threshold 0: the pages show only where the stencil is transparent, so rows scrolled
-    // under the panel's frame are hidden.
-    engine::Sprite* stencil = ResourceManager::getInstance()->createSprite(this, friends::BG_CLIP);
-    clippingNode_ = stencil != nullptr ? engine::ClippingNode::create(stencil) : nullptr;
+    // Rows scrolled under the panel's frame are hidden.
+    clippingNode_ = TabbedPanel::createClipping(this);
     if (background_ == nullptr || clippingNode_ == nullptr || backButton_ == nullptr || !built()) {
         pages_.clear();
         return;
     }
-    stencil->setAnchorPoint(Vec2(0.5f, 0));
-    stencil->setPosition(Vec2(0, 0));
-    clippingNode_->setInverted(true);
-    clippingNode_->setAlphaThreshold(0);
     addToAnimationNode(background_, 0);
     addBtn(backButton_);
     for (BaseTab* tab : tabs_) {
@@ -110,14 +76,9 @@ void FriendDialog::initItems()
 void FriendDialog::layout()
 {
     BaseDialog::layout();
-    LayoutUtil::layoutParentCenter(background_);
-    LayoutUtil::layout(backButton_, 0.5f, 0.5f, backButton_->getParent(), 0.5f, 1, true, -455, -40);
-    for (size_t i = 0; i < tabs_.size(); ++i) {
-        LayoutUtil::layout(tabs_[i], 0, 0, background_, 0, 1, false, 96 + 189 * float(i), -71);
-    }
-    LayoutUtil::layoutParentBottom(clippingNode_);
+    TabbedPanel::layout(background_, backButton_, tabs_, clippingNode_);
     for (BaseListTab* page : pages_) {
-        LayoutUtil::layout(page, 0.5f, 0, clippingNode_, 0, 0, true, 0, 8);
+        TabbedPanel::layoutPage(page, clippingNode_);
     }
 }
 
@@ -170,9 +131,7 @@ void FriendDialog::onKeyReleased(engine::KeyCode key)
 
 void FriendDialog::setSelectTab(int index)
 {
-    for (size_t k = 0; k < tabs_.size(); ++k) {
-        tabs_[k]->setTabState(int(k) != index);
-    }
+    TabbedPanel::select(tabs_, index);
 }
 
 void FriendDialog::showNode(int index)
@@ -188,12 +147,7 @@ void FriendDialog::showNode(int index)
 
 void FriendDialog::selectCallback(engine::Ref* sender)
 {
-    int index = 0;
-    for (size_t k = 0; k < tabs_.size(); ++k) {
-        if (tabs_[k]->getMenuItem() == sender) {
-            index = int(k);
-        }
-    }
+    const int index = TabbedPanel::indexOf(tabs_, sender);
     setSelectTab(index);
     showNode(index);
 }

@@ -26,6 +26,7 @@
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -45,13 +46,6 @@ constexpr float kSpinnerFromRight = 225;
 const std::string& text(R::string::name id)
 {
     return RUtils::getInstance()->getString(id);
-}
-
-// The texts hold one "%s"; the value goes in as it is, never read as a format.
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
 }
 
 engine::Label* label(float size)
@@ -201,10 +195,10 @@ void FriendsListItem::setInfo(FriendData* friendData)
         offlineMark_->setVisible(!friend_->getOnline());
     }
     VespraUtil::limitName(nameLabel_, friend_->getName(), kNameWidth);
-    idLabel_->setString(fill(text(R::string::id_label), friend_->getIdCode()));
+    idLabel_->setString(TextFill::fill(text(R::string::id_label), friend_->getIdCode()));
     coinNode_->setString(VespraUtil::getCoinStr(friend_->getCoin()));
     sendButton_->setEnabled(friend_->getGiftFlag());
-    levelLabel_->setString(fill(text(R::string::level_label), std::to_string(friend_->getLevel())));
+    levelLabel_->setString(TextFill::fill(text(R::string::level_label), std::to_string(friend_->getLevel())));
     expBar_->setBarPercent(PlayerInfoNode::barPercent(friend_->getExp(), friend_->getExpToNext()));
     expBar_->setBarInfo(std::to_string(friend_->getExp()) + "/" + std::to_string(friend_->getExpToNext()));
     handsLabel_->setString(text(R::string::hands) + std::to_string(friend_->getHand()));

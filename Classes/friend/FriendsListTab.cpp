@@ -7,40 +7,22 @@
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
 #include "friend/DeleteModeButtons.h"
-#include "friend/FriendsListItem.h"
+#include "friend/FriendPageFrame.h"
 #include "model/FriendModel.h"
 #include "model/User.h"
 #include "model/UserModel.h"
 #include "resources/R.h"
 #include "resources/RUtils.h"
-#include "resources/TextureConstants.h"
-#include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
-#include "utils/Screen.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
 
-namespace friends = TextureConstants::image::en::hallscene::friends;
 using engine::Size;
 using engine::Vec2;
 
-const char* const kFont = TextureConstants::fonts::SWISSB;
-constexpr float kWidth = 988;
-// The pages end 99 below the top of the screen's design height: the panel's frame and its tabs.
-constexpr float kPageInset = 99;
 constexpr float kTopBarHeight = 49;
-
-const std::string& text(R::string::name id)
-{
-    return RUtils::getInstance()->getString(id);
-}
-
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
-}
 
 } // namespace
 
@@ -49,23 +31,15 @@ FriendsListTab* FriendsListTab::create()
     return engine::createWith(new FriendsListTab(), [](FriendsListTab& page) { return page.init(); });
 }
 
-FriendsListTab::~FriendsListTab()
-{
-    clearItemList();
-}
-
 bool FriendsListTab::init()
 {
     if (!Layer::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(Size(kWidth, Screen::getCurrentScreen()->getScaledDesignedHeight() - kPageInset));
-    setAnchorPoint(Vec2(0, 0));
-    setPosition(Vec2(0, 0));
+    FriendPageFrame::fit(this);
     initItems();
     if (countLabel_ == nullptr || topBar_ == nullptr || editButton_ == nullptr || cancelButton_ == nullptr ||
-        deleteButton_ == nullptr || tableView_ == nullptr) {
+        deleteButton_ == nullptr || getTableView() == nullptr) {
         return false;
     }
     layout();
@@ -75,22 +49,18 @@ bool FriendsListTab::init()
 
 void FriendsListTab::initItems()
 {
-    countLabel_ = VespraUtil::createLabel(LabelData("", kFont, 20, 0x83E1FF));
+    countLabel_ = FriendPageFrame::createCountLabel();
     editButton_ = DeleteModeButtons::createEdit([this](engine::Ref* sender) { editCallback(sender); });
     cancelButton_ = DeleteModeButtons::createCancel([this](engine::Ref* sender) { cancelCallback(sender); });
     deleteButton_ = DeleteModeButtons::createDelete([this](engine::Ref* sender) { deleteCallback(sender); });
-    topBar_ = VespraUtil::createMenu(Size(kWidth, kTopBarHeight));
-    line_ = VespraUtil::createScale9Sprite(friends::LINE, kWidth, 2, engine::Rect(1, 1, 2, 1));
-    tableView_ = engine::TableView::create(this, Size(kWidth, getContentSize().height - kTopBarHeight));
+    topBar_ = VespraUtil::createMenu(Size(FriendPageFrame::WIDTH, kTopBarHeight));
+    line_ = FriendPageFrame::createLine();
+    engine::TableView* table = FriendPageFrame::createTable(this, kTopBarHeight);
     if (countLabel_ == nullptr || editButton_ == nullptr || cancelButton_ == nullptr || deleteButton_ == nullptr ||
-        topBar_ == nullptr || tableView_ == nullptr) {
+        topBar_ == nullptr || table == nullptr) {
         return;
     }
-    tableView_->setDirection(engine::ScrollView::Direction::VERTICAL);
-    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    tableView_->setDelegate(this);
-    tableView_->setTouchEnabled(true);
-    tableView_->setIgnoreAnchorPointForPosition(false);
+    setTableView(table);
     topBar_->addChild(editButton_);
     topBar_->addChild(cancelButton_);
     topBar_->addChild(deleteButton_);
@@ -99,28 +69,22 @@ void FriendsListTab::initItems()
     if (line_ != nullptr) {
         addChild(line_);
     }
-    addChild(tableView_);
+    addChild(table);
     showDeleteButtons(false);
 }
 
 void FriendsListTab::layout()
 {
     LayoutUtil::layoutParentTop(topBar_);
-    LayoutUtil::layout(deleteButton_, 0.5f, 0.5f, topBar_, 1, 0.5f, true, -90, 0);
-    LayoutUtil::layout(editButton_, 0.5f, 0.5f, topBar_, 1, 0.5f, true, -90, 0);
-    LayoutUtil::layoutLeft(cancelButton_, deleteButton_, -18, 0);
-    if (line_ != nullptr) {
-        LayoutUtil::layout(line_, 0.5f, 0, this, 0.5f, 1, true, 0, -kTopBarHeight);
-    }
-    LayoutUtil::layoutParentBottom(tableView_);
+    DeleteModeButtons::layout(editButton_, cancelButton_, deleteButton_);
+    FriendPageFrame::layoutLine(line_, kTopBarHeight);
+    LayoutUtil::layoutParentBottom(getTableView());
     LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
 }
 
 void FriendsListTab::showDeleteButtons(bool deleteMode)
 {
-    editButton_->setVisible(!deleteMode);
-    cancelButton_->setVisible(deleteMode);
-    deleteButton_->setVisible(deleteMode);
+    DeleteModeButtons::show(editButton_, cancelButton_, deleteButton_, deleteMode);
 }
 
 void FriendsListTab::setDeleteEnabled(bool enabled)
@@ -135,7 +99,7 @@ bool FriendsListTab::isDeleteMode() const
 
 void FriendsListTab::setRowsDeleteState(bool deleteState)
 {
-    for (FriendsListItem* item : items_) {
+    for (FriendsListItem* item : getItems()) {
         item->setDeleteState(deleteState);
     }
 }
@@ -146,7 +110,7 @@ void FriendsListTab::tableCellTouched(engine::TableView* table, engine::TableVie
         return;
     }
     Vec2 offset = table->getContentOffset();
-    for (FriendsListItem* item : items_) {
+    for (FriendsListItem* item : getItems()) {
         if (item == cell) {
             offset.y += item->isDetail() ? FriendsListItem::HEIGHT : -FriendsListItem::HEIGHT;
             item->showDetail(!item->isDetail());
@@ -161,8 +125,8 @@ void FriendsListTab::tableCellTouched(engine::TableView* table, engine::TableVie
 
 engine::Size FriendsListTab::tableCellSizeForIndex(engine::TableView* table, ptrdiff_t idx)
 {
-    if (idx >= 0 && idx < ptrdiff_t(items_.size())) {
-        return items_[idx]->getContentSize();
+    if (idx >= 0 && idx < ptrdiff_t(getItems().size())) {
+        return getItems()[idx]->getContentSize();
     }
     return cellSizeForTable(table);
 }
@@ -170,26 +134,6 @@ engine::Size FriendsListTab::tableCellSizeForIndex(engine::TableView* table, ptr
 engine::Size FriendsListTab::cellSizeForTable(engine::TableView*)
 {
     return Size(FriendsListItem::WIDTH, FriendsListItem::HEIGHT);
-}
-
-engine::TableViewCell* FriendsListTab::tableCellAtIndex(engine::TableView* table, ptrdiff_t idx)
-{
-    // Every row is the page's own: a queued cell is only let go.
-    table->dequeueCell();
-    return idx >= 0 && idx < ptrdiff_t(items_.size()) ? items_[idx] : nullptr;
-}
-
-ptrdiff_t FriendsListTab::numberOfCellsInTableView(engine::TableView*)
-{
-    return ptrdiff_t(items_.size());
-}
-
-void FriendsListTab::clearItemList()
-{
-    for (FriendsListItem* item : items_) {
-        item->release();
-    }
-    items_.clear();
 }
 
 void FriendsListTab::refreshList()
@@ -202,34 +146,32 @@ void FriendsListTab::refreshList()
             continue;
         }
         item->setInfo(friendData);
-        item->retain();
-        items_.push_back(item);
+        keep(item);
     }
-    tableView_->reloadData();
+    getTableView()->reloadData();
     setTouchRect();
     setFriendsNum();
 }
 
 void FriendsListTab::setTouchRect()
 {
-    const engine::Rect rect(convertToWorldSpace(Vec2(0, 0)), tableView_->getViewSize());
-    for (FriendsListItem* item : items_) {
-        item->setTouchRect(rect);
-    }
+    setRowsTouchRect();
 }
 
 void FriendsListTab::setFriendsNum()
 {
     const User* user = UserModel::getInstance()->getUser();
     const int capacity = user != nullptr ? user->getFriendCapacity() : 0;
-    const R::string::name format = items_.size() > 1 ? R::string::friends_count : R::string::friend_count;
-    countLabel_->setString(fill(fill(text(format), std::to_string(items_.size())), std::to_string(capacity)));
-    LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
+    const size_t count = getItems().size();
+    const std::string& format =
+        RUtils::getInstance()->getString(count > 1 ? R::string::friends_count : R::string::friend_count);
+    FriendPageFrame::showCount(countLabel_,
+                               TextFill::fill(TextFill::fill(format, std::to_string(count)), std::to_string(capacity)));
 }
 
 FriendsListItem* FriendsListTab::itemOf(int uid) const
 {
-    for (FriendsListItem* item : items_) {
+    for (FriendsListItem* item : getItems()) {
         if (item->getFriendId() == uid) {
             return item;
         }
@@ -261,7 +203,7 @@ void FriendsListTab::sendGiftFailed(int uid)
 void FriendsListTab::selectFriendToDelete()
 {
     bool anyTicked = false;
-    for (FriendsListItem* item : items_) {
+    for (FriendsListItem* item : getItems()) {
         anyTicked = anyTicked || item->isSelectDelete();
     }
     setDeleteEnabled(anyTicked);
@@ -269,12 +211,13 @@ void FriendsListTab::selectFriendToDelete()
 
 void FriendsListTab::closeFriendDetail()
 {
-    for (FriendsListItem* item : items_) {
+    for (FriendsListItem* item : getItems()) {
         if (item->isDetail()) {
-            const Vec2 offset = tableView_->getContentOffset();
+            engine::TableView* table = getTableView();
+            const Vec2 offset = table->getContentOffset();
             item->showDetail(false);
-            tableView_->reloadData();
-            tableView_->setContentOffset(Vec2(offset.x, offset.y + FriendsListItem::HEIGHT), false);
+            table->reloadData();
+            table->setContentOffset(Vec2(offset.x, offset.y + FriendsListItem::HEIGHT), false);
             return;
         }
     }
@@ -298,7 +241,7 @@ void FriendsListTab::deleteCallback(engine::Ref*)
 {
     showDeleteButtons(false);
     std::vector<int> uids;
-    for (FriendsListItem* item : items_) {
+    for (FriendsListItem* item : getItems()) {
         if (item->isSelectDelete()) {
             uids.push_back(item->getFriendId());
         }

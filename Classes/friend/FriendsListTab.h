@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
-#include "common/BaseListTab.h"
+#include "common/RowListTab.h"
+#include "friend/FriendsListItem.h"
 
 namespace engine {
 class Label;
@@ -12,22 +11,18 @@ class Scale9Sprite;
 } // namespace engine
 
 class BaseButton;
-class FriendsListItem;
 
 // Page 0 of the friends dialog: the user's friends in the server's order with the count against the
 // friend capacity. A tap expands one row at a time. Edit enters delete mode, where rows carry tick
 // boxes and Delete removes the ticked friends; any rebuild leaves delete mode.
-class FriendsListTab : public BaseListTab {
+class FriendsListTab : public RowListTab<FriendsListItem> {
 public:
     static FriendsListTab* create();
-    ~FriendsListTab() override;
     bool init() override;
 
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ptrdiff_t idx) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ptrdiff_t idx) override;
-    ptrdiff_t numberOfCellsInTableView(engine::TableView* table) override;
     void refreshList() override;
     void setTouchRect() override;
 
@@ -36,7 +31,6 @@ public:
     void sendGiftFailed(int uid);
     void selectFriendToDelete();
     void closeFriendDetail();
-    void clearItemList();
     void setFriendsNum();
 
     void editCallback(engine::Ref* sender);
@@ -44,8 +38,6 @@ public:
     void deleteCallback(engine::Ref* sender);
 
     bool isDeleteMode() const;
-    engine::TableView* getTableView() const { return tableView_; }
-    const std::vector<FriendsListItem*>& getItems() const { return items_; }
     engine::Label* getCountLabel() const { return countLabel_; }
     BaseButton* getEditButton() const { return editButton_; }
     BaseButton* getCancelButton() const { return cancelButton_; }
@@ -57,7 +49,6 @@ protected:
 private:
     void initItems();
     void layout();
-    // Edit shown, Cancel and Delete hidden, or the other way round.
     void showDeleteButtons(bool deleteMode);
     void setDeleteEnabled(bool enabled);
     void setRowsDeleteState(bool deleteState);
@@ -69,6 +60,4 @@ private:
     BaseButton* cancelButton_ = nullptr;       // in topBar_
     BaseButton* deleteButton_ = nullptr;       // in topBar_
     engine::Scale9Sprite* line_ = nullptr;     // child
-    engine::TableView* tableView_ = nullptr;   // child
-    std::vector<FriendsListItem*> items_;      // one reference each, in list order
 };

@@ -4,31 +4,16 @@
 
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
-#include "friend/GiftsListItem.h"
+#include "friend/FriendPageFrame.h"
 #include "model/FriendModel.h"
 #include "resources/R.h"
 #include "resources/RUtils.h"
-#include "resources/TextureConstants.h"
-#include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
-#include "utils/Screen.h"
-#include "utils/VespraUtil.h"
+#include "utils/TextFill.h"
 
 namespace {
 
-using engine::Size;
-using engine::Vec2;
-
-constexpr float kWidth = 988;
-// The pages end 99 below the top of the screen's design height: the panel's frame and its tabs.
-constexpr float kPageInset = 99;
 constexpr float kHeaderHeight = 49;
-
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
-}
 
 } // namespace
 
@@ -37,68 +22,33 @@ GiftsListTab* GiftsListTab::create()
     return engine::createWith(new GiftsListTab(), [](GiftsListTab& page) { return page.init(); });
 }
 
-GiftsListTab::~GiftsListTab()
-{
-    clearItemList();
-}
-
 bool GiftsListTab::init()
 {
     if (!Layer::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(Size(kWidth, Screen::getCurrentScreen()->getScaledDesignedHeight() - kPageInset));
-    setAnchorPoint(Vec2(0, 0));
-    setPosition(Vec2(0, 0));
-    countLabel_ = VespraUtil::createLabel(LabelData("", TextureConstants::fonts::SWISSB, 20, 0x83E1FF));
-    line_ = VespraUtil::createScale9Sprite(TextureConstants::image::en::hallscene::friends::LINE, kWidth, 2,
-                                           engine::Rect(1, 1, 2, 1));
-    tableView_ = engine::TableView::create(this, Size(kWidth, getContentSize().height - kHeaderHeight));
-    if (countLabel_ == nullptr || tableView_ == nullptr) {
+    FriendPageFrame::fit(this);
+    countLabel_ = FriendPageFrame::createCountLabel();
+    line_ = FriendPageFrame::createLine();
+    engine::TableView* table = FriendPageFrame::createTable(this, kHeaderHeight);
+    if (countLabel_ == nullptr || table == nullptr) {
         return false;
     }
-    tableView_->setDirection(engine::ScrollView::Direction::VERTICAL);
-    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    tableView_->setDelegate(this);
-    tableView_->setTouchEnabled(true);
-    tableView_->setIgnoreAnchorPointForPosition(false);
+    setTableView(table);
     addChild(countLabel_);
     if (line_ != nullptr) {
         addChild(line_);
-        LayoutUtil::layout(line_, 0.5f, 0, this, 0.5f, 1, true, 0, -kHeaderHeight);
+        FriendPageFrame::layoutLine(line_, kHeaderHeight);
     }
-    addChild(tableView_);
-    LayoutUtil::layoutParentBottom(tableView_);
+    addChild(table);
+    LayoutUtil::layoutParentBottom(table);
     refreshList();
     return true;
 }
 
-void GiftsListTab::tableCellTouched(engine::TableView*, engine::TableViewCell*) {}
-
 engine::Size GiftsListTab::cellSizeForTable(engine::TableView*)
 {
-    return Size(GiftsListItem::WIDTH, GiftsListItem::HEIGHT);
-}
-
-engine::TableViewCell* GiftsListTab::tableCellAtIndex(engine::TableView* table, ptrdiff_t idx)
-{
-    // Every row is the page's own: a queued cell is only let go.
-    table->dequeueCell();
-    return idx >= 0 && idx < ptrdiff_t(items_.size()) ? items_[idx] : nullptr;
-}
-
-ptrdiff_t GiftsListTab::numberOfCellsInTableView(engine::TableView*)
-{
-    return ptrdiff_t(items_.size());
-}
-
-void GiftsListTab::clearItemList()
-{
-    for (GiftsListItem* item : items_) {
-        item->release();
-    }
-    items_.clear();
+    return engine::Size(GiftsListItem::WIDTH, GiftsListItem::HEIGHT);
 }
 
 void GiftsListTab::refreshList()
@@ -110,32 +60,29 @@ void GiftsListTab::refreshList()
             continue;
         }
         item->setInfo(gift);
-        item->retain();
-        items_.push_back(item);
+        keep(item);
     }
-    tableView_->reloadData();
+    getTableView()->reloadData();
     setTouchRect();
     setGiftNum();
 }
 
 void GiftsListTab::setTouchRect()
 {
-    const engine::Rect rect(convertToWorldSpace(Vec2(0, 0)), tableView_->getViewSize());
-    for (GiftsListItem* item : items_) {
-        item->setTouchRect(rect);
-    }
+    setRowsTouchRect();
 }
 
 void GiftsListTab::setGiftNum()
 {
-    const R::string::name format = items_.size() > 1 ? R::string::gifts_count : R::string::gift_count;
-    countLabel_->setString(fill(RUtils::getInstance()->getString(format), std::to_string(items_.size())));
-    LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
+    const size_t count = getItems().size();
+    const R::string::name format = count > 1 ? R::string::gifts_count : R::string::gift_count;
+    FriendPageFrame::showCount(countLabel_,
+                               TextFill::fill(RUtils::getInstance()->getString(format), std::to_string(count)));
 }
 
 GiftsListItem* GiftsListTab::itemOf(int fromId) const
 {
-    for (GiftsListItem* item : items_) {
+    for (GiftsListItem* item : getItems()) {
         if (item->getFromId() == fromId) {
             return item;
         }
@@ -145,7 +92,7 @@ GiftsListItem* GiftsListTab::itemOf(int fromId) const
 
 GiftsListItem* GiftsListTab::openingItemOf(int fromId) const
 {
-    for (GiftsListItem* item : items_) {
+    for (GiftsListItem* item : getItems()) {
         if (item->getFromId() == fromId && item->isOpening()) {
             return item;
         }

@@ -1,7 +1,6 @@
 #include "friend/MessageContentListTab.h"
 
 #include "engine/Scale9Sprite.h"
-#include "friend/MessageContentItem.h"
 #include "friend/MessageDialog.h"
 #include "model/AllNoFinishHandResult.h"
 #include "model/MessageData.h"
@@ -24,11 +23,6 @@ MessageContentListTab* MessageContentListTab::create()
     return engine::createWith(new MessageContentListTab(), [](MessageContentListTab& page) { return page.init(); });
 }
 
-MessageContentListTab::~MessageContentListTab()
-{
-    clearItemList();
-}
-
 bool MessageContentListTab::init()
 {
     if (!Layer::init()) {
@@ -38,17 +32,18 @@ bool MessageContentListTab::init()
     setContentSize(engine::Size(WIDTH, HEIGHT));
     line_ = VespraUtil::createScale9Sprite(TextureConstants::image::en::hallscene::friends::MESSAGE_REPLY_LINE, WIDTH,
                                            2, engine::Rect(1, 1, 2, 1));
-    tableView_ = engine::TableView::create(this, engine::Size(WIDTH, kTableHeight));
-    if (tableView_ == nullptr) {
+    engine::TableView* table = engine::TableView::create(this, engine::Size(WIDTH, kTableHeight));
+    if (table == nullptr) {
         return false;
     }
-    tableView_->setDirection(engine::ScrollView::Direction::VERTICAL);
-    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    tableView_->setDelegate(this);
-    tableView_->setTouchEnabled(true);
-    tableView_->setIgnoreAnchorPointForPosition(false);
-    addChild(tableView_);
-    LayoutUtil::layoutParentBottom(tableView_);
+    table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setDelegate(this);
+    table->setTouchEnabled(true);
+    table->setIgnoreAnchorPointForPosition(false);
+    setTableView(table);
+    addChild(table);
+    LayoutUtil::layoutParentBottom(table);
     if (line_ != nullptr) {
         addChild(line_);
         LayoutUtil::layoutParentTop(line_);
@@ -56,23 +51,9 @@ bool MessageContentListTab::init()
     return true;
 }
 
-void MessageContentListTab::tableCellTouched(engine::TableView*, engine::TableViewCell*) {}
-
 engine::Size MessageContentListTab::tableCellSizeForIndex(engine::TableView*, ptrdiff_t idx)
 {
-    return idx >= 0 && idx < ptrdiff_t(items_.size()) ? items_[idx]->getContentSize() : engine::Size();
-}
-
-engine::TableViewCell* MessageContentListTab::tableCellAtIndex(engine::TableView* table, ptrdiff_t idx)
-{
-    // Every entry is the list's own: a queued cell is only let go.
-    table->dequeueCell();
-    return idx >= 0 && idx < ptrdiff_t(items_.size()) ? items_[idx] : nullptr;
-}
-
-ptrdiff_t MessageContentListTab::numberOfCellsInTableView(engine::TableView*)
-{
-    return ptrdiff_t(items_.size());
+    return idx >= 0 && idx < ptrdiff_t(getItems().size()) ? getItems()[idx]->getContentSize() : engine::Size();
 }
 
 void MessageContentListTab::setData(int friendId, const std::string& friendName)
@@ -90,20 +71,6 @@ void MessageContentListTab::setSysMessage()
 void MessageContentListTab::setNoFinishHandResult()
 {
     mode_ = MESSAGE_DIALOG_HAND_RESULT;
-}
-
-void MessageContentListTab::clearItemList()
-{
-    for (MessageContentItem* item : items_) {
-        item->release();
-    }
-    items_.clear();
-}
-
-void MessageContentListTab::keep(MessageContentItem* item)
-{
-    item->retain();
-    items_.push_back(item);
 }
 
 void MessageContentListTab::addItems()
@@ -141,9 +108,10 @@ void MessageContentListTab::refreshList()
 {
     clearItemList();
     addItems();
-    tableView_->reloadData();
-    if (tableView_->getContentSize().height > tableView_->getViewSize().height) {
+    engine::TableView* table = getTableView();
+    table->reloadData();
+    if (table->getContentSize().height > table->getViewSize().height) {
         // The last entry rests on the bottom of the view.
-        tableView_->setContentOffset(engine::Vec2(0, 0), false);
+        table->setContentOffset(engine::Vec2(0, 0), false);
     }
 }

@@ -22,6 +22,7 @@
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/StringConverter.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -40,12 +41,6 @@ constexpr int kListCapacity = 30;
 const std::string& text(R::string::name id)
 {
     return RUtils::getInstance()->getString(id);
-}
-
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
 }
 
 } // namespace
@@ -240,7 +235,8 @@ void MessageDialog::rebuild()
 void MessageDialog::setMessageNum()
 {
     counterLabel_->setString(
-        fill(fill(text(R::string::message_count), std::to_string(contentList_->itemsNum())), std::to_string(kListCapacity)));
+        TextFill::fill(TextFill::fill(text(R::string::message_count), std::to_string(contentList_->itemsNum())),
+                       std::to_string(kListCapacity)));
     LayoutUtil::layout(counterLabel_, 0, 0.5f, headIcon_, 1, 0.5f, false, 8, -27);
 }
 

@@ -29,6 +29,7 @@
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
+#include "utils/TextFill.h"
 #include "utils/TimeUtil.h"
 #include "utils/VespraUtil.h"
 
@@ -48,21 +49,6 @@ constexpr float kTextWidth = 680;
 const std::string& text(R::string::name id)
 {
     return RUtils::getInstance()->getString(id);
-}
-
-// Each value goes in as it is, never read as a format.
-std::string fillAll(std::string format, const std::vector<std::string>& values)
-{
-    size_t from = 0;
-    for (const std::string& value : values) {
-        const size_t at = format.find("%s", from);
-        if (at == std::string::npos) {
-            break;
-        }
-        format.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return format;
 }
 
 BaseButton* blueButton(R::string::name caption, const std::string& disabled, engine::MenuItem::Callback callback)
@@ -185,7 +171,8 @@ void MessageListItem::setInfo(const AddFriendData& request)
     uid_ = request.getUserID();
     VespraUtil::showHeadIcon(headIcon_->getHeadIconPoint(), request.getIcon(), request.getFacebookID(), 1);
     VespraUtil::limitNameAddStr(nameLabel_, request.getName(), kNameWidth, ":");
-    VespraUtil::limitName(textLabel_, fillAll(text(R::string::friend_request_from), {request.getName()}), kTextWidth);
+    VespraUtil::limitName(textLabel_, TextFill::fillAll(text(R::string::friend_request_from), {request.getName()}),
+                          kTextWidth);
     timeLabel_->setVisible(false);
     acceptButton_->setEnabled(!request.getHasDeal());
     refuseButton_->setEnabled(!request.getHasDeal());
@@ -208,9 +195,9 @@ void MessageListItem::setInfo(const AllNoFinishHandResult& results)
         const NoFinishHandResult& last = *all.back();
         const std::string mode = text(last.getGameType() == kPineapple ? R::string::pineapple_mode : R::string::fantasyland);
         VespraUtil::limitName(textLabel_,
-                              fillAll(text(R::string::hand_exited_abnormally),
-                                      {TimeUtil::getDateFormatHourMinute(last.getTime()),
-                                       TimeUtil::getDateFormatShort(last.getTime()), mode}),
+                              TextFill::fillAll(text(R::string::hand_exited_abnormally),
+                                                {TimeUtil::getDateFormatHourMinute(last.getTime()),
+                                                 TimeUtil::getDateFormatShort(last.getTime()), mode}),
                               kTextWidth);
         timeLabel_->setString(TimeUtil::getDateFormatNormal(last.getTime()));
     }

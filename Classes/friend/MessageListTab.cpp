@@ -5,10 +5,10 @@
 #include "common/BaseButton.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
-#include "engine/NotificationCenter.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/NotificationCenter.h"
 #include "friend/DeleteModeButtons.h"
-#include "friend/MessageListItem.h"
+#include "friend/FriendPageFrame.h"
 #include "friend/SystemMessageItem.h"
 #include "manager/HallManager.h"
 #include "model/AllNoFinishHandResult.h"
@@ -19,29 +19,17 @@
 #include "resources/Messages.h"
 #include "resources/R.h"
 #include "resources/RUtils.h"
-#include "resources/TextureConstants.h"
-#include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
-#include "utils/Screen.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
 
 using engine::Size;
-using engine::Vec2;
 
-constexpr float kWidth = 988;
-// The pages end 99 below the top of the screen's design height: the panel's frame and its tabs.
-constexpr float kPageInset = 99;
 constexpr float kHeaderHeight = 49;
 // The header band, its line and the system row.
 constexpr float kHeaderWithSystemRow = 125;
-
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
-}
 
 } // namespace
 
@@ -50,23 +38,16 @@ MessageListTab* MessageListTab::create()
     return engine::createWith(new MessageListTab(), [](MessageListTab& page) { return page.init(); });
 }
 
-MessageListTab::~MessageListTab()
-{
-    clearItemList();
-}
-
 bool MessageListTab::init()
 {
     if (!Layer::init()) {
         return false;
     }
     setVisible(false);
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(Size(kWidth, Screen::getCurrentScreen()->getScaledDesignedHeight() - kPageInset));
-    setAnchorPoint(Vec2(0, 0));
+    FriendPageFrame::fit(this);
     initItems();
     if (countLabel_ == nullptr || topBar_ == nullptr || editButton_ == nullptr || cancelButton_ == nullptr ||
-        deleteButton_ == nullptr || systemItem_ == nullptr || tableView_ == nullptr) {
+        deleteButton_ == nullptr || systemItem_ == nullptr || getTableView() == nullptr) {
         return false;
     }
     layout();
@@ -76,24 +57,19 @@ bool MessageListTab::init()
 
 void MessageListTab::initItems()
 {
-    countLabel_ = VespraUtil::createLabel(LabelData("", TextureConstants::fonts::SWISSB, 20, 0x83E1FF));
+    countLabel_ = FriendPageFrame::createCountLabel();
     editButton_ = DeleteModeButtons::createEdit([this](engine::Ref* sender) { editCallback(sender); });
     cancelButton_ = DeleteModeButtons::createCancel([this](engine::Ref* sender) { cancelCallback(sender); });
     deleteButton_ = DeleteModeButtons::createDelete([this](engine::Ref* sender) { deleteCallback(sender); });
-    topBar_ = VespraUtil::createMenu(Size(kWidth, kHeaderHeight));
-    line_ = VespraUtil::createScale9Sprite(TextureConstants::image::en::hallscene::friends::LINE, kWidth, 2,
-                                           engine::Rect(1, 1, 2, 1));
+    topBar_ = VespraUtil::createMenu(Size(FriendPageFrame::WIDTH, kHeaderHeight));
+    line_ = FriendPageFrame::createLine();
     systemItem_ = SystemMessageItem::create();
-    tableView_ = engine::TableView::create(this, Size(kWidth, getContentSize().height - kHeaderHeight));
+    engine::TableView* table = FriendPageFrame::createTable(this, kHeaderHeight);
     if (countLabel_ == nullptr || editButton_ == nullptr || cancelButton_ == nullptr || deleteButton_ == nullptr ||
-        topBar_ == nullptr || systemItem_ == nullptr || tableView_ == nullptr) {
+        topBar_ == nullptr || systemItem_ == nullptr || table == nullptr) {
         return;
     }
-    tableView_->setDirection(engine::ScrollView::Direction::VERTICAL);
-    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    tableView_->setDelegate(this);
-    tableView_->setTouchEnabled(true);
-    tableView_->setIgnoreAnchorPointForPosition(false);
+    setTableView(table);
     topBar_->addChild(editButton_);
     topBar_->addChild(cancelButton_);
     topBar_->addChild(deleteButton_);
@@ -103,21 +79,17 @@ void MessageListTab::initItems()
         addChild(line_);
     }
     addChild(systemItem_);
-    addChild(tableView_);
+    addChild(table);
     showDeleteButtons(false);
 }
 
 void MessageListTab::layout()
 {
     LayoutUtil::layoutParentTop(topBar_);
-    LayoutUtil::layout(deleteButton_, 0.5f, 0.5f, topBar_, 1, 0.5f, true, -90, 0);
-    LayoutUtil::layout(editButton_, 0.5f, 0.5f, topBar_, 1, 0.5f, true, -90, 0);
-    LayoutUtil::layoutLeft(cancelButton_, deleteButton_, -18, 0);
-    if (line_ != nullptr) {
-        LayoutUtil::layout(line_, 0.5f, 0, this, 0.5f, 1, true, 0, -kHeaderHeight);
-    }
+    DeleteModeButtons::layout(editButton_, cancelButton_, deleteButton_);
+    FriendPageFrame::layoutLine(line_, kHeaderHeight);
     LayoutUtil::layout(systemItem_, 0.5f, 1, this, 0.5f, 1, true, 0, -kHeaderHeight - 2);
-    LayoutUtil::layoutParentBottom(tableView_);
+    LayoutUtil::layoutParentBottom(getTableView());
     LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
 }
 
@@ -138,30 +110,14 @@ void MessageListTab::onExit()
     BaseListTab::onExit();
 }
 
-void MessageListTab::tableCellTouched(engine::TableView*, engine::TableViewCell*) {}
-
 engine::Size MessageListTab::cellSizeForTable(engine::TableView*)
 {
     return Size(MessageListItem::WIDTH, MessageListItem::HEIGHT);
 }
 
-engine::TableViewCell* MessageListTab::tableCellAtIndex(engine::TableView* table, ptrdiff_t idx)
-{
-    // Every row is the page's own: a queued cell is only let go.
-    table->dequeueCell();
-    return idx >= 0 && idx < ptrdiff_t(items_.size()) ? items_[idx] : nullptr;
-}
-
-ptrdiff_t MessageListTab::numberOfCellsInTableView(engine::TableView*)
-{
-    return ptrdiff_t(items_.size());
-}
-
 void MessageListTab::showDeleteButtons(bool deleteMode)
 {
-    editButton_->setVisible(!deleteMode);
-    cancelButton_->setVisible(deleteMode);
-    deleteButton_->setVisible(deleteMode);
+    DeleteModeButtons::show(editButton_, cancelButton_, deleteButton_, deleteMode);
 }
 
 bool MessageListTab::isDeleteMode() const
@@ -171,23 +127,9 @@ bool MessageListTab::isDeleteMode() const
 
 void MessageListTab::setRowsDeleteState(bool deleteState)
 {
-    for (MessageListItem* item : items_) {
+    for (MessageListItem* item : getItems()) {
         item->setDeleteState(deleteState);
     }
-}
-
-void MessageListTab::clearItemList()
-{
-    for (MessageListItem* item : items_) {
-        item->release();
-    }
-    items_.clear();
-}
-
-void MessageListTab::keep(MessageListItem* item)
-{
-    item->retain();
-    items_.push_back(item);
 }
 
 void MessageListTab::setSysMsg()
@@ -198,8 +140,8 @@ void MessageListTab::setSysMsg()
     if (!system.empty()) {
         systemItem_->setInfo(*system.back());
     }
-    tableView_->setViewSize(Size(kWidth, height));
-    LayoutUtil::layoutParentBottom(tableView_);
+    getTableView()->setViewSize(Size(FriendPageFrame::WIDTH, height));
+    LayoutUtil::layoutParentBottom(getTableView());
 }
 
 void MessageListTab::refreshList()
@@ -229,7 +171,7 @@ void MessageListTab::refreshList()
             keep(item);
         }
     }
-    tableView_->reloadData();
+    getTableView()->reloadData();
     setTouchRect();
     setMessageNum();
     if (VespraUtil::IsShow(this)) {
@@ -239,17 +181,15 @@ void MessageListTab::refreshList()
 
 void MessageListTab::setMessageNum()
 {
-    const R::string::name format = items_.size() > 1 ? R::string::messages_count : R::string::message_count_one;
-    countLabel_->setString(fill(RUtils::getInstance()->getString(format), std::to_string(items_.size())));
-    LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
+    const size_t count = getItems().size();
+    const R::string::name format = count > 1 ? R::string::messages_count : R::string::message_count_one;
+    FriendPageFrame::showCount(countLabel_,
+                               TextFill::fill(RUtils::getInstance()->getString(format), std::to_string(count)));
 }
 
 void MessageListTab::setTouchRect()
 {
-    const engine::Rect rect(convertToWorldSpace(Vec2(0, 0)), tableView_->getViewSize());
-    for (MessageListItem* item : items_) {
-        item->setTouchRect(rect);
-    }
+    setRowsTouchRect();
 }
 
 void MessageListTab::setBeforeShow()
@@ -262,7 +202,7 @@ void MessageListTab::setBeforeShow()
 void MessageListTab::selectMessageToDelete()
 {
     bool anyTicked = false;
-    for (MessageListItem* item : items_) {
+    for (MessageListItem* item : getItems()) {
         anyTicked = anyTicked || item->isSelectDelete();
     }
     deleteButton_->setEnabled(anyTicked);
@@ -289,7 +229,7 @@ void MessageListTab::cancelCallback(engine::Ref*)
 void MessageListTab::deleteCallback(engine::Ref*)
 {
     bool deleted = false;
-    for (MessageListItem* item : items_) {
+    for (MessageListItem* item : getItems()) {
         if (!item->isSelectDelete()) {
             continue;
         }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
-#include "common/BaseListTab.h"
+#include "common/RowListTab.h"
+#include "friend/MessageListItem.h"
 
 namespace engine {
 class Label;
@@ -12,39 +11,31 @@ class Scale9Sprite;
 } // namespace engine
 
 class BaseButton;
-class MessageListItem;
 class SystemMessageItem;
 
 // Page 2 of the friends dialog: friend requests, one row for the unfinished hands and the
 // conversations with a line, under a fixed row with the latest system message. Showing it marks
 // all of that read. Edit enters delete mode, as on the friends page.
-class MessageListTab : public BaseListTab {
+class MessageListTab : public RowListTab<MessageListItem> {
 public:
     static MessageListTab* create();
-    ~MessageListTab() override;
     void onEnter() override;
     void onExit() override;
     bool init() override;
 
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ptrdiff_t idx) override;
-    ptrdiff_t numberOfCellsInTableView(engine::TableView* table) override;
     void refreshList() override;
     void setTouchRect() override;
     void setBeforeShow() override;
 
     void selectMessageToDelete();
     void refreshMessage();
-    void clearItemList();
 
     void editCallback(engine::Ref* sender);
     void cancelCallback(engine::Ref* sender);
     void deleteCallback(engine::Ref* sender);
 
     bool isDeleteMode() const;
-    engine::TableView* getTableView() const { return tableView_; }
-    const std::vector<MessageListItem*>& getItems() const { return items_; }
     engine::Label* getCountLabel() const { return countLabel_; }
     SystemMessageItem* getSystemItem() const { return systemItem_; }
     BaseButton* getEditButton() const { return editButton_; }
@@ -61,7 +52,6 @@ private:
     void setRowsDeleteState(bool deleteState);
     void setSysMsg();
     void setMessageNum();
-    void keep(MessageListItem* item);
 
     engine::Label* countLabel_ = nullptr;      // child
     engine::Menu* topBar_ = nullptr;           // child
@@ -70,6 +60,4 @@ private:
     BaseButton* deleteButton_ = nullptr;       // in topBar_
     engine::Scale9Sprite* line_ = nullptr;     // child
     SystemMessageItem* systemItem_ = nullptr;  // child
-    engine::TableView* tableView_ = nullptr;   // child
-    std::vector<MessageListItem*> items_;      // one reference each, in display order
 };

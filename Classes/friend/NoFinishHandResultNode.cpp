@@ -14,6 +14,7 @@
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
+#include "utils/TextFill.h"
 #include "utils/TimeUtil.h"
 #include "utils/VespraUtil.h"
 
@@ -36,21 +37,6 @@ constexpr float kHeaderGaps[NoFinishHandResultNode::COLUMNS] = {0, 105, 34, 41};
 const std::string& text(R::string::name id)
 {
     return RUtils::getInstance()->getString(id);
-}
-
-// The three values go in one after another, as they are, never read as a format.
-std::string fillAll(std::string format, const std::vector<std::string>& values)
-{
-    size_t from = 0;
-    for (const std::string& value : values) {
-        const size_t at = format.find("%s", from);
-        if (at == std::string::npos) {
-            break;
-        }
-        format.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return format;
 }
 
 R::string::name outcome(int64_t chips)
@@ -96,9 +82,9 @@ bool NoFinishHandResultNode::init()
 void NoFinishHandResultNode::setInfo(const NoFinishHandResult& result)
 {
     const std::string mode = text(result.getGameType() == kPineapple ? R::string::pineapple_mode : R::string::fantasyland);
-    title_->setString(fillAll(text(R::string::hand_exited_abnormally_2),
-                              {TimeUtil::getDateFormatHourMinute(result.getTime()),
-                               TimeUtil::getDateFormatShort(result.getTime()), mode}));
+    title_->setString(TextFill::fillAll(
+        text(R::string::hand_exited_abnormally_2),
+        {TimeUtil::getDateFormatHourMinute(result.getTime()), TimeUtil::getDateFormatShort(result.getTime()), mode}));
     const User* user = UserModel::getInstance()->getUser();
     const int ownId = user != nullptr ? user->getUserID() : -1;
     const std::vector<SinglePlayerResult*> players = result.getPlayerResults();

@@ -8,7 +8,7 @@
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "friend/SearchListItem.h"
+#include "friend/FriendPageFrame.h"
 #include "friend/SearchLoading.h"
 #include "model/FriendModel.h"
 #include "resources/Constants.h"
@@ -18,19 +18,14 @@
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
-#include "utils/Screen.h"
 #include "utils/VespraUtil.h"
 
 namespace {
 
 namespace en = TextureConstants::image::en;
 using engine::Size;
-using engine::Vec2;
 
 const char* const kFont = TextureConstants::fonts::SWISSB;
-constexpr float kWidth = 988;
-// The pages end 99 below the top of the screen's design height: the panel's frame and its tabs.
-constexpr float kPageInset = 99;
 constexpr float kTopBarHeight = 125;
 
 const std::string& text(R::string::name id)
@@ -56,13 +51,10 @@ bool SearchListTab::init()
     if (!Layer::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(Size(kWidth, Screen::getCurrentScreen()->getScaledDesignedHeight() - kPageInset));
-    setAnchorPoint(Vec2(0, 0));
-    setPosition(Vec2(0, 0));
+    FriendPageFrame::fit(this);
     initItems();
     if (promptLabel_ == nullptr || editBox_ == nullptr || searchButton_ == nullptr || topBar_ == nullptr ||
-        tableView_ == nullptr || notFoundLabel_ == nullptr || loading_ == nullptr) {
+        getTableView() == nullptr || notFoundLabel_ == nullptr || loading_ == nullptr) {
         return false;
     }
     layout();
@@ -79,29 +71,25 @@ void SearchListTab::initItems()
     const LabelData search(text(R::string::search_2), kFont, 20, Size(0, -1), 0xFF000000, 0xFFFFFF);
     searchButton_ = BaseButton::create(en::btn::BLUE_A, en::btn::BLUE_B,
                                        [this](engine::Ref* sender) { searchCallback(sender); }, &search, 3, Size());
-    topBar_ = VespraUtil::createMenu(Size(kWidth, kTopBarHeight));
-    line_ = VespraUtil::createScale9Sprite(en::hallscene::friends::LINE, kWidth, 2, engine::Rect(1, 1, 2, 1));
-    tableView_ = engine::TableView::create(this, Size(kWidth, getContentSize().height - kTopBarHeight));
+    topBar_ = VespraUtil::createMenu(Size(FriendPageFrame::WIDTH, kTopBarHeight));
+    line_ = FriendPageFrame::createLine();
+    engine::TableView* table = FriendPageFrame::createTable(this, kTopBarHeight);
     notFoundLabel_ = VespraUtil::createLabel(
         LabelData(text(R::string::friend_not_found), kFont, 22, Size(0, -1), 0xFF000000, 0xFFFFFF));
     loading_ = SearchLoading::create();
     if (promptLabel_ == nullptr || editBox_ == nullptr || searchButton_ == nullptr || topBar_ == nullptr ||
-        tableView_ == nullptr || notFoundLabel_ == nullptr || loading_ == nullptr) {
+        table == nullptr || notFoundLabel_ == nullptr || loading_ == nullptr) {
         return;
     }
+    setTableView(table);
     editBox_->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
     editBox_->setReturnType(engine::EditBox::KeyboardReturnType::DONE);
     editBox_->setFont(Constants::DEFAULT_FONT, 22);
     editBox_->setFontColor(VespraUtil::toColor3B(0x222222));
-    tableView_->setDirection(engine::ScrollView::Direction::VERTICAL);
-    tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    tableView_->setDelegate(this);
-    tableView_->setTouchEnabled(true);
-    tableView_->setIgnoreAnchorPointForPosition(false);
     notFoundLabel_->setVisible(false);
     topBar_->addChild(searchButton_);
     for (engine::Node* child : std::initializer_list<engine::Node*>{promptIcon_, promptLabel_, editBox_, topBar_, line_,
-                                                                     tableView_, notFoundLabel_, loading_}) {
+                                                                     table, notFoundLabel_, loading_}) {
         if (child != nullptr) {
             addChild(child);
         }
@@ -119,39 +107,15 @@ void SearchListTab::layout()
     LayoutUtil::layoutParentLeftTop(editBox_, 50, -54);
     LayoutUtil::layoutParentTop(topBar_);
     LayoutUtil::layout(searchButton_, 0.5f, 1, topBar_, 1, 1, true, -90, -54);
-    if (line_ != nullptr) {
-        LayoutUtil::layout(line_, 0.5f, 0, this, 0.5f, 1, true, 0, -kTopBarHeight);
-    }
-    LayoutUtil::layoutParentBottom(tableView_);
+    FriendPageFrame::layoutLine(line_, kTopBarHeight);
+    LayoutUtil::layoutParentBottom(getTableView());
     LayoutUtil::layout(notFoundLabel_, 0.5f, 0.5f, this, 0.5f, 0, true, 0, (getContentSize().height - kTopBarHeight) / 2);
     LayoutUtil::layoutParentCenter(loading_);
 }
 
-void SearchListTab::tableCellTouched(engine::TableView*, engine::TableViewCell*) {}
-
 engine::Size SearchListTab::cellSizeForTable(engine::TableView*)
 {
     return Size(SearchListItem::WIDTH, SearchListItem::HEIGHT);
-}
-
-engine::TableViewCell* SearchListTab::tableCellAtIndex(engine::TableView* table, ptrdiff_t idx)
-{
-    // Every row is the page's own: a queued cell is only let go.
-    table->dequeueCell();
-    return idx >= 0 && idx < ptrdiff_t(items_.size()) ? items_[idx] : nullptr;
-}
-
-ptrdiff_t SearchListTab::numberOfCellsInTableView(engine::TableView*)
-{
-    return ptrdiff_t(items_.size());
-}
-
-void SearchListTab::clearItemList()
-{
-    for (SearchListItem* item : items_) {
-        item->release();
-    }
-    items_.clear();
 }
 
 void SearchListTab::refreshList()
@@ -163,19 +127,15 @@ void SearchListTab::refreshList()
             continue;
         }
         item->setInfo(*user);
-        item->retain();
-        items_.push_back(item);
+        keep(item);
     }
-    tableView_->reloadData();
+    getTableView()->reloadData();
     setTouchRect();
 }
 
 void SearchListTab::setTouchRect()
 {
-    const engine::Rect rect(convertToWorldSpace(Vec2(0, 0)), tableView_->getViewSize());
-    for (SearchListItem* item : items_) {
-        item->setTouchRect(rect);
-    }
+    setRowsTouchRect();
 }
 
 void SearchListTab::setBeforeShow()
@@ -210,7 +170,7 @@ void SearchListTab::searchFriendSuccess()
 {
     endSearch();
     refreshList();
-    notFoundLabel_->setVisible(items_.empty());
+    notFoundLabel_->setVisible(getItems().empty());
 }
 
 void SearchListTab::searchFriendFailed()

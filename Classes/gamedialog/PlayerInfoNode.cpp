@@ -23,6 +23,7 @@
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -45,9 +46,7 @@ const std::string& text(R::string::name id)
 // The texts hold one "%s"; the value goes in as it is, never read as a format.
 std::string fill(R::string::name id, const std::string& value)
 {
-    std::string out = text(id);
-    const size_t at = out.find("%s");
-    return at == std::string::npos ? out + value : out.replace(at, 2, value);
+    return TextFill::fill(text(id), value);
 }
 
 LabelData plain(float size)

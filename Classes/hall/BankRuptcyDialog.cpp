@@ -16,6 +16,7 @@
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -108,12 +109,8 @@ void BankRuptcyDialog::setInfo()
 {
     const User* current = user();
     const int left = current != nullptr ? current->getBankruptcyLeftCount() : 0;
-    std::string text = RUtils::getInstance()->getString(R::string::bankruptcy_chances_left);
-    const size_t mark = text.find("%s");
-    if (mark != std::string::npos) {
-        text.replace(mark, 2, std::to_string(left));
-    }
-    info_->setString(text);
+    info_->setString(TextFill::replaceFirst(RUtils::getInstance()->getString(R::string::bankruptcy_chances_left),
+                                            std::to_string(left)));
     coinNode_->setCoin(current != nullptr ? current->getBankruptcyReward() : 0);
     layoutItems();
 }

@@ -25,6 +25,7 @@
 #include "utils/LocalDataManager.h"
 #include "utils/Screen.h"
 #include "utils/StringConverter.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace user = TextureConstants::image::en::hallscene::user;
@@ -49,13 +50,6 @@ std::string text(R::string::name id)
 engine::Label* boldLabel(float size, int colour = WHITE)
 {
     return VespraUtil::createLabel(LabelData("", TextureConstants::fonts::SWISSB, size, SHADOW, BLACK, colour));
-}
-
-// "ID:%s" and "Lv.%s" carry one text each.
-std::string fill(const std::string& format, const std::string& value)
-{
-    const size_t at = format.find("%s");
-    return at == std::string::npos ? format + value : format.substr(0, at) + value + format.substr(at + 2);
 }
 
 } // namespace
@@ -197,8 +191,8 @@ void UserInfoDialog::refreshUserInfo()
     }
     setHeadIcon();
     VespraUtil::limitName(nameLabel_, record->getUserName(), NAME_WIDTH);
-    idLabel_->setString(fill(text(R::string::id_label), record->getIdCode()));
-    levelLabel_->setString(fill(text(R::string::level_label), std::to_string(record->getLevel())));
+    idLabel_->setString(TextFill::fill(text(R::string::id_label), record->getIdCode()));
+    levelLabel_->setString(TextFill::fill(text(R::string::level_label), std::to_string(record->getLevel())));
     expPercentShown_ = expPercent(record->getExp(), record->getExpToNext());
     expBar_->setBarPercent(expPercentShown_);
     expBar_->setBarInfo(std::to_string(record->getExp()) + "/" + std::to_string(record->getExpToNext()));

@@ -15,6 +15,7 @@
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -30,10 +31,7 @@ const engine::Size kShadow(0, -1);
 
 std::string levelText(int level)
 {
-    std::string text = RUtils::getInstance()->getString(R::string::level_label);
-    const size_t slot = text.find("%s");
-    const std::string number = std::to_string(level);
-    return slot == std::string::npos ? text + number : text.replace(slot, 2, number);
+    return TextFill::fill(RUtils::getInstance()->getString(R::string::level_label), std::to_string(level));
 }
 
 } // namespace

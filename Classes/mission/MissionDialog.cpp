@@ -2,42 +2,21 @@
 
 #include "common/BaseButton.h"
 #include "common/BaseTab.h"
+#include "common/TabbedPanel.h"
 #include "engine/ClippingNode.h"
 #include "engine/Scale9Sprite.h"
-#include "engine/Sprite.h"
 #include "mission/CommonListTab.h"
 #include "mission/DailyListTab.h"
 #include "mission/EventListTab.h"
 #include "model/MissionData.h"
 #include "model/MissionModel.h"
 #include "resources/R.h"
-#include "resources/RUtils.h"
-#include "resources/ResourceManager.h"
-#include "resources/TextureConstants.h"
-#include "utils/LabelData.h"
-#include "utils/LayoutUtil.h"
-#include "utils/Screen.h"
-#include "utils/VespraUtil.h"
 
 namespace {
 
-namespace friends = TextureConstants::image::en::hallscene::friends;
-namespace btn = TextureConstants::image::en::btn;
-using engine::Size;
-using engine::Vec2;
-
-constexpr float kPanelWidth = 1002;
-// The panel is this much lower than the screen's design height.
-constexpr float kPanelInset = 18;
 constexpr int kShadowOpacity = 153;
 // The order in which lists are tried when choosing the tab to open on.
 constexpr int kChoiceOrder[] = {MISSION_TYPE_EVENT, MISSION_TYPE_DAILY, MISSION_TYPE_COMMON};
-const R::string::name kTabTexts[MissionDialog::TAB_COUNT] = {R::string::daily, R::string::event, R::string::common};
-
-float panelHeight()
-{
-    return Screen::getCurrentScreen()->getScaledDesignedHeight() - kPanelInset;
-}
 
 } // namespace
 
@@ -63,39 +42,22 @@ bool MissionDialog::init()
 
 void MissionDialog::initItems()
 {
-    const float height = panelHeight();
-    background_ = VespraUtil::createScale9Sprite(friends::BG, kPanelWidth, height, engine::Rect(30, 73, 942, 500));
-    setAnimationNode(Size(kPanelWidth, height), Vec2(0.5f, 0.5f));
-    closeButton_ = BaseButton::createAddTouchRectBtn(
-        btn::BACK_A, btn::BACK_B, [this](engine::Ref* sender) { closeCallback(sender); }, Size(65, 65));
-    const char* const font = TextureConstants::fonts::SWISSB;
-    for (R::string::name text : kTabTexts) {
-        const std::string& title = RUtils::getInstance()->getString(text);
-        BaseTab* tab = BaseTab::create(friends::TAB_A, friends::TAB_B, friends::TAB_C,
-                                       [this](engine::Ref* sender) { selectCallback(sender); },
-                                       LabelData(title, font, 26, Size(0, -1), 0xFF000000, 0xCEDAFF),
-                                       LabelData(title, font, 26, Size(0, -1), 0xFFFFFF, 0xA14903));
-        if (tab != nullptr) {
-            tabs_.push_back(tab);
-        }
-    }
+    background_ = TabbedPanel::createBackground();
+    setAnimationNode(engine::Size(TabbedPanel::WIDTH, TabbedPanel::height()), engine::Vec2(0.5f, 0.5f));
+    closeButton_ = TabbedPanel::createBackButton([this](engine::Ref* sender) { closeCallback(sender); });
+    tabs_ = TabbedPanel::createTabs({R::string::daily, R::string::event, R::string::common},
+                                    [this](engine::Ref* sender) { selectCallback(sender); });
     for (MissionListTab* page : std::initializer_list<MissionListTab*>{
              DailyListTab::create(), EventListTab::create(), CommonListTab::create()}) {
         if (page != nullptr) {
             pages_.push_back(page);
         }
     }
-    // Inverted at threshold 0: the pages show only where the stencil is transparent, so rows scrolled
-    // under the panel's frame are hidden.
-    engine::Sprite* stencil = ResourceManager::getInstance()->createSprite(this, friends::BG_CLIP);
-    clippingNode_ = stencil != nullptr ? engine::ClippingNode::create(stencil) : nullptr;
+    // Rows scrolled under the panel's frame are hidden.
+    clippingNode_ = TabbedPanel::createClipping(this);
     if (background_ == nullptr || clippingNode_ == nullptr || closeButton_ == nullptr) {
         return;
     }
-    stencil->setAnchorPoint(Vec2(0.5f, 0));
-    stencil->setPosition(Vec2(0, 0));
-    clippingNode_->setInverted(true);
-    clippingNode_->setAlphaThreshold(0);
     addToAnimationNode(background_, 0);
     addToAnimationNode(clippingNode_, 1);
     addBtn(closeButton_);
@@ -110,14 +72,9 @@ void MissionDialog::initItems()
 void MissionDialog::layout()
 {
     BaseDialog::layout();
-    LayoutUtil::layoutParentCenter(background_);
-    LayoutUtil::layout(closeButton_, 0.5f, 0.5f, closeButton_->getParent(), 0.5f, 1, true, -455, -40);
-    for (size_t i = 0; i < tabs_.size(); ++i) {
-        LayoutUtil::layout(tabs_[i], 0, 0, background_, 0, 1, false, 96 + 189 * float(i), -71);
-    }
-    LayoutUtil::layoutParentBottom(clippingNode_);
+    TabbedPanel::layout(background_, closeButton_, tabs_, clippingNode_);
     for (MissionListTab* page : pages_) {
-        LayoutUtil::layout(page, 0.5f, 0, clippingNode_, 0, 0, true, 0, 8);
+        TabbedPanel::layoutPage(page, clippingNode_);
     }
 }
 
@@ -149,9 +106,7 @@ void MissionDialog::setBeforeShow()
 
 void MissionDialog::setSelectTab(int index)
 {
-    for (size_t j = 0; j < tabs_.size(); ++j) {
-        tabs_[j]->setTabState(int(j) != index);
-    }
+    TabbedPanel::select(tabs_, index);
 }
 
 void MissionDialog::showNode(int index)
@@ -183,12 +138,7 @@ int MissionDialog::getSelectedIndex() const
 
 void MissionDialog::selectCallback(engine::Ref* sender)
 {
-    int index = 0;
-    for (size_t j = 0; j < tabs_.size(); ++j) {
-        if (tabs_[j]->getMenuItem() == sender) {
-            index = int(j);
-        }
-    }
+    const int index = TabbedPanel::indexOf(tabs_, sender);
     setSelectTab(index);
     showNode(index);
 }

@@ -12,6 +12,7 @@
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/StringConverter.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -47,11 +48,8 @@ bool ExtraChipsCountdownNode::init()
 
 void ExtraChipsCountdownNode::setTitle(int percent)
 {
-    std::string text = RUtils::getInstance()->getString(R::string::special_bonus_in);
-    const size_t mark = text.find("%s");
-    if (mark != std::string::npos) {
-        text.replace(mark, 2, std::to_string(percent));
-    }
+    std::string text =
+        TextFill::replaceFirst(RUtils::getInstance()->getString(R::string::special_bonus_in), std::to_string(percent));
     StringConverter::replaceAll(text, "%%", "%");
     title_->setString(text);
 }

@@ -16,6 +16,7 @@
 #include "store/ExtraRatioNode.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
+#include "utils/TextFill.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -27,12 +28,8 @@ const char* const kUnits[] = {"", ":", ";", "<"};
 
 std::string daysText(int secondsLeft)
 {
-    std::string text = RUtils::getInstance()->getString(R::string::days_remaining);
-    const size_t mark = text.find("%s");
-    if (mark != std::string::npos) {
-        text.replace(mark, 2, std::to_string(VespraUtil::getTimeD(secondsLeft) + 1));
-    }
-    return text;
+    return TextFill::replaceFirst(RUtils::getInstance()->getString(R::string::days_remaining),
+                                  std::to_string(VespraUtil::getTimeD(secondsLeft) + 1));
 }
 
 } // namespace

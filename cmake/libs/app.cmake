@@ -32,6 +32,8 @@ quintara_library(app
     Classes/common/SliderNode.cpp
     Classes/common/TabelViewMenu.cpp
     Classes/common/BaseListTab.cpp
+    Classes/common/TabbedPanel.cpp
+    Classes/common/RowListTab.h
     Classes/common/MainLayer.cpp
     Classes/common/NotificationDialog.cpp
     # the logo and login screens
@@ -115,6 +117,8 @@ quintara_library(app
     Classes/store/StoreDialog.cpp
     Classes/store/MonthlyOfferDialog.cpp
     Classes/store/NewPackDialog.cpp
+    Classes/store/PosterOfferDialog.cpp
+    Classes/store/PackOfferDialog.cpp
     Classes/store/DailySpecialOfferDialog.cpp
     Classes/store/MinSpecialOfferDialog.cpp
     # the mission dialog and its pages
@@ -129,6 +133,7 @@ quintara_library(app
     Classes/mission/MissionDialog.cpp
     # the friends and message dialogs
     Classes/friend/FriendDialog.cpp
+    Classes/friend/FriendPageFrame.cpp
     Classes/friend/FriendsListTab.cpp
     Classes/friend/FriendsListItem.cpp
     Classes/friend/GiftsListTab.cpp

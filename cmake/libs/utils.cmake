@@ -14,6 +14,7 @@ quintara_library(utils
     Classes/utils/Screen.cpp
     Classes/utils/StopAllActUtil.cpp
     Classes/utils/StringConverter.cpp
+    Classes/utils/TextFill.cpp
     Classes/model/Poker.h
     Classes/utils/PokerRow.cpp
     Classes/utils/RowStrength.cpp

@@ -1,6 +1,5 @@
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
@@ -16,6 +15,7 @@
 #include "net/RequestController.h"
 #include "resources/TextureConstants.h"
 #include "support/AssetFolderEnvironment.h"
+#include "support/FramePump.h"
 #include "support/PhoneWindow.h"
 #include "utils/AudioManager.h"
 #include "utils/LocalDataManager.h"
@@ -110,15 +110,7 @@ void FriendTest::frame()
 
 bool FriendTest::framesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::FramePump::until([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
 }
 
 void FriendTest::settle()

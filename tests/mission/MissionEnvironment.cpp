@@ -1,7 +1,6 @@
 #include "mission/MissionFixture.h"
 
 #include <chrono>
-#include <thread>
 
 #include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
@@ -12,6 +11,7 @@
 #include "model/MissionModel.h"
 #include "net/RequestController.h"
 #include "support/AssetFolderEnvironment.h"
+#include "support/FramePump.h"
 #include "support/PhoneWindow.h"
 #include "resources/TextureConstants.h"
 #include "utils/AudioManager.h"
@@ -72,15 +72,7 @@ void MissionTest::frame()
 
 bool MissionTest::framesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::FramePump::until([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
 }
 
 int MissionTest::sent(const std::string& method)

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "../jni/TestJvm.h"
 #include "engine/AutoreleasePool.h"
@@ -24,6 +23,7 @@
 #include "resources/TextureConstants.h"
 #include "store/StoreDialog.h"
 #include "support/AssetFolderEnvironment.h"
+#include "support/FramePump.h"
 #include "support/PhoneWindow.h"
 
 namespace storeview {
@@ -108,15 +108,7 @@ void StoreViewTest::frames(int count)
 
 bool StoreViewTest::framesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::FramePump::until([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
 }
 
 void StoreViewTest::buildLobbyDialogs()
