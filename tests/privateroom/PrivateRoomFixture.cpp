@@ -99,12 +99,15 @@ void PrivateRoomTest::showLobby()
 void PrivateRoomTest::TearDown()
 {
     MainGameManager::getInstance()->quit();
+    RequestResponseManager::getInstance()->reset();
+    testsupport::FramePump::until([] {}, [] { return !RequestResponseManager::getInstance()->isConnected(); }, 5s);
+    // What the closed connection left behind belongs to this test, not the next one.
+    SocketResponseManager::getInstance()->dealResponsesInGLThread();
+    SocketResponseManager::getInstance()->dealErrorInGLThread();
     hall->quit();
     while (hall->getFrontNotification() != -1) {
         hall->frontNotificationProceed();
     }
-    RequestResponseManager::getInstance()->reset();
-    testsupport::FramePump::until([] {}, [] { return !RequestResponseManager::getInstance()->isConnected(); }, 5s);
     RequestController::getInstance()->reset();
     FriendModel::getInstance()->clearData();
     game->clearData();
