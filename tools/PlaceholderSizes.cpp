@@ -144,6 +144,18 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/user/user_bg.png", 502, 20},
         {"image/en/hallscene/user/edit_box.png", 38, 38},
         {"image/en/hallscene/privateroom/private_table_title.png", 50, 56},
+        // The private-room page: its title, the filter tabs on the list's 52-point header, the lock
+        // and game-kind marks of a row, the creation panel's kind switch and stake arrows, and the
+        // invitation's corner mark.
+        {"image/en/hallscene/privateroom/private_title.png", 240, 46},
+        {"image/en/hallscene/privateroom/private_tab_", 176, 46},
+        {"image/en/hallscene/privateroom/private_table_unlock.png", 18, 24},
+        {"image/en/hallscene/privateroom/classic_icon.png", 50, 18},
+        {"image/en/hallscene/privateroom/fantasy_icon.png", 50, 18},
+        {"image/en/hallscene/privateroom/private_create_type.png", 300, 46},
+        {"image/en/hallscene/privateroom/private_create_down_", 44, 47},
+        {"image/en/hallscene/privateroom/private_create_up_", 44, 47},
+        {"image/en/hallscene/privateroom/invite_icon.png", 56, 56},
         {"image/en/hallscene/privateroom/private_create_line.png", 4, 3},
         {"image/en/hallscene/friends/line.png", 4, 3},
         {"image/en/hallscene/friends/message_reply_line.png", 4, 3},

@@ -2,9 +2,9 @@
 
 #include "engine/Log.h"
 #include "friend/FriendDialog.h"
-#include "friend/InviteToRoomDialog.h"
+#include "privateroom/InviteToRoomDialog.h"
 #include "friend/MessageDialog.h"
-#include "friend/PrivateRoomDialog.h"
+#include "privateroom/PrivateRoomDialog.h"
 #include "store/DailySpecialOfferDialog.h"
 #include "store/MinSpecialOfferDialog.h"
 #include "store/MonthlyOfferDialog.h"

@@ -1,14 +1,75 @@
 #include "manager/PrivateRoomManager.h"
 
 #include "common/NotificationDialog.h"
-#include "friend/PrivateRoomDialog.h"
+#include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
+#include "model/ConfigModel.h"
 #include "model/GameModel.h"
+#include "model/PrivateInviteData.h"
+#include "privateroom/InviteToRoomDialog.h"
+#include "privateroom/PrivateRoomDialog.h"
 #include "socket/RequestResponseManager.h"
 
 PrivateRoomManager* PrivateRoomManager::getInstance() {
     static PrivateRoomManager instance;
     return &instance;
+}
+
+void PrivateRoomManager::loadFriendDeskSuccess() {
+    if (privateRoomDialog_ != nullptr) {
+        privateRoomDialog_->loadFriendDeskSuccess();
+    }
+}
+
+void PrivateRoomManager::loadFriendDeskFailed() {
+    if (privateRoomDialog_ != nullptr) {
+        privateRoomDialog_->loadFriendDeskFailed();
+    }
+}
+
+void PrivateRoomManager::refreshFriendDeskListView(bool opened) {
+    if (privateRoomDialog_ != nullptr) {
+        privateRoomDialog_->refreshFriendDeskListView(opened);
+    }
+}
+
+void PrivateRoomManager::refreshFriendList() {
+    if (privateRoomDialog_ != nullptr) {
+        privateRoomDialog_->refreshFriendList();
+    }
+}
+
+void PrivateRoomManager::setAllFriendsSelectedBtn(bool selected) {
+    if (privateRoomDialog_ != nullptr) {
+        privateRoomDialog_->setAllFriendsSelectedBtn(selected);
+    }
+}
+
+void PrivateRoomManager::createDesk(int deskConfigId, int stake, const std::string& cipher,
+                                    const std::vector<int>& inviteIds) {
+    HallManager* hall = HallManager::getInstance();
+    if (stake < 1) {
+        hall->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+        return;
+    }
+    hall->showPlayNowLoading(true);
+    GameModel::getInstance()->createDesk(deskConfigId, stake, cipher, inviteIds);
+}
+
+void PrivateRoomManager::joinPrivateDesk(const std::string& host, int port, int deskConfigId, int deskId,
+                                         const std::string& cipher, int stake) {
+    const DeskConfig* desk = ConfigModel::getInstance()->getDeskConfig(deskConfigId);
+    if (desk == nullptr) {
+        return;
+    }
+    HallManager* hall = HallManager::getInstance();
+    GameModel* game = GameModel::getInstance();
+    if (!game->enableSelectStake(desk->getType(), stake)) {
+        hall->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+        return;
+    }
+    hall->showPlayNowLoading(true);
+    game->joinPrivateDesk(host, port, deskConfigId, deskId, cipher);
 }
 
 void PrivateRoomManager::dropJoin() {
@@ -35,9 +96,6 @@ void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
     case JOIN_FAILED_CIPHER:
         hall->addNotification(NOTICE_CIPHER_WRONG);
         break;
-    case JOIN_FAILED_MONEY:
-        hall->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
-        break;
     case JOIN_FAILED_DESK_GONE:
         hall->addNotification(NOTICE_DESK_NOT_EXIT);
         GameModel::getInstance()->loadFriendDesk();
@@ -47,18 +105,34 @@ void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
     }
 }
 
-// No private-room page is registered in this build yet.
-void PrivateRoomManager::refreshFriendList() {}
-
-void PrivateRoomManager::setAllFriendsSelectedBtn(bool selected) {
-    if (privateRoomDialog_ != nullptr) {
-        privateRoomDialog_->setAllFriendsSelectedBtn(selected);
+void PrivateRoomManager::checkPrivateInvite() {
+    PrivateInviteData* invite = GameModel::getInstance()->getFrontInviteData();
+    if (invite == nullptr) {
+        return;
     }
+    HallDialogManager* dialogs = HallDialogManager::getInstance();
+    if (dialogs->isVisible(HALL_DIALOG_INVITE_TO_ROOM) || HallManager::getInstance()->isPlayNowLoadingVisible()) {
+        return;
+    }
+    auto* dialog = dynamic_cast<InviteToRoomDialog*>(dialogs->getDialog(HALL_DIALOG_INVITE_TO_ROOM));
+    if (dialog == nullptr) {
+        return;
+    }
+    dialog->setData(invite);
+    dialogs->showDialog(HALL_DIALOG_INVITE_TO_ROOM);
 }
 
-void PrivateRoomManager::loadFriendDeskSuccess() {}
+void PrivateRoomManager::acceptInvite() {
+    GameModel* game = GameModel::getInstance();
+    const PrivateInviteData* invite = game->getFrontInviteData();
+    if (invite == nullptr) {
+        return;
+    }
+    joinPrivateDesk(invite->getServerHost(), invite->getServerPort(), invite->getDeskConfigId(), invite->getDeskId(),
+                    invite->getCipher(), invite->getStake());
+    game->deleteFrontInvite();
+}
 
-void PrivateRoomManager::loadFriendDeskFailed() {}
-
-// The lobby model queues invitations; showing them comes with the invitation dialog.
-void PrivateRoomManager::checkPrivateInvite() {}
+void PrivateRoomManager::refuseInvite() {
+    GameModel::getInstance()->deleteFrontInvite();
+}

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class PrivateRoomDialog;
 
-// The private-room controller, as far as the road to a private table needs it: a failed creation or
-// join drops the game-server connection, hides the lobby's join-table overlay and queues the
-// lobby's notice for the kind of failure.
+// The lobby's controller of private rooms: starts creating a room or joining a friend's, turns every
+// failure on those roads into the lobby's notice, shows the queued room invitations one at a time
+// from the lobby's frame update and answers them, and forwards results to the private-room page. It
+// holds no data: the rooms and the invitation queue are the lobby model's.
 class PrivateRoomManager {
 public:
     static PrivateRoomManager* getInstance();
@@ -12,32 +16,42 @@ public:
     PrivateRoomManager(const PrivateRoomManager&) = delete;
     PrivateRoomManager& operator=(const PrivateRoomManager&) = delete;
 
+    // The lobby's private-room page while the lobby's dialogs exist.
+    void initPrivateRoomDialog(PrivateRoomDialog* dialog) { privateRoomDialog_ = dialog; }
+    void quit() { privateRoomDialog_ = nullptr; }
+    PrivateRoomDialog* getPrivateRoomDialog() const { return privateRoomDialog_; }
+
+    // Forwards to the page; nothing while none is registered.
+    void loadFriendDeskSuccess();
+    void loadFriendDeskFailed();
+    // A row opened (true) or closed (false) its password entry.
+    void refreshFriendDeskListView(bool opened);
+    void refreshFriendList();
+    void setAllFriendsSelectedBtn(bool selected);
+
+    void createDesk(int deskConfigId, int stake, const std::string& cipher, const std::vector<int>& inviteIds);
     // Kinds of createDeskFailed; any other kind comes without a notice.
     static constexpr int CREATE_FAILED_IN_DESK = 0;
     static constexpr int CREATE_FAILED_MONEY = 1;
     static constexpr int CREATE_FAILED_OTHER = 2;
     void createDeskFailed(int kind);
+
+    void joinPrivateDesk(const std::string& host, int port, int deskConfigId, int deskId, const std::string& cipher,
+                         int stake);
     // Kinds of joinPrivateDeskFailed; a table that is gone reloads the friends' tables, any other
     // kind comes without a notice.
     static constexpr int JOIN_FAILED_IN_DESK = 0;
     static constexpr int JOIN_FAILED_CIPHER = 1;
-    static constexpr int JOIN_FAILED_MONEY = 2;
     static constexpr int JOIN_FAILED_DESK_GONE = 3;
     static constexpr int JOIN_FAILED_OTHER = 4;
     void joinPrivateDeskFailed(int kind);
-    // The lobby's private-room dialog while the lobby's dialogs exist.
-    void initPrivateRoomDialog(PrivateRoomDialog* dialog) { privateRoomDialog_ = dialog; }
-    void quit() { privateRoomDialog_ = nullptr; }
-    PrivateRoomDialog* getPrivateRoomDialog() const { return privateRoomDialog_; }
-    // Every lobby frame: the oldest queued room invitation, when one can be shown.
+
+    // Every lobby frame: hands the oldest queued invitation to the invitation dialog while that
+    // dialog and the join overlay are hidden.
     void checkPrivateInvite();
-    // The friend list changed: the room page's invite list follows it.
-    void refreshFriendList();
-    // Whether every row of an invite list is ticked, for the room page's select-all mark.
-    void setAllFriendsSelectedBtn(bool selected);
-    // The friends' tables were loaded, or loading them failed: the room page follows.
-    void loadFriendDeskSuccess();
-    void loadFriendDeskFailed();
+    // Joins the oldest invitation's room with its own password and drops it, whatever the join did.
+    void acceptInvite();
+    void refuseInvite();
 
 private:
     PrivateRoomManager() = default;

@@ -150,9 +150,13 @@ quintara_library(app
     Classes/friend/MessageContentListTab.cpp
     Classes/friend/MessageContentItem.cpp
     Classes/friend/NoFinishHandResultNode.cpp
-    Classes/friend/PrivateRoomDialog.cpp
-    Classes/friend/InviteToRoomDialog.cpp
-    # the private rooms' friends-to-invite list
+    # the private rooms: the room page with its list and creation panel, the invitation, the
+    # friends-to-invite list
+    Classes/privateroom/PrivateRoomDialog.cpp
+    Classes/privateroom/RoomListTab.cpp
+    Classes/privateroom/RoomItem.cpp
+    Classes/privateroom/CreateRoomNode.cpp
+    Classes/privateroom/InviteToRoomDialog.cpp
     Classes/privateroom/PrivateRoomFriendsListTab.cpp
     Classes/privateroom/FriendItem.cpp
     # the mission dialog

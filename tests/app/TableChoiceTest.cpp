@@ -508,6 +508,7 @@ TEST_F(TableChoiceTest, ChipsBelowEveryMinimumKeepPlayNowAndTheStakesClosedButNo
 
     // With the stake dialog open, a table whose buy-in the chips miss gives the same notice.
     HallDialogManager::getInstance()->hideDialog(HALL_DIALOG_PRIVATE_ROOM);
+    frames(40); // the page's slide of 0.5 s
     UserModel::getInstance()->getUser()->setCoin(45000);
     StakeSelectDialog* dialog = openStakeDialog();
     touch(circleCentre(stakeButton(100))); // at most 40000

@@ -9,7 +9,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
-#include "friend/PrivateRoomDialog.h"
+#include "privateroom/PrivateRoomDialog.h"
 #include "manager/PrivateRoomManager.h"
 #include "model/FriendModel.h"
 #include "model/GameDeskModel.h"
