@@ -62,7 +62,7 @@ void FriendItem::setInfoData(const FriendData* friendData)
         return;
     }
     setUid(friendData->getUserID());
-    VespraUtil::showHeadIcon(headIcon_->getHeadIconPoint(), friendData->getIcon(), friendData->getFacebookID(), 0);
+    VespraUtil::showHeadIcon(headIcon_->getHeadIconPoint(), friendData->getIcon(), friendData->getFacebookID(), 1);
     VespraUtil::limitName(nameLabel_, friendData->getName(), kNameWidth);
     layout();
 }
