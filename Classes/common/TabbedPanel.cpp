@@ -32,7 +32,11 @@ float TabbedPanel::height() {
 }
 
 engine::Scale9Sprite* TabbedPanel::createBackground() {
-    return VespraUtil::createScale9Sprite(friends::BG, WIDTH, height(), engine::Rect(30, 73, 942, 500));
+    return createBackground(friends::BG);
+}
+
+engine::Scale9Sprite* TabbedPanel::createBackground(const char* picture) {
+    return VespraUtil::createScale9Sprite(picture, WIDTH, height(), engine::Rect(30, 73, 942, 500));
 }
 
 BaseButton* TabbedPanel::createBackButton(BaseButton::Callback callback) {
@@ -68,13 +72,17 @@ engine::ClippingNode* TabbedPanel::createClipping(engine::Node* owner) {
     return clipping;
 }
 
-void TabbedPanel::layout(engine::Scale9Sprite* background, BaseButton* back, const std::vector<BaseTab*>& tabs,
-                         engine::ClippingNode* clipping) {
+void TabbedPanel::layoutBar(engine::Scale9Sprite* background, BaseButton* back, const std::vector<BaseTab*>& tabs) {
     LayoutUtil::layoutParentCenter(background);
     LayoutUtil::layout(back, 0.5f, 0.5f, back->getParent(), 0.5f, 1, true, -455, -40);
     for (size_t i = 0; i < tabs.size(); ++i) {
         LayoutUtil::layout(tabs[i], 0, 0, background, 0, 1, false, 96 + 189 * float(i), -71);
     }
+}
+
+void TabbedPanel::layout(engine::Scale9Sprite* background, BaseButton* back, const std::vector<BaseTab*>& tabs,
+                         engine::ClippingNode* clipping) {
+    layoutBar(background, back, tabs);
     LayoutUtil::layoutParentBottom(clipping);
 }
 

@@ -64,21 +64,14 @@ BaseButton* greenButton(const char* icon, R::string::name caption, float labelX,
 
 FriendsListItem* FriendsListItem::create()
 {
-    return engine::createWith(new FriendsListItem(), [](FriendsListItem& item) { return item.init(); });
-}
-
-FriendsListItem::~FriendsListItem()
-{
-    ResourceManager::getInstance()->releaseResources(this);
+    return createRow(new FriendsListItem());
 }
 
 bool FriendsListItem::init()
 {
-    if (!TableViewCell::init()) {
+    if (!FriendRowItem::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(Size(WIDTH, HEIGHT));
     initItems();
     if (headIcon_ == nullptr || nameLabel_ == nullptr || idLabel_ == nullptr || coinNode_ == nullptr ||
         sendButton_ == nullptr || writeButton_ == nullptr || loadingNode_ == nullptr || menu_ == nullptr ||
@@ -108,7 +101,6 @@ void FriendsListItem::initItems()
                                [this](engine::Ref* sender) { writeCallback(sender); });
     loadingNode_ = LoadingNode::create(en::hallscene::LOADING, en::hallscene::LOADING_BG);
     menu_ = TabelViewMenu::create(getContentSize(), true);
-    line_ = VespraUtil::createScale9Sprite(en::hallscene::friends::LINE, WIDTH, 2, engine::Rect(1, 1, 2, 1));
     selectBox_ = SelectToDeleteBtn::create([this] { selectCallback(); });
     levelIcon_ = resources->createSprite(this, en::gamescene::playerinfo::LV_ICON);
     levelLabel_ = label(22);
@@ -125,14 +117,9 @@ void FriendsListItem::initItems()
     }
     menu_->addChild(sendButton_);
     menu_->addChild(writeButton_);
-    for (engine::Node* child : std::initializer_list<engine::Node*>{
-             headIcon_, offlineMark_, nameLabel_, idLabel_, coinNode_, loadingNode_, menu_, line_, selectBox_,
-             levelIcon_, levelLabel_, expBar_, handsLabel_, winLabel_, fantasyLabel_, biggestWinLabel_,
-             bestHandNode_, noBestHandLabel_}) {
-        if (child != nullptr) {
-            addChild(child);
-        }
-    }
+    addChildren({headIcon_, offlineMark_, nameLabel_, idLabel_, coinNode_, loadingNode_, menu_, line_, selectBox_,
+                 levelIcon_, levelLabel_, expBar_, handsLabel_, winLabel_, fantasyLabel_, biggestWinLabel_,
+                 bestHandNode_, noBestHandLabel_});
 }
 
 void FriendsListItem::layout()
@@ -148,9 +135,7 @@ void FriendsListItem::layout()
     LayoutUtil::layoutLeft(sendButton_, writeButton_, -19, 0);
     LayoutUtil::layout(loadingNode_, 0.5f, 0.5f, this, 1, 0.5f, true, -kSpinnerFromRight, 2);
     LayoutUtil::layout(selectBox_, 0.5f, 0.5f, this, 1, 0.5f, true, -kRightColumn, 2);
-    if (line_ != nullptr) {
-        LayoutUtil::layoutParentBottom(line_);
-    }
+    layoutLine();
 }
 
 void FriendsListItem::layoutDetail()
@@ -179,9 +164,7 @@ void FriendsListItem::layoutDetail()
     }
     LayoutUtil::layout(bestHandNode_, 0, 0.5f, this, 0, 0.5f, true, 666, 0);
     LayoutUtil::layoutCenter(noBestHandLabel_, bestHandNode_);
-    if (line_ != nullptr) {
-        LayoutUtil::layoutParentBottom(line_);
-    }
+    layoutLine();
 }
 
 void FriendsListItem::setInfo(FriendData* friendData)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/TableViewCell.h"
+#include "friend/FriendRowItem.h"
 
 namespace engine {
 class Label;
 class Ref;
-class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -23,14 +22,11 @@ class TabelViewMenu;
 // One friend on the friends page: avatar, online mark, name and chips with Send and Write, or, when
 // expanded, the friend's level, statistics and best hand. It points at the model's record, which the
 // model replaces only right before it has the page rebuild every row.
-class FriendsListItem : public engine::TableViewCell {
+class FriendsListItem : public FriendRowItem {
 public:
-    static constexpr float WIDTH = 988;
-    static constexpr float HEIGHT = 76;
     static constexpr float DETAIL_HEIGHT = 152;
 
     static FriendsListItem* create();
-    ~FriendsListItem() override;
     bool init() override;
 
     void setInfo(FriendData* friendData);
@@ -91,7 +87,6 @@ private:
     BaseButton* writeButton_ = nullptr; // in menu_
     LoadingNode* loadingNode_ = nullptr;
     TabelViewMenu* menu_ = nullptr;
-    engine::Scale9Sprite* line_ = nullptr;
     SelectToDeleteBtn* selectBox_ = nullptr;
     engine::Sprite* levelIcon_ = nullptr;
     engine::Label* levelLabel_ = nullptr;

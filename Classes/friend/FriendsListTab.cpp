@@ -4,9 +4,6 @@
 
 #include "common/BaseButton.h"
 #include "engine/Label.h"
-#include "engine/Menu.h"
-#include "engine/Scale9Sprite.h"
-#include "friend/DeleteModeButtons.h"
 #include "friend/FriendPageFrame.h"
 #include "model/FriendModel.h"
 #include "model/User.h"
@@ -15,7 +12,6 @@
 #include "resources/RUtils.h"
 #include "utils/LayoutUtil.h"
 #include "utils/TextFill.h"
-#include "utils/VespraUtil.h"
 
 namespace {
 
@@ -38,8 +34,7 @@ bool FriendsListTab::init()
     }
     FriendPageFrame::fit(this);
     initItems();
-    if (countLabel_ == nullptr || topBar_ == nullptr || editButton_ == nullptr || cancelButton_ == nullptr ||
-        deleteButton_ == nullptr || getTableView() == nullptr) {
+    if (!hasHeader() || getTableView() == nullptr) {
         return false;
     }
     layout();
@@ -49,59 +44,26 @@ bool FriendsListTab::init()
 
 void FriendsListTab::initItems()
 {
-    countLabel_ = FriendPageFrame::createCountLabel();
-    editButton_ = DeleteModeButtons::createEdit([this](engine::Ref* sender) { editCallback(sender); });
-    cancelButton_ = DeleteModeButtons::createCancel([this](engine::Ref* sender) { cancelCallback(sender); });
-    deleteButton_ = DeleteModeButtons::createDelete([this](engine::Ref* sender) { deleteCallback(sender); });
-    topBar_ = VespraUtil::createMenu(Size(FriendPageFrame::WIDTH, kTopBarHeight));
-    line_ = FriendPageFrame::createLine();
+    const bool header = createHeader(kTopBarHeight);
     engine::TableView* table = FriendPageFrame::createTable(this, kTopBarHeight);
-    if (countLabel_ == nullptr || editButton_ == nullptr || cancelButton_ == nullptr || deleteButton_ == nullptr ||
-        topBar_ == nullptr || table == nullptr) {
+    if (!header || table == nullptr) {
         return;
     }
     setTableView(table);
-    topBar_->addChild(editButton_);
-    topBar_->addChild(cancelButton_);
-    topBar_->addChild(deleteButton_);
-    addChild(countLabel_);
-    addChild(topBar_);
-    if (line_ != nullptr) {
-        addChild(line_);
-    }
+    addHeader();
     addChild(table);
     showDeleteButtons(false);
 }
 
 void FriendsListTab::layout()
 {
-    LayoutUtil::layoutParentTop(topBar_);
-    DeleteModeButtons::layout(editButton_, cancelButton_, deleteButton_);
-    FriendPageFrame::layoutLine(line_, kTopBarHeight);
+    layoutHeader(kTopBarHeight);
     LayoutUtil::layoutParentBottom(getTableView());
-    LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
-}
-
-void FriendsListTab::showDeleteButtons(bool deleteMode)
-{
-    DeleteModeButtons::show(editButton_, cancelButton_, deleteButton_, deleteMode);
 }
 
 void FriendsListTab::setDeleteEnabled(bool enabled)
 {
     deleteButton_->setEnabled(enabled);
-}
-
-bool FriendsListTab::isDeleteMode() const
-{
-    return deleteButton_->isVisible();
-}
-
-void FriendsListTab::setRowsDeleteState(bool deleteState)
-{
-    for (FriendsListItem* item : getItems()) {
-        item->setDeleteState(deleteState);
-    }
 }
 
 void FriendsListTab::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell)

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "common/RowListTab.h"
+#include "friend/DeleteModeListTab.h"
 #include "friend/FriendsListItem.h"
 
 namespace engine {
-class Label;
-class Menu;
 class Ref;
-class Scale9Sprite;
 } // namespace engine
 
-class BaseButton;
 
 // Page 0 of the friends dialog: the user's friends in the server's order with the count against the
 // friend capacity. A tap expands one row at a time. Edit enters delete mode, where rows carry tick
 // boxes and Delete removes the ticked friends; any rebuild leaves delete mode.
-class FriendsListTab : public RowListTab<FriendsListItem> {
+class FriendsListTab : public DeleteModeListTab<FriendsListItem> {
 public:
     static FriendsListTab* create();
     bool init() override;
@@ -33,15 +29,10 @@ public:
     void closeFriendDetail();
     void setFriendsNum();
 
-    void editCallback(engine::Ref* sender);
-    void cancelCallback(engine::Ref* sender);
-    void deleteCallback(engine::Ref* sender);
+    void editCallback(engine::Ref* sender) override;
+    void cancelCallback(engine::Ref* sender) override;
+    void deleteCallback(engine::Ref* sender) override;
 
-    bool isDeleteMode() const;
-    engine::Label* getCountLabel() const { return countLabel_; }
-    BaseButton* getEditButton() const { return editButton_; }
-    BaseButton* getCancelButton() const { return cancelButton_; }
-    BaseButton* getDeleteButton() const { return deleteButton_; }
 
 protected:
     FriendsListTab() = default;
@@ -49,15 +40,7 @@ protected:
 private:
     void initItems();
     void layout();
-    void showDeleteButtons(bool deleteMode);
     void setDeleteEnabled(bool enabled);
-    void setRowsDeleteState(bool deleteState);
     FriendsListItem* itemOf(int uid) const;
 
-    engine::Label* countLabel_ = nullptr;      // child
-    engine::Menu* topBar_ = nullptr;           // child
-    BaseButton* editButton_ = nullptr;         // in topBar_
-    BaseButton* cancelButton_ = nullptr;       // in topBar_
-    BaseButton* deleteButton_ = nullptr;       // in topBar_
-    engine::Scale9Sprite* line_ = nullptr;     // child
 };

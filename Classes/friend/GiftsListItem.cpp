@@ -1,7 +1,5 @@
 #include "friend/GiftsListItem.h"
 
-#include <initializer_list>
-
 #include "common/BaseButton.h"
 #include "common/HeadIconNode.h"
 #include "common/LoadingNode.h"
@@ -50,21 +48,14 @@ LabelData buttonStyle(R::string::name caption)
 
 GiftsListItem* GiftsListItem::create()
 {
-    return engine::createWith(new GiftsListItem(), [](GiftsListItem& item) { return item.init(); });
-}
-
-GiftsListItem::~GiftsListItem()
-{
-    ResourceManager::getInstance()->releaseResources(this);
+    return createRow(new GiftsListItem());
 }
 
 bool GiftsListItem::init()
 {
-    if (!TableViewCell::init()) {
+    if (!FriendRowItem::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(Size(WIDTH, HEIGHT));
     initItems();
     if (headIcon_ == nullptr || titleLabel_ == nullptr || dateLabel_ == nullptr || openButton_ == nullptr ||
         sendBackButton_ == nullptr || openLoading_ == nullptr || sendLoading_ == nullptr || menu_ == nullptr ||
@@ -93,7 +84,6 @@ void GiftsListItem::initItems()
     openLoading_ = LoadingNode::create(en::hallscene::LOADING, en::hallscene::LOADING_BG);
     sendLoading_ = LoadingNode::create(en::hallscene::LOADING, en::hallscene::LOADING_BG);
     menu_ = TabelViewMenu::create(getContentSize(), true);
-    line_ = VespraUtil::createScale9Sprite(en::hallscene::friends::LINE, WIDTH, 2, engine::Rect(1, 1, 2, 1));
     coin_ = ResourceManager::getInstance()->createSprite(this, en::hallscene::friends::COIN);
     amountLabel_ = VespraUtil::createLabel(LabelData("$0", kFont, 25, 0xFFF600));
     if (dateLabel_ != nullptr) {
@@ -104,12 +94,7 @@ void GiftsListItem::initItems()
     }
     menu_->addChild(sendBackButton_);
     menu_->addChild(openButton_);
-    for (engine::Node* child : std::initializer_list<engine::Node*>{headIcon_, titleLabel_, dateLabel_, openLoading_,
-                                                                     sendLoading_, menu_, line_, coin_, amountLabel_}) {
-        if (child != nullptr) {
-            addChild(child);
-        }
-    }
+    addChildren({headIcon_, titleLabel_, dateLabel_, openLoading_, sendLoading_, menu_, line_, coin_, amountLabel_});
 }
 
 void GiftsListItem::layout()
@@ -126,9 +111,7 @@ void GiftsListItem::layout()
         LayoutUtil::layout(coin_, 1, 0.5f, this, 1, 0.5f, true, -273, 2);
         LayoutUtil::layout(amountLabel_, 0, 0.5f, coin_, 1, 0.5f, false, 3, 0);
     }
-    if (line_ != nullptr) {
-        LayoutUtil::layoutParentBottom(line_);
-    }
+    layoutLine();
 }
 
 void GiftsListItem::setInfo(GiftData* gift)

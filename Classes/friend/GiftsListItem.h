@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/TableViewCell.h"
+#include "friend/FriendRowItem.h"
 
 namespace engine {
 class Label;
 class Ref;
-class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -18,13 +17,10 @@ class TabelViewMenu;
 
 // One received gift: the sender, the date and, once opened, the amount, with Open and Send back.
 // It keeps the sender's id; results come back by that id.
-class GiftsListItem : public engine::TableViewCell {
+class GiftsListItem : public FriendRowItem {
 public:
-    static constexpr float WIDTH = 988;
-    static constexpr float HEIGHT = 76;
 
     static GiftsListItem* create();
-    ~GiftsListItem() override;
     bool init() override;
 
     void setInfo(GiftData* gift);
@@ -68,7 +64,6 @@ private:
     LoadingNode* openLoading_ = nullptr;
     LoadingNode* sendLoading_ = nullptr;
     TabelViewMenu* menu_ = nullptr;
-    engine::Scale9Sprite* line_ = nullptr;
     engine::Sprite* coin_ = nullptr;
     engine::Label* amountLabel_ = nullptr;
 };

@@ -64,21 +64,14 @@ BaseButton* blueButton(R::string::name caption, const std::string& disabled, eng
 
 MessageListItem* MessageListItem::create()
 {
-    return engine::createWith(new MessageListItem(), [](MessageListItem& item) { return item.init(); });
-}
-
-MessageListItem::~MessageListItem()
-{
-    ResourceManager::getInstance()->releaseResources(this);
+    return createRow(new MessageListItem());
 }
 
 bool MessageListItem::init()
 {
-    if (!TableViewCell::init()) {
+    if (!FriendRowItem::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(Size(WIDTH, HEIGHT));
     initItems();
     if (headIcon_ == nullptr || nameLabel_ == nullptr || textLabel_ == nullptr || timeLabel_ == nullptr ||
         replyButton_ == nullptr || acceptButton_ == nullptr || refuseButton_ == nullptr || checkButton_ == nullptr ||
@@ -112,7 +105,6 @@ void MessageListItem::initItems()
     checkButton_ = blueButton(R::string::check, "", [this](engine::Ref* sender) { checkCallback(sender); });
     menu_ = TabelViewMenu::create(getContentSize(), false);
     selectBox_ = SelectToDeleteBtn::create([this] { selectCallback(); });
-    line_ = VespraUtil::createScale9Sprite(en::hallscene::friends::LINE, WIDTH, 2, engine::Rect(1, 1, 2, 1));
     if (systemHead_ != nullptr) {
         systemHead_->setScale(13.0f / 18.0f);
         systemHead_->setVisible(false);
@@ -127,12 +119,7 @@ void MessageListItem::initItems()
     for (BaseButton* button : {replyButton_, acceptButton_, refuseButton_, checkButton_}) {
         menu_->addChild(button);
     }
-    for (engine::Node* child : std::initializer_list<engine::Node*>{headIcon_, systemHead_, nameLabel_, textLabel_,
-                                                                     timeLabel_, newMark_, menu_, selectBox_, line_}) {
-        if (child != nullptr) {
-            addChild(child);
-        }
-    }
+    addChildren({headIcon_, systemHead_, nameLabel_, textLabel_, timeLabel_, newMark_, menu_, selectBox_, line_});
 }
 
 void MessageListItem::layout()
@@ -153,9 +140,7 @@ void MessageListItem::layout()
     }
     LayoutUtil::layoutLeft(refuseButton_, acceptButton_, -19, 0);
     LayoutUtil::layout(selectBox_, 0.5f, 0.5f, this, 1, 0.5f, true, -90, 2);
-    if (line_ != nullptr) {
-        LayoutUtil::layoutParentBottom(line_);
-    }
+    layoutLine();
 }
 
 void MessageListItem::setNew(bool isNew)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/TableViewCell.h"
+#include "friend/FriendRowItem.h"
 
 namespace engine {
 class Label;
 class Ref;
-class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -25,13 +24,10 @@ constexpr int MESSAGE_ITEM_HAND_RESULT = 2;
 
 // One row of the message page: a friend request with Accept and Refuse, the unfinished hands with
 // Check, or a conversation's last line with Reply. It copies what it shows.
-class MessageListItem : public engine::TableViewCell {
+class MessageListItem : public FriendRowItem {
 public:
-    static constexpr float WIDTH = 988;
-    static constexpr float HEIGHT = 76;
 
     static MessageListItem* create();
-    ~MessageListItem() override;
     bool init() override;
 
     void setInfo(const AddFriendData& request);
@@ -84,5 +80,4 @@ private:
     BaseButton* checkButton_ = nullptr;  // in menu_
     TabelViewMenu* menu_ = nullptr;
     SelectToDeleteBtn* selectBox_ = nullptr;
-    engine::Scale9Sprite* line_ = nullptr;
 };

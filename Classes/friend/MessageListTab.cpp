@@ -4,10 +4,7 @@
 
 #include "common/BaseButton.h"
 #include "engine/Label.h"
-#include "engine/Menu.h"
-#include "engine/Scale9Sprite.h"
 #include "engine/NotificationCenter.h"
-#include "friend/DeleteModeButtons.h"
 #include "friend/FriendPageFrame.h"
 #include "friend/SystemMessageItem.h"
 #include "manager/HallManager.h"
@@ -46,8 +43,7 @@ bool MessageListTab::init()
     setVisible(false);
     FriendPageFrame::fit(this);
     initItems();
-    if (countLabel_ == nullptr || topBar_ == nullptr || editButton_ == nullptr || cancelButton_ == nullptr ||
-        deleteButton_ == nullptr || systemItem_ == nullptr || getTableView() == nullptr) {
+    if (!hasHeader() || systemItem_ == nullptr || getTableView() == nullptr) {
         return false;
     }
     layout();
@@ -57,27 +53,14 @@ bool MessageListTab::init()
 
 void MessageListTab::initItems()
 {
-    countLabel_ = FriendPageFrame::createCountLabel();
-    editButton_ = DeleteModeButtons::createEdit([this](engine::Ref* sender) { editCallback(sender); });
-    cancelButton_ = DeleteModeButtons::createCancel([this](engine::Ref* sender) { cancelCallback(sender); });
-    deleteButton_ = DeleteModeButtons::createDelete([this](engine::Ref* sender) { deleteCallback(sender); });
-    topBar_ = VespraUtil::createMenu(Size(FriendPageFrame::WIDTH, kHeaderHeight));
-    line_ = FriendPageFrame::createLine();
+    const bool header = createHeader(kHeaderHeight);
     systemItem_ = SystemMessageItem::create();
     engine::TableView* table = FriendPageFrame::createTable(this, kHeaderHeight);
-    if (countLabel_ == nullptr || editButton_ == nullptr || cancelButton_ == nullptr || deleteButton_ == nullptr ||
-        topBar_ == nullptr || systemItem_ == nullptr || table == nullptr) {
+    if (!header || systemItem_ == nullptr || table == nullptr) {
         return;
     }
     setTableView(table);
-    topBar_->addChild(editButton_);
-    topBar_->addChild(cancelButton_);
-    topBar_->addChild(deleteButton_);
-    addChild(countLabel_);
-    addChild(topBar_);
-    if (line_ != nullptr) {
-        addChild(line_);
-    }
+    addHeader();
     addChild(systemItem_);
     addChild(table);
     showDeleteButtons(false);
@@ -85,12 +68,9 @@ void MessageListTab::initItems()
 
 void MessageListTab::layout()
 {
-    LayoutUtil::layoutParentTop(topBar_);
-    DeleteModeButtons::layout(editButton_, cancelButton_, deleteButton_);
-    FriendPageFrame::layoutLine(line_, kHeaderHeight);
+    layoutHeader(kHeaderHeight);
     LayoutUtil::layout(systemItem_, 0.5f, 1, this, 0.5f, 1, true, 0, -kHeaderHeight - 2);
     LayoutUtil::layoutParentBottom(getTableView());
-    LayoutUtil::layout(countLabel_, 0, 0.5f, this, 0, 1, true, 25, -27);
 }
 
 void MessageListTab::onEnter()
@@ -113,23 +93,6 @@ void MessageListTab::onExit()
 engine::Size MessageListTab::cellSizeForTable(engine::TableView*)
 {
     return Size(MessageListItem::WIDTH, MessageListItem::HEIGHT);
-}
-
-void MessageListTab::showDeleteButtons(bool deleteMode)
-{
-    DeleteModeButtons::show(editButton_, cancelButton_, deleteButton_, deleteMode);
-}
-
-bool MessageListTab::isDeleteMode() const
-{
-    return deleteButton_->isVisible();
-}
-
-void MessageListTab::setRowsDeleteState(bool deleteState)
-{
-    for (MessageListItem* item : getItems()) {
-        item->setDeleteState(deleteState);
-    }
 }
 
 void MessageListTab::setSysMsg()

@@ -1,7 +1,5 @@
 #include "friend/SearchListItem.h"
 
-#include <initializer_list>
-
 #include "common/BaseButton.h"
 #include "common/HeadIconNode.h"
 #include "common/TabelViewMenu.h"
@@ -12,7 +10,6 @@
 #include "resources/Constants.h"
 #include "resources/R.h"
 #include "resources/RUtils.h"
-#include "resources/ResourceManager.h"
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
@@ -29,21 +26,14 @@ constexpr float kNameWidth = 700;
 
 SearchListItem* SearchListItem::create()
 {
-    return engine::createWith(new SearchListItem(), [](SearchListItem& item) { return item.init(); });
-}
-
-SearchListItem::~SearchListItem()
-{
-    ResourceManager::getInstance()->releaseResources(this);
+    return createRow(new SearchListItem());
 }
 
 bool SearchListItem::init()
 {
-    if (!TableViewCell::init()) {
+    if (!FriendRowItem::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(false);
-    setContentSize(Size(WIDTH, HEIGHT));
     headIcon_ = HeadIconNode::create(44);
     nameLabel_ = VespraUtil::createLabel(LabelData("", Constants::DEFAULT_FONT, 25, 0xFFFFFF));
     const LabelData add(RUtils::getInstance()->getString(R::string::add), TextureConstants::fonts::SWISSB, 20,
@@ -52,16 +42,11 @@ bool SearchListItem::init()
                                     [this](engine::Ref* sender) { addCallback(sender); }, en::gamescene::playerinfo::ADD,
                                     &add, 30, 30, 3, 3, Size());
     menu_ = TabelViewMenu::create(getContentSize(), false);
-    line_ = VespraUtil::createScale9Sprite(en::hallscene::friends::LINE, WIDTH, 2, engine::Rect(1, 1, 2, 1));
     if (headIcon_ == nullptr || nameLabel_ == nullptr || addButton_ == nullptr || menu_ == nullptr) {
         return false;
     }
     menu_->addChild(addButton_);
-    for (engine::Node* child : std::initializer_list<engine::Node*>{headIcon_, nameLabel_, menu_, line_}) {
-        if (child != nullptr) {
-            addChild(child);
-        }
-    }
+    addChildren({headIcon_, nameLabel_, menu_, line_});
     layout();
     return true;
 }
@@ -72,9 +57,7 @@ void SearchListItem::layout()
     LayoutUtil::layout(nameLabel_, 0, 0.5f, headIcon_, 1, 0.5f, false, 11, 0);
     LayoutUtil::layoutParentCenter(menu_);
     LayoutUtil::layout(addButton_, 0.5f, 0.5f, menu_, 1, 0.5f, true, -90, 0);
-    if (line_ != nullptr) {
-        LayoutUtil::layoutParentBottom(line_);
-    }
+    layoutLine();
 }
 
 void SearchListItem::setInfo(const AddFriendData& user)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/TableViewCell.h"
+#include "friend/FriendRowItem.h"
 
 namespace engine {
 class Label;
 class Ref;
-class Scale9Sprite;
 } // namespace engine
 
 class AddFriendData;
@@ -15,13 +14,10 @@ class HeadIconNode;
 class TabelViewMenu;
 
 // One user the search found, with Add for a friend request. It keeps the user's id.
-class SearchListItem : public engine::TableViewCell {
+class SearchListItem : public FriendRowItem {
 public:
-    static constexpr float WIDTH = 988;
-    static constexpr float HEIGHT = 76;
 
     static SearchListItem* create();
-    ~SearchListItem() override;
     bool init() override;
 
     void setInfo(const AddFriendData& user);
@@ -43,5 +39,4 @@ private:
     engine::Label* nameLabel_ = nullptr;
     BaseButton* addButton_ = nullptr; // in menu_
     TabelViewMenu* menu_ = nullptr;
-    engine::Scale9Sprite* line_ = nullptr;
 };

@@ -135,6 +135,7 @@ quintara_library(app
     Classes/friend/FriendDialog.cpp
     Classes/friend/FriendPageFrame.cpp
     Classes/friend/FriendsListTab.cpp
+    Classes/friend/FriendRowItem.cpp
     Classes/friend/FriendsListItem.cpp
     Classes/friend/GiftsListTab.cpp
     Classes/friend/MessageListTab.cpp
