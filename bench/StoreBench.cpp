@@ -10,7 +10,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
-#include "model/DailySpecialOfferData.h"
+#include "model/DailyOfferData.h"
 #include "model/DiscountData.h"
 #include "model/ProductItemData.h"
 #include "model/StoreModel.h"

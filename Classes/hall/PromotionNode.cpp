@@ -11,7 +11,7 @@
 #include "model/StoreModel.h"
 #include "resources/ResourceManager.h"
 #include "resources/TextureConstants.h"
-#include "store/DailySpecialOfferDialog.h"
+#include "store/DailyOfferDialog.h"
 #include "utils/LayoutUtil.h"
 #include "utils/VespraUtil.h"
 

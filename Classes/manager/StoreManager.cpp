@@ -1,7 +1,7 @@
 #include "manager/StoreManager.h"
 
 #include "common/BaseDialog.h"
-#include "store/MinSpecialOfferDialog.h"
+#include "store/ThirtyMinuteOfferDialog.h"
 #include "store/MonthlyOfferDialog.h"
 #include "store/NewPackDialog.h"
 #include "store/StoreDialog.h"

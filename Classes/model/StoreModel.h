@@ -9,7 +9,7 @@
 
 #include "engine/Node.h"
 #include "model/BaseModel.h"
-#include "model/DailySpecialOfferData.h"
+#include "model/DailyOfferData.h"
 #include "model/DiscountData.h"
 #include "model/PosterData.h"
 #include "model/ProductItemData.h"

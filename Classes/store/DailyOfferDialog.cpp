@@ -1,4 +1,4 @@
-#include "store/DailySpecialOfferDialog.h"
+#include "store/DailyOfferDialog.h"
 
 #include "model/PosterData.h"
 #include "model/StoreModel.h"

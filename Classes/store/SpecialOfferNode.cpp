@@ -6,7 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "model/DailySpecialOfferData.h"
+#include "model/DailyOfferData.h"
 #include "model/StoreModel.h"
 #include "net/DynamicImage.h"
 #include "resources/ResourceManager.h"

@@ -1,4 +1,4 @@
-#include "store/MinSpecialOfferDialog.h"
+#include "store/ThirtyMinuteOfferDialog.h"
 
 #include "manager/HallDialogManager.h"
 #include "net/DynamicImage.h"

@@ -119,8 +119,8 @@ quintara_library(app
     Classes/store/NewPackDialog.cpp
     Classes/store/PosterOfferDialog.cpp
     Classes/store/PackOfferDialog.cpp
-    Classes/store/DailySpecialOfferDialog.cpp
-    Classes/store/MinSpecialOfferDialog.cpp
+    Classes/store/DailyOfferDialog.cpp
+    Classes/store/ThirtyMinuteOfferDialog.cpp
     # the mission dialog and its pages
     Classes/mission/MissionListItem.cpp
     Classes/mission/DailyListItem.cpp

@@ -2,9 +2,13 @@
 
 #include "app/LayerSwitchManager.h"
 #include "app/StartHook.h"
+#include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
+#include "net/RequestController.h"
+#include "socket/RequestResponseManager.h"
+#include "utils/LocalDataManager.h"
 #include "model/FlagModel.h"
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
@@ -12,6 +16,7 @@
 #include "engine/Log.h"
 #include "resources/RUtils.h"
 #include "utils/Screen.h"
+#include "support/FramePump.h"
 #include "support/PhoneWindow.h"
 #include "support/TemporaryFolder.h"
 
@@ -125,6 +130,30 @@ void AppFixture::frames(int count, float dt)
 {
     for (int i = 0; i < count; ++i) {
         director->mainLoop(dt);
+    }
+}
+
+bool AppFixture::framesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    return testsupport::FramePump::until([this] { frames(1); }, done, limit);
+}
+
+void AppFixture::leaveTheServers()
+{
+    MainGameManager::getInstance()->quit();
+    RequestResponseManager::getInstance()->reset();
+    framesUntil([] { return !RequestResponseManager::getInstance()->isConnected(); }, std::chrono::seconds(5));
+    RequestController::getInstance()->reset();
+    UpdaterManager::getInstance()->stop();
+    drainNotices();
+    LocalDataManager::getInstance()->saveConfigVersion(0);
+}
+
+void AppFixture::drainNotices()
+{
+    HallManager* hall = HallManager::getInstance();
+    while (hall->getFrontNotification() != -1) {
+        hall->frontNotificationProceed();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,13 @@ protected:
     void TearDown() override;
 
     void frames(int count, float dt = kFrame);
+    // Frames until the condition holds; the servers answer on their own threads.
+    bool framesUntil(const std::function<bool()>& done,
+                     std::chrono::milliseconds limit = std::chrono::seconds(20));
+    // Leaves the table and both servers' sessions and answers the lobby notices still queued, so the
+    // next test starts from a clean lobby.
+    void leaveTheServers();
+    static void drainNotices();
     engine::Scene* running() const { return director->getRunningScene(); }
     // The layer of the running scene (the screens live alone in their scenes).
     engine::Node* runningLayer() const;

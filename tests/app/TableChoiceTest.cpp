@@ -55,7 +55,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 using apptest::AppFixture;
@@ -140,37 +139,11 @@ protected:
     }
     void TearDown() override
     {
-        MainGameManager::getInstance()->quit();
-        RequestResponseManager::getInstance()->reset();
-        framesUntil([] { return !RequestResponseManager::getInstance()->isConnected(); }, 5s);
-        RequestController::getInstance()->reset();
-        UpdaterManager::getInstance()->stop();
         engine::Log::setSink(nullptr);
-        drainNotices();
-        LocalDataManager::getInstance()->saveConfigVersion(0);
+        leaveTheServers();
         AppFixture::TearDown();
     }
 
-    static void drainNotices()
-    {
-        HallManager* hall = HallManager::getInstance();
-        while (hall->getFrontNotification() != -1) {
-            hall->frontNotificationProceed();
-        }
-    }
-    // Frames until the condition holds; the servers answer on their own threads.
-    bool framesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return done();
-            }
-            frames(1);
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
     HallLayer* enterLobby()
     {
         VespraManager::getInstance()->enterHall(SWITCH_TYPE_FROM_RIGHT);

@@ -11,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "manager/HallDialogManager.h"
 #include "manager/StoreManager.h"
-#include "model/DailySpecialOfferData.h"
+#include "model/DailyOfferData.h"
 #include "model/DiscountData.h"
 #include "model/ProductItemData.h"
 #include "model/StoreModel.h"

@@ -10,7 +10,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/LayerSwitchManager.h"
@@ -128,36 +127,10 @@ protected:
     }
     void TearDown() override
     {
-        MainGameManager::getInstance()->quit();
-        RequestResponseManager::getInstance()->reset();
-        framesUntil([] { return !RequestResponseManager::getInstance()->isConnected(); }, 5s);
-        RequestController::getInstance()->reset();
-        UpdaterManager::getInstance()->stop();
-        drainNotices();
-        LocalDataManager::getInstance()->saveConfigVersion(0);
+        leaveTheServers();
         AppFixture::TearDown();
     }
 
-    static void drainNotices()
-    {
-        HallManager* hall = HallManager::getInstance();
-        while (hall->getFrontNotification() != -1) {
-            hall->frontNotificationProceed();
-        }
-    }
-    // Real-time frames, for the servers' threads.
-    bool framesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return done();
-            }
-            frames(1);
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
     // Stepped-clock frames until the condition holds, at most the given script time.
     bool stepUntil(const std::function<bool()>& done, float seconds = 10)
     {
