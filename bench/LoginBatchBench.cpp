@@ -15,12 +15,9 @@
 #include "engine/Scene.h"
 #include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
+#include "manager/LoginManager.h"
 #include "model/ConfigModel.h"
-#include "model/FriendModel.h"
 #include "model/GameModel.h"
-#include "model/MessageModel.h"
-#include "model/MissionModel.h"
-#include "model/StoreModel.h"
 #include "model/UserModel.h"
 #include "net/GeneralRequestTask.h"
 #include "net/RequestController.h"
@@ -153,16 +150,8 @@ void prepare()
 // One login's batch task and its reply body, keyed by the commands' own ids.
 std::unique_ptr<RequestResult> makeLoginReply(const std::vector<ordered_json>& results)
 {
-    auto* batch = new GeneralRequestTask(RequestController::BATCH_COMMAND);
-    batch->setIsLoginLoadData(true);
-    batch->addCommand(GameModel::getInstance()->getLoadBeforeInCommand());
-    batch->addCommand(MissionModel::getInstance()->getLoadMissionCommand(0));
-    batch->addCommand(FriendModel::getInstance()->getLoadFriendCommand());
-    batch->addCommand(FriendModel::getInstance()->getLoadFriendRequestCommand());
-    batch->addCommand(FriendModel::getInstance()->getLoadGiftCommand());
-    batch->addCommand(StoreModel::getInstance()->getLoadPromotionTypeCommand());
-    batch->addCommand(MessageModel::getInstance()->getLoadMessageCommand());
-    batch->addCommand(MessageModel::getInstance()->getLoadHandResultCommand());
+    std::unique_ptr<GeneralRequestTask> owned = LoginManager::createLoginDataBatch();
+    GeneralRequestTask* batch = owned.get();
     ordered_json perCommand = ordered_json::object();
     size_t index = 0;
     for (const auto& command : batch->getCommands()) {
@@ -170,7 +159,7 @@ std::unique_ptr<RequestResult> makeLoginReply(const std::vector<ordered_json>& r
     }
     ordered_json envelope = {{"errorcode", 0}, {"noticeevent", 0}, {"time", kNow}, {"result", perCommand}};
     encodeStrings(envelope);
-    return std::make_unique<RequestResult>(0, batch, ordered_json{{"errorcode", 0}, {"result", envelope}}.dump());
+    return std::make_unique<RequestResult>(0, owned.release(), ordered_json{{"errorcode", 0}, {"result", envelope}}.dump());
 }
 
 // The lobby slid in by the last login leaves; the session's data goes, as on a return to login.

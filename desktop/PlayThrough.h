@@ -5,7 +5,7 @@
 
 namespace engine {
 class Node;
-class Vec2;
+struct Vec2;
 } // namespace engine
 
 class DeskSelectItem;

@@ -113,7 +113,13 @@ void LoginManager::loginSuccess()
     config->init();
     config->loadLocal();
     MessageModel::getInstance()->readMsgFromLocal();
-    auto* batch = new GeneralRequestTask(RequestController::BATCH_COMMAND);
+    // The controller owns queued tasks and deletes each after its reply.
+    RequestController::getInstance()->addRequestTask(createLoginDataBatch().release());
+}
+
+std::unique_ptr<GeneralRequestTask> LoginManager::createLoginDataBatch()
+{
+    auto batch = std::make_unique<GeneralRequestTask>(RequestController::BATCH_COMMAND);
     batch->setIsLoginLoadData(true);
     batch->addCommand(GameModel::getInstance()->getLoadBeforeInCommand());
     batch->addCommand(MissionModel::getInstance()->getLoadMissionCommand(0));
@@ -123,7 +129,7 @@ void LoginManager::loginSuccess()
     batch->addCommand(StoreModel::getInstance()->getLoadPromotionTypeCommand());
     batch->addCommand(MessageModel::getInstance()->getLoadMessageCommand());
     batch->addCommand(MessageModel::getInstance()->getLoadHandResultCommand());
-    RequestController::getInstance()->addRequestTask(batch);
+    return batch;
 }
 
 void LoginManager::loadLoginDataFinish()

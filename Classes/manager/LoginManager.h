@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class GeneralRequestTask;
 class LoginLayer;
 
 // The login controller: owns the login screen, hears the outcome of the Facebook login and of the
@@ -31,6 +34,9 @@ public:
     void loginContinue();
     void loginStop();
     void loginSuccess();
+    // The one loading batch a good login sends: lobby data, missions, friends, friend requests, gifts,
+    // promotion type, messages and unfinished hands.
+    static std::unique_ptr<GeneralRequestTask> createLoginDataBatch();
     void loadLoginDataFinish();
     void setBeforeEnterHall();
 

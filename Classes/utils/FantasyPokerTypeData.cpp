@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "utils/PokerRow.h"
-#include "utils/PokerUtil.h"
+#include "utils/PokerRules.h"
 
 namespace {
 
@@ -139,9 +139,9 @@ void FantasyPokerTypeData::cleanData() {
 
 void FantasyPokerTypeData::sortPoker(int sortMode) {
     if (sortMode == 0) {
-        PokerUtil::sortPokerByNum(pokers);
+        PokerRules::sortPokerByNum(pokers);
     } else if (sortMode == 1) {
-        PokerUtil::sortPokerByType(pokers);
+        PokerRules::sortPokerByType(pokers);
     }
 }
 

@@ -7,9 +7,9 @@ quintara_test(rules
     tests/rules/HandPropertyTest.cpp
     tests/rules/FantasyPokerTypeDataTest.cpp
     tests/rules/RulesAgainstReferenceTest.cpp
-  LIBS q_test_support q_app)
+  LIBS q_reference_rules q_utils)
 
 quintara_bench(rules
   SOURCES
     bench/RulesBench.cpp
-  LIBS q_app)
+  LIBS q_utils)

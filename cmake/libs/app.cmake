@@ -288,10 +288,8 @@ quintara_library(app
     # helpers that name the user, call the screens or fill the remote-picture node, and those that
     # stand on them
     Classes/utils/VespraUtil.cpp
-    # the card rules with the card-node helpers of the table screens, and the hand-type grouping
-    # built on them
+    # the table screens' card-node helpers, under the class that also names the card rules
     Classes/utils/PokerUtil.cpp
-    Classes/utils/FantasyPokerTypeData.cpp
     Classes/utils/OSUtil.cpp
     Classes/utils/TimeUtil.cpp
     Classes/utils/JavaNatives.cpp

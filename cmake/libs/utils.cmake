@@ -18,6 +18,8 @@ quintara_library(utils
     Classes/model/Poker.h
     Classes/utils/PokerRow.cpp
     Classes/utils/RowStrength.cpp
+    Classes/utils/PokerRules.cpp
+    Classes/utils/FantasyPokerTypeData.cpp
     Classes/utils/LabelData.cpp
     Classes/utils/LayoutUtil.cpp
     Classes/utils/ObserverUtil.cpp
