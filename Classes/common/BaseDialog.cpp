@@ -1,5 +1,7 @@
 #include "common/BaseDialog.h"
 
+#include <utility>
+
 #include "common/CloseOperatorLayer.h"
 #include "common/ShadowSprite.h"
 #include "engine/CallFunc.h"
@@ -17,7 +19,6 @@
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/Touch.h"
-#include "manager/HallManager.h"
 #include "utils/LayoutUtil.h"
 #include "utils/VespraUtil.h"
 
@@ -114,8 +115,22 @@ bool BaseDialog::onTouchBegan(engine::Touch* touch) {
     return isVisible() && inArea(touch->getLocation());
 }
 
+namespace {
+
+std::function<bool()>& backKeyBlocker() {
+    static std::function<bool()> blocker;
+    return blocker;
+}
+
+} // namespace
+
+void BaseDialog::setBackKeyBlocker(std::function<bool()> blocker) {
+    backKeyBlocker() = std::move(blocker);
+}
+
 void BaseDialog::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::BACK && isVisible() && !HallManager::getInstance()->notificationIsVisible()) {
+    const std::function<bool()>& blocked = backKeyBlocker();
+    if (key == engine::KeyCode::BACK && isVisible() && !(blocked && blocked())) {
         hide();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Layer.h"
 
 namespace engine {
@@ -15,7 +17,7 @@ class ShadowSprite;
 // dialog shows and is the only part that moves, a menu for its buttons inside it, and an input
 // blocker (z 101) that swallows every touch while an animation runs. isShow changes when an
 // animation starts. A visible dialog takes the touches its own controls leave, and the back key
-// hides it unless the lobby's message box is up.
+// hides it unless the blocker says no (the lobby's message box is up).
 class BaseDialog : public engine::Layer {
 public:
     static constexpr float ZOOM_IN_INTERVAL = 0.2f;
@@ -26,6 +28,10 @@ public:
     static constexpr float MOVE_RIGHT_INTERVAL = 0.2f;
 
     ~BaseDialog() override;
+    // The rule that holds the back key back from every dialog, set by the controller above the
+    // dialogs that knows it (the lobby's). Main thread only.
+    static void setBackKeyBlocker(std::function<bool()> blocker);
+
     // Subclasses call it first in their own init.
     bool init() override;
 

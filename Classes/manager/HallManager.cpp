@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/VespraManager.h"
+#include "common/BaseDialog.h"
 #include "common/NotificationDialog.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
@@ -37,6 +38,12 @@ HallManager* HallManager::getInstance()
 {
     static HallManager instance;
     return &instance;
+}
+
+HallManager::HallManager()
+{
+    // A dialog's back key waits while the lobby's message box is up.
+    BaseDialog::setBackKeyBlocker([this] { return notificationIsVisible(); });
 }
 
 void HallManager::initManager()

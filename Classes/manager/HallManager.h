@@ -80,7 +80,7 @@ public:
     void facebookLogoutSucceed();
 
 private:
-    HallManager() = default;
+    HallManager();
     virtual ~HallManager() = default;
 
     bool needLoadAfterDesk_ = false;

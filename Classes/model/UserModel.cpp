@@ -1,5 +1,6 @@
 #include "model/UserModel.h"
 
+#include "facebook/FacebookUtil.h"
 #include "manager/HallManager.h"
 #include "model/GameModel.h"
 #include "model/StoreModel.h"
@@ -21,6 +22,8 @@ using nlohmann::ordered_json;
 namespace {
 constexpr int kLessonPineapple = 1;
 constexpr int kLessonFantasy = 2;
+constexpr int kLoginTypeGuest = 1;
+constexpr int kLoginTypeFacebook = 2;
 
 // A server time plus a server-given duration, held at the ends of the stored 32-bit range.
 int secondsAfter(int time, int duration)
@@ -34,6 +37,27 @@ UserModel* UserModel::getInstance()
 {
     static UserModel instance;
     return &instance;
+}
+
+UserModel::UserModel()
+{
+    OSUtil::setContactUserSource([this] { return OSUtil::ContactUser{contactUserName(), contactUserId()}; });
+}
+
+// Before the first login there is no user record: the mail then names nobody.
+std::string UserModel::contactUserName()
+{
+    const User* user = getUser();
+    return user ? user->getUserName() : std::string();
+}
+
+std::string UserModel::contactUserId()
+{
+    switch (LocalDataManager::getInstance()->readLoginType()) {
+    case kLoginTypeGuest: return getDeviceID();
+    case kLoginTypeFacebook: return FacebookUtil::getInstance()->getID();
+    default: return {};
+    }
 }
 
 User* UserModel::getUser()

@@ -47,7 +47,11 @@ public:
     static std::vector<Poker> readBestHand(const nlohmann::ordered_json& cards);
 
 private:
-    UserModel() = default;
+    UserModel();
+
+    // Whom the support mail names.
+    std::string contactUserName();
+    std::string contactUserId();
 
     void responseChangeName(const nlohmann::ordered_json& result, const Command* command);
     void responseChangeIcon(const nlohmann::ordered_json& result, const Command* command);

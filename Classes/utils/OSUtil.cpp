@@ -1,15 +1,13 @@
 #include "utils/OSUtil.h"
 
 #include "engine/Director.h"
-#include "facebook/FacebookUtil.h"
-#include "model/User.h"
-#include "model/UserModel.h"
 #include "platform/JavaCall.h"
 #include "resources/Constants.h"
 #include "resources/RUtils.h"
-#include "utils/LocalDataManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 using platform::JavaArg;
 using platform::JavaCall;
@@ -22,21 +20,14 @@ namespace {
 // (UnsupportedEncodingException, and the toast or mail is lost); "UTF-8" yields the same text.
 const char* const kTextCharset = "UTF-8";
 
-const int kLoginTypeGuest = 1;
-const int kLoginTypeFacebook = 2;
-
-// Before the first login there is no user record: the mail then names nobody.
-std::string contactUserName() {
-    const User* user = UserModel::getInstance()->getUser();
-    return user ? user->getUserName() : std::string();
+std::function<OSUtil::ContactUser()>& contactUserSource() {
+    static std::function<OSUtil::ContactUser()> source;
+    return source;
 }
 
-std::string contactUserId() {
-    switch (LocalDataManager::getInstance()->readLoginType()) {
-    case kLoginTypeGuest: return UserModel::getInstance()->getDeviceID();
-    case kLoginTypeFacebook: return FacebookUtil::getInstance()->getID();
-    default: return {};
-    }
+OSUtil::ContactUser contactUser() {
+    const std::function<OSUtil::ContactUser()>& source = contactUserSource();
+    return source ? source() : OSUtil::ContactUser{};
 }
 
 void callVoid(const char* method, const char* signature, JavaCall::Args args = {}) {
@@ -79,13 +70,18 @@ void OSUtil::contactus() {
     const std::string model = getModel();
     const std::string firmware = getFirmwareVersion();
     const std::string version = std::to_string(getAppVersion());
+    const ContactUser user = contactUser();
     const std::string body = "Device model: " + model + ", Firmware version: " + firmware + ", App version: " +
-                             version + ", User name: " + contactUserName() + ", User id: " + contactUserId();
+                             version + ", User name: " + user.name + ", User id: " + user.id;
     const RUtils* texts = RUtils::getInstance();
     JavaCall::callVoid(Utils_CLASS_NAME, "contactus",
                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                        {JavaArg::textBytes(body, kTextCharset), texts->getString(R::string::app_problem),
                         texts->getString(R::string::send_an_email), Constants::SUPPORT_EMAIL_ADDRESS});
+}
+
+void OSUtil::setContactUserSource(std::function<ContactUser()> source) {
+    contactUserSource() = std::move(source);
 }
 
 std::string OSUtil::getModel() { return callText("getModel", "()Ljava/lang/String;"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Java class of the app's device services.
@@ -10,6 +11,12 @@ extern const char* const Utils_CLASS_NAME;
 // the getters give their defaults (empty text, version 1).
 class OSUtil {
 public:
+    // Whom the support mail names.
+    struct ContactUser {
+        std::string name;
+        std::string id;
+    };
+
     static std::string getDeviceId();
     static std::string getExternalPath();
     // Asks the Java side to create the seven cache folders under the app folder.
@@ -22,6 +29,9 @@ public:
                           float = 0.0f, float = 0.0f, float = 0.0f);
     // Opens the support mail with the device, app and user facts filled in.
     static void contactus();
+    // Where the mail's user facts come from; set by the user record, which is above this class.
+    // Until then the mail names nobody. Main thread only.
+    static void setContactUserSource(std::function<ContactUser()> source);
     static std::string getModel();
     static std::string getFirmwareVersion();
     static int getAppVersion();
@@ -37,5 +47,4 @@ public:
     static void showOfferWallDialog();
     static void appLovinPay(const std::string& priceInCents, const std::string& productId, int price);
     static void appsFlyerPurchase(const std::string& productId, int price);
-
 };

@@ -285,15 +285,11 @@ quintara_library(app
     Classes/net/DownLoadManager.cpp
     Classes/net/UploadManager.cpp
     Classes/net/DynamicImage.cpp
-    # helpers that name the user, call the screens or fill the remote-picture node, and those that
-    # stand on them
+    # the helpers that fill the remote-picture node
     Classes/utils/VespraUtil.cpp
     # the table screens' card-node helpers, under the class that also names the card rules
     Classes/utils/PokerUtil.cpp
-    Classes/utils/OSUtil.cpp
-    Classes/utils/TimeUtil.cpp
-    Classes/utils/JavaNatives.cpp
+    # the purchase native, which queues the store model's verification
     Classes/utils/BuyUtil.cpp
-    Classes/utils/AudioManager.cpp
   PUBLIC_DEPS q_stats q_net q_SocketClient q_utils q_resources q_platform q_engine CURL::libcurl
     nlohmann_json::nlohmann_json Threads::Threads)

@@ -23,4 +23,8 @@ quintara_library(utils
     Classes/utils/LabelData.cpp
     Classes/utils/LayoutUtil.cpp
     Classes/utils/ObserverUtil.cpp
+    Classes/utils/OSUtil.cpp
+    Classes/utils/TimeUtil.cpp
+    Classes/utils/JavaNatives.cpp
+    Classes/utils/AudioManager.cpp
   PUBLIC_DEPS q_resources q_platform q_engine nlohmann_json::nlohmann_json)
