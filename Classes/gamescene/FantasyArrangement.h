@@ -76,6 +76,7 @@ public:
     const std::vector<Poker>& getHand() const { return grouping_.pokers; }
     const std::vector<int>& getStages() const { return stages_; }
     const std::vector<Poker>& getRow(int row) const;
+    const std::vector<std::vector<Poker>>& getRows() const { return rows_; }
     const std::vector<int>& getRaisedGroup() const { return raisedGroup_; }
     int getRaisedGroupCategory() const { return raisedGroupCategory_; }
     const FantasyPokerTypeData::GroupList& getGroups(int type) const;

@@ -75,12 +75,6 @@ int tagOf(engine::Ref* sender)
     return node != nullptr ? node->getTag() : -1;
 }
 
-// Full rows: top 3 cards, middle and bottom 5.
-size_t rowSize(int row)
-{
-    return row == ROW_TOP ? 3 : 5;
-}
-
 } // namespace
 
 TutorialFantasyLayer* TutorialFantasyLayer::create()
@@ -117,11 +111,11 @@ bool TutorialFantasyLayer::init()
     }
     setIgnoreAnchorPointForPosition(false);
     registerTouch();
+    arrangement_.setSortType(1);
     if (!initItems()) {
         return false;
     }
     layout();
-    initPokerStage();
     return true;
 }
 
@@ -202,7 +196,7 @@ bool TutorialFantasyLayer::initItems()
     if (sortBtn_ == nullptr || seat_ == nullptr || arrow_ == nullptr) {
         return false;
     }
-    sortBtn_->setState(sortType_ == 0);
+    sortBtn_->setState(arrangement_.getSortType() == 0);
     addChild(bg_);
     addChild(seat_);
     addChild(board_);
@@ -234,27 +228,20 @@ void TutorialFantasyLayer::layout()
     LayoutUtil::layout(seat_, 0.5f, 1, this, 0.5f, 0, true, 305, 449 + r);
 }
 
-void TutorialFantasyLayer::initPokerStage()
-{
-    pokerStages_.assign(HAND_SIZE, STAGE_HIDDEN);
-}
-
 void TutorialFantasyLayer::initFantasyTutorial(int lessonType, Callback okCallback)
 {
     okCallback_ = okCallback ? std::move(okCallback) : [this](engine::Ref* sender) { nullCallback(sender); };
     resetFantasy();
     if (lessonType == TUTORIAL_TYPE_PINEAPPLE) {
-        sortType_ = 1;
+        arrangement_.setSortType(1);
     } else if (lessonType == TUTORIAL_TYPE_FANTASY) {
-        sortType_ = 0;
+        arrangement_.setSortType(0);
         firstFullHousePending_ = true;
     }
     fillSeat(lessonType);
     // The toggle shows the order the hand is laid out in, also on a replay.
-    sortBtn_->setState(sortType_ == 0);
-    typeData_.pokers = getTutorialData(lessonType);
-    typeData_.startSortPokerType(sortType_);
-    setPokerTypeBtnEnable();
+    sortBtn_->setState(arrangement_.getSortType() == 0);
+    arrangement_.setHand(getTutorialData(lessonType));
     pokerChange();
     arrow_->hide();
     arrow_->setRotation(0);
@@ -387,41 +374,17 @@ void TutorialFantasyLayer::pointAtTopFromLeft()
 
 void TutorialFantasyLayer::pokerTypeCallback(int type)
 {
-    if (busy_) {
+    if (busy_ || type < 0 || type >= PokerTypeBtnBar::TYPE_COUNT) {
         return;
     }
-    const int number = typeData_.getGroupNum(type);
-    const FantasyPokerTypeData::GroupList* groups = nullptr;
-    switch (type) {
-    case POKER_TYPE_ROYAL_STRAIGHT_FLUSH: groups = &typeData_.royalStraightFlushGroups; break;
-    case POKER_TYPE_STRAIGHT_FLUSH: groups = &typeData_.straightFlushGroups; break;
-    case POKER_TYPE_FOUR_OF_A_KIND: groups = &typeData_.fourOfAKindGroups; break;
-    case POKER_TYPE_FULL_HOUSE: groups = &typeData_.fullHouseGroups; break;
-    case POKER_TYPE_FLUSH: groups = &typeData_.flushGroups; break;
-    case POKER_TYPE_STRAIGHT: groups = &typeData_.straightGroups; break;
-    case POKER_TYPE_THREE_OF_A_KIND: groups = &typeData_.threeOfAKindGroups; break;
-    case POKER_TYPE_TWO_PAIR: groups = &typeData_.twoPairGroups; break;
-    case POKER_TYPE_PAIR: groups = &typeData_.pairGroups; break;
-    case POKER_TYPE_HIGH_CARD: groups = &typeData_.highCardGroups; break;
-    default: return;
-    }
-    if (number >= 0 && size_t(number) < groups->size()) {
-        upPoker((*groups)[size_t(number)]);
-    }
+    arrangement_.raiseType(type);
+    showRaised();
     if (type == POKER_TYPE_STRAIGHT) {
         enterFantasyTutorialStep(5);
     } else if (type == POKER_TYPE_FLUSH) {
         enterFantasyTutorialStep(2);
     } else if (type == POKER_TYPE_FULL_HOUSE) {
         enterFantasyTutorialStep(firstFullHousePending_ ? 11 : 13);
-    }
-}
-
-void TutorialFantasyLayer::upFirstGroup(int category)
-{
-    const int number = typeData_.getGroupNum(category);
-    if (category == POKER_TYPE_PAIR && number >= 0 && size_t(number) < typeData_.pairGroups.size()) {
-        upPoker(typeData_.pairGroups[size_t(number)]);
     }
 }
 
@@ -434,23 +397,16 @@ void TutorialFantasyLayer::putPokerCallback(engine::Ref* sender)
     if (row < 0 || row >= ROW_COUNT) {
         return;
     }
-    std::vector<Poker>& cards = rows_[size_t(row)];
-    std::vector<int> raised;
-    for (size_t i = 0; i < typeData_.pokers.size() && i < pokerStages_.size(); ++i) {
-        if (pokerStages_[i] == STAGE_UP) {
-            cards.push_back(typeData_.pokers[i]);
-            raised.push_back(int(i));
-        }
+    if (!arrangement_.putPoker(row)) {
+        return;
     }
-    for (size_t j = 0; j < cards.size(); ++j) {
-        cards[j].setPos(PokerUtil::transformPos(row, int(j)));
-    }
-    board_->showPoker(cards, true, false, false);
-    for (auto it = raised.rbegin(); it != raised.rend(); ++it) {
-        typeData_.pokers.erase(typeData_.pokers.begin() + *it);
-    }
+    std::vector<Poker> placed = arrangement_.getRow(row);
+    board_->showPoker(placed, true, false, false);
     showTypeScore(row);
-    pokerChange();
+    setPoker();
+    showRaised();
+    setReSelectBtnEnable();
+    setPokerTypeBtnEnable();
 
     if (lessonType_ != TUTORIAL_TYPE_PINEAPPLE && lessonType_ != TUTORIAL_TYPE_FANTASY) {
         enterFantasyTutorialStep(0);
@@ -460,7 +416,9 @@ void TutorialFantasyLayer::putPokerCallback(engine::Ref* sender)
     if (row == ROW_BOTTOM) {
         enterFantasyTutorialStep(pineapple ? 3 : 12);
     } else if (row == ROW_MIDDLE) {
-        upFirstGroup(POKER_TYPE_PAIR);
+        // The lesson raises the pair for the top row, not the arrangement's own choice.
+        arrangement_.raiseType(POKER_TYPE_PAIR);
+        showRaised();
         enterFantasyTutorialStep(pineapple ? 6 : 14);
     } else {
         enterFantasyTutorialStep(pineapple ? 7 : 15);
@@ -473,7 +431,7 @@ void TutorialFantasyLayer::changeSortTypeCallback()
         return;
     }
     busy_ = true;
-    sortType_ = 0;
+    arrangement_.setSortType(0);
     pokerChange();
     busy_ = false;
     enterFantasyTutorialStep(4);
@@ -483,9 +441,8 @@ void TutorialFantasyLayer::nullCallback(engine::Ref*) {}
 
 void TutorialFantasyLayer::resetFantasy()
 {
-    typeData_.resetAll();
+    arrangement_.resetAll();
     pokerChange();
-    rows_.assign(ROW_COUNT, std::vector<Poker>());
     board_->hideAllPoker();
     board_->hidePokerTypeNode();
     okBtn_->setEnabled(false);
@@ -494,10 +451,9 @@ void TutorialFantasyLayer::resetFantasy()
 
 void TutorialFantasyLayer::pokerChange()
 {
-    typeData_.startSortPokerType(sortType_);
+    arrangement_.pokerChange();
     setPoker();
     layoutPoker();
-    setPokerStage();
     setReSelectBtnEnable();
     setPutPokerBtnEnable();
     setPokerTypeBtnEnable();
@@ -505,7 +461,7 @@ void TutorialFantasyLayer::pokerChange()
 
 void TutorialFantasyLayer::setPoker()
 {
-    const auto& hand = typeData_.pokers;
+    const std::vector<Poker>& hand = arrangement_.getHand();
     for (size_t i = 0; i < pokerNodes_.size(); ++i) {
         if (i < hand.size()) {
             pokerNodes_[i]->setPokerInfo(hand[i]);
@@ -514,18 +470,11 @@ void TutorialFantasyLayer::setPoker()
     }
 }
 
-void TutorialFantasyLayer::setPokerStage()
-{
-    for (size_t i = 0; i < pokerNodes_.size(); ++i) {
-        pokerStages_[i] = pokerNodes_[i]->isVisible() ? STAGE_DOWN : STAGE_HIDDEN;
-    }
-}
-
 void TutorialFantasyLayer::layoutPoker()
 {
     const float cardWidth = Constants::POKER_WIDTH * kPokerScale;
     const float step = (screenWidth() - 2 - cardWidth) / 13;
-    const int n = std::min(int(typeData_.pokers.size()), HAND_SIZE);
+    const int n = std::min(int(arrangement_.getHand().size()), HAND_SIZE);
     for (int i = 0; i < n; ++i) {
         PokerNode* node = pokerNodes_[size_t(i)];
         node->setLocalZOrder(i + 1);
@@ -537,23 +486,17 @@ void TutorialFantasyLayer::layoutPoker()
     }
 }
 
-void TutorialFantasyLayer::upPoker(const std::vector<int>& indexes)
+void TutorialFantasyLayer::showRaised()
 {
     layoutPoker();
-    setPokerStage();
-    for (int index : indexes) {
-        if (index >= 0 && index < HAND_SIZE && pokerStages_[size_t(index)] == STAGE_DOWN) {
-            PokerNode* node = pokerNodes_[size_t(index)];
+    const std::vector<int>& stages = arrangement_.getStages();
+    for (size_t i = 0; i < pokerNodes_.size() && i < stages.size(); ++i) {
+        if (stages[i] == STAGE_UP) {
+            PokerNode* node = pokerNodes_[i];
             node->setPositionY(node->getPositionY() + Constants::POKER_MUVE_UP_DIS);
-            pokerStages_[size_t(index)] = STAGE_UP;
         }
     }
     setPutPokerBtnEnable();
-}
-
-int TutorialFantasyLayer::getUpPokerNum() const
-{
-    return int(std::count(pokerStages_.begin(), pokerStages_.end(), STAGE_UP));
 }
 
 void TutorialFantasyLayer::showTypeScore(int row)
@@ -561,7 +504,7 @@ void TutorialFantasyLayer::showTypeScore(int row)
     if (row < 0 || row >= ROW_COUNT) {
         return;
     }
-    const std::vector<Poker>& cards = rows_[size_t(row)];
+    const std::vector<Poker>& cards = arrangement_.getRow(row);
     const int royalty = PokerUtil::getPokerTypeScore(row, cards);
     const int category = PokerUtil::getPokerGroupType(std::vector<Poker>(cards));
     if (royalty < 1) {
@@ -573,10 +516,9 @@ void TutorialFantasyLayer::showTypeScore(int row)
 
 void TutorialFantasyLayer::setPutPokerBtnEnable()
 {
-    const int up = getUpPokerNum();
-    putBtns_[ROW_TOP]->setEnabled(up == 3 && rows_[ROW_TOP].size() <= 2);
-    putBtns_[ROW_MIDDLE]->setEnabled(up == 5 && rows_[ROW_MIDDLE].size() <= 4);
-    putBtns_[ROW_BOTTOM]->setEnabled(up == 5 && rows_[ROW_BOTTOM].size() <= 4);
+    for (int row = 0; row < ROW_COUNT; ++row) {
+        putBtns_[size_t(row)]->setEnabled(arrangement_.isPutEnabled(row));
+    }
 }
 
 void TutorialFantasyLayer::setPutBtnEnable(int row)
@@ -589,22 +531,13 @@ void TutorialFantasyLayer::setPutBtnEnable(int row)
 void TutorialFantasyLayer::setReSelectBtnEnable()
 {
     for (int row = 0; row < ROW_COUNT; ++row) {
-        reSelectBtns_[size_t(row)]->setVisible(rows_[size_t(row)].size() >= rowSize(row));
+        reSelectBtns_[size_t(row)]->setVisible(arrangement_.isReSelectVisible(row));
     }
 }
 
 void TutorialFantasyLayer::setPokerTypeBtnEnable()
 {
-    std::vector<bool> flags(PokerTypeBtnBar::TYPE_COUNT, false);
-    const FantasyPokerTypeData::GroupList* lists[PokerTypeBtnBar::TYPE_COUNT] = {
-        &typeData_.highCardGroups,    &typeData_.pairGroups,          &typeData_.twoPairGroups,
-        &typeData_.threeOfAKindGroups, &typeData_.straightGroups,      &typeData_.flushGroups,
-        &typeData_.fullHouseGroups,   &typeData_.fourOfAKindGroups,   &typeData_.straightFlushGroups,
-        &typeData_.royalStraightFlushGroups};
-    for (int k = 0; k < PokerTypeBtnBar::TYPE_COUNT; ++k) {
-        flags[size_t(k)] = !lists[k]->empty();
-    }
-    typeBar_->setBtnEnable(flags);
+    typeBar_->setBtnEnable(arrangement_.getTypeFlags());
 }
 
 void TutorialFantasyLayer::closeAllBtn()

@@ -5,8 +5,8 @@
 
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "gamescene/FantasyArrangement.h"
 #include "model/Poker.h"
-#include "utils/FantasyPokerTypeData.h"
 
 namespace engine {
 class Menu;
@@ -23,9 +23,10 @@ class PokerNode;
 class PokerSlotsNode;
 class PokerTypeBtnBar;
 
-// The lesson's fourteen-card arranging screen: one of two scripted hands, only the control the
-// current sub-step allows enabled, the bouncing arrow over it, and OK calling the lesson driver
-// back. It sends nothing, checks no foul and never submits on time. Main thread only.
+// The lesson's fourteen-card arranging screen: one of two scripted hands arranged by the table's own
+// arrangement rules, only the control the current sub-step allows enabled, the bouncing arrow over
+// it, and OK calling the lesson driver back. It sends nothing, checks no foul and never submits on
+// time. Main thread only.
 class TutorialFantasyLayer : public engine::Layer {
 public:
     using Callback = std::function<void(engine::Ref*)>;
@@ -62,10 +63,10 @@ public:
     PlayerNode* getSeat() const { return seat_; }
     ArrowNode* getArrow() const { return arrow_; }
     const std::vector<PokerNode*>& getPokerNodes() const { return pokerNodes_; }
-    const std::vector<std::vector<Poker>>& getRows() const { return rows_; }
-    const std::vector<int>& getPokerStages() const { return pokerStages_; }
-    const std::vector<Poker>& getHand() const { return typeData_.pokers; }
-    int getSortType() const { return sortType_; }
+    const std::vector<std::vector<Poker>>& getRows() const { return arrangement_.getRows(); }
+    const std::vector<int>& getPokerStages() const { return arrangement_.getStages(); }
+    const std::vector<Poker>& getHand() const { return arrangement_.getHand(); }
+    int getSortType() const { return arrangement_.getSortType(); }
     int getSubStep() const { return subStep_; }
 
 private:
@@ -74,16 +75,13 @@ private:
     void registerTouch();
     bool initItems();
     void layout();
-    void initPokerStage();
 
     void resetFantasy();
     void pokerChange();
     void setPoker();
-    void setPokerStage();
     void layoutPoker();
-    void upPoker(const std::vector<int>& indexes);
-    void upFirstGroup(int category);
-    int getUpPokerNum() const;
+    // Lays the hand out again with the raised cards lifted.
+    void showRaised();
     void showTypeScore(int row);
     void setPutPokerBtnEnable();
     void setPutBtnEnable(int row);
@@ -110,10 +108,7 @@ private:
     std::vector<PokerNode*> pokerNodes_;
     PlayerNode* seat_ = nullptr;
     ArrowNode* arrow_ = nullptr;
-    std::vector<std::vector<Poker>> rows_ = std::vector<std::vector<Poker>>(ROW_COUNT);
-    std::vector<int> pokerStages_;
-    FantasyPokerTypeData typeData_;
-    int sortType_ = 1;
+    FantasyArrangement arrangement_;
     bool busy_ = false;
     int lessonType_ = 1;
     bool firstFullHousePending_ = true;
