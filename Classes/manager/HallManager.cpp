@@ -44,6 +44,7 @@ HallManager::HallManager()
 {
     // A dialog's back key waits while the lobby's message box is up.
     BaseDialog::setBackKeyBlocker([this] { return notificationIsVisible(); });
+    LobbyEvents::set(this);
 }
 
 void HallManager::initManager()

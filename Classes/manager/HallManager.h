@@ -2,11 +2,13 @@
 
 #include <deque>
 
+#include "model/LobbyEvents.h"
+
 class HallLayer;
 
 // The lobby's controller and the one door from the rest of the system to the lobby screen. Its
 // forwards do nothing while no lobby screen exists; the notice queue lives for the whole process.
-class HallManager {
+class HallManager : public LobbyEvents {
 public:
     // Seconds since the last rate prompt before it may show again.
     static constexpr int RATE_INTERVAL = 259200;
@@ -35,13 +37,13 @@ public:
     void quit();
 
     void refreshUserInfo();
-    void changeUserCoinNum();
-    void changeUserName();
-    void changeUserIcon();
+    void changeUserCoinNum() override;
+    void changeUserName() override;
+    void changeUserIcon() override;
     // The friends, gift and mission badges follow the models.
-    void checkShining();
-    void refresh30MinOfferShining();
-    void setPromotionBtn();
+    void checkShining() override;
+    void refresh30MinOfferShining() override;
+    void setPromotionBtn() override;
     // The join-table overlay.
     void showPlayNowLoading(bool show);
     bool isPlayNowLoadingVisible() const;

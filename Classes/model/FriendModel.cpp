@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "manager/FriendManager.h"
-#include "manager/HallManager.h"
 #include "manager/PrivateRoomManager.h"
+#include "model/LobbyEvents.h"
 #include "model/MessageModel.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
@@ -334,7 +334,7 @@ void FriendModel::responseLoadFriendRequest(const ordered_json& result)
             JSONHelper::optString(row, "facebookid"), JSONHelper::optInt(row, "requesttime", -1)));
     }
     engine::NotificationCenter::getInstance()->postNotification(Messages::LOAD_FRIEND_REQUEST_FINISH);
-    HallManager::getInstance()->checkShining();
+    LobbyEvents::get()->checkShining();
 }
 
 void FriendModel::responseAgreeOrRefuseFriend(const ordered_json& result, const Command* command, bool agree)
@@ -394,7 +394,7 @@ void FriendModel::responseLoadGift(const ordered_json& result)
             JSONHelper::optInt(row, "sendtime", -1), iconText(row), JSONHelper::optString(row, "facebookid")));
     }
     FriendManager::getInstance()->refreshListTab(FriendManager::TAB_GIFTS);
-    HallManager::getInstance()->checkShining();
+    LobbyEvents::get()->checkShining();
 }
 
 void FriendModel::responseSendGift(const ordered_json& result, const Command* command)
@@ -433,6 +433,6 @@ void FriendModel::responseReceiveGift(const ordered_json& result, const Command*
     } else if (user != nullptr) {
         user->setCoin(JSONHelper::optInt64(result, "allcoin", -1));
     }
-    HallManager::getInstance()->changeUserCoinNum();
-    HallManager::getInstance()->checkShining();
+    LobbyEvents::get()->changeUserCoinNum();
+    LobbyEvents::get()->checkShining();
 }

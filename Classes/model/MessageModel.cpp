@@ -19,8 +19,8 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "manager/FriendManager.h"
-#include "manager/HallManager.h"
 #include "model/FriendModel.h"
+#include "model/LobbyEvents.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
@@ -531,7 +531,7 @@ void MessageModel::responseLoadMessage(const ordered_json& result)
     }
     engine::NotificationCenter::getInstance()->postNotification(Messages::LOAD_MESSAGE_FINISH);
     FriendManager::getInstance()->refreshListTab(FriendManager::TAB_MESSAGES);
-    HallManager::getInstance()->checkShining();
+    LobbyEvents::get()->checkShining();
 }
 
 void MessageModel::responseLoadHandResult(const ordered_json& results)
@@ -546,7 +546,7 @@ void MessageModel::responseLoadHandResult(const ordered_json& results)
     noFinishHandResult_.setHasNew(true);
     savetoLocal();
     FriendManager::getInstance()->refreshListTab(FriendManager::TAB_MESSAGES);
-    HallManager::getInstance()->checkShining();
+    LobbyEvents::get()->checkShining();
     engine::NotificationCenter::getInstance()->postNotification(Messages::LOAD_HAND_RESULT_FINISH);
 }
 

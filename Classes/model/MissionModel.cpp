@@ -2,9 +2,9 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "manager/HallManager.h"
 #include "manager/MissionManager.h"
 #include "model/ConfigModel.h"
+#include "model/LobbyEvents.h"
 #include "model/UrlConfig.h"
 #include "model/User.h"
 #include "model/UserModel.h"
@@ -117,7 +117,7 @@ void MissionModel::responseLoadMission(const ordered_json& reply)
     setMissions(MISSION_TYPE_EVENT, std::move(event));
     setMissions(MISSION_TYPE_COMMON, std::move(common));
     MissionManager::getInstance()->refreshAllMission();
-    HallManager::getInstance()->checkShining();
+    LobbyEvents::get()->checkShining();
 }
 
 void MissionModel::responseGetReward(const ordered_json& result, const Command* command, int rewardedState)
@@ -139,8 +139,8 @@ void MissionModel::responseGetReward(const ordered_json& result, const Command* 
         mission->setState(rewardedState);
     }
     share ? manager->rewardShareSuccess(missionId) : manager->rewardSuccess(missionId);
-    HallManager::getInstance()->changeUserCoinNum();
-    HallManager::getInstance()->checkShining();
+    LobbyEvents::get()->changeUserCoinNum();
+    LobbyEvents::get()->checkShining();
 }
 
 void MissionModel::processResult(std::string method, const ordered_json& result, const Command* command)

@@ -1,8 +1,8 @@
 #include "model/UserModel.h"
 
 #include "facebook/FacebookUtil.h"
-#include "manager/HallManager.h"
 #include "model/GameModel.h"
+#include "model/LobbyEvents.h"
 #include "model/StoreModel.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
@@ -261,9 +261,9 @@ void UserModel::processResult(std::string method, const ordered_json& result, co
 void UserModel::requestFailed(const Command* command)
 {
     if (command->getMethod() == ServerInterfaces::Functions::FUNCTION_CHANGE_NAME) {
-        HallManager::getInstance()->changeUserName();
+        LobbyEvents::get()->changeUserName();
     } else if (command->getMethod() == ServerInterfaces::Functions::FUNCTION_CHANGE_ICON) {
-        HallManager::getInstance()->changeUserIcon();
+        LobbyEvents::get()->changeUserIcon();
     }
 }
 
@@ -273,7 +273,7 @@ void UserModel::responseChangeName(const ordered_json& result, const Command* co
     if (JSONHelper::optInt(result, "errorcode", -1) == 0 && user != nullptr) {
         user->setUserName(JSONHelper::optString(command->getArguments(), "name"));
     }
-    HallManager::getInstance()->changeUserName();
+    LobbyEvents::get()->changeUserName();
 }
 
 void UserModel::responseChangeIcon(const ordered_json& result, const Command* command)
@@ -283,7 +283,7 @@ void UserModel::responseChangeIcon(const ordered_json& result, const Command* co
         user->setIcon(std::to_string(JSONHelper::optInt(command->getArguments(), "icon", -1)));
     }
     // A refused change re-shows the stored avatar, undoing the one shown when OK was pressed.
-    HallManager::getInstance()->changeUserIcon();
+    LobbyEvents::get()->changeUserIcon();
 }
 
 void UserModel::responseLoadUserCoin(const ordered_json& result)
@@ -293,7 +293,7 @@ void UserModel::responseLoadUserCoin(const ordered_json& result)
     if (user != nullptr) {
         user->setCoin(coin);
     }
-    HallManager::getInstance()->changeUserCoinNum();
+    LobbyEvents::get()->changeUserCoinNum();
 }
 
 void UserModel::responseUpdateChannel(const ordered_json& result)
