@@ -44,10 +44,7 @@
 #include "model/ConfigModel.h"
 #include "model/DeskConfig.h"
 #include "model/GameModel.h"
-#include "model/GameResultData.h"
-#include "model/PlayerResultData.h"
 #include "model/ResultRecord.h"
-#include "model/SingleCompareResuleData.h"
 #include "model/User.h"
 #include "model/UserModel.h"
 #include "resources/Constants.h"
@@ -59,6 +56,7 @@
 #include "tutorial/ArrowNode.h"
 #include "tutorial/TutorialFantasyLayer.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialSendPokerNode.h"
 #include "tutorial/TutorialTipNode.h"
 #include "utils/AudioManager.h"
@@ -111,97 +109,6 @@ constexpr const char* kFantasyArmature = "daochu/fantasy_play";
 constexpr const char* kPlay = "play";
 
 const Vec2 kTipOffset(-10, -4);
-
-// The Pineapple hand as the script deals it.
-struct OpponentEffect {
-    int row;
-    int level;
-    int category;
-    int points;
-};
-
-struct TurnScript {
-    std::vector<Poker> opponent;
-    bool hasEffect;
-    OpponentEffect effect;
-    std::vector<Poker> user; // in placing order; a three-card deal's fold comes last
-};
-
-const std::vector<TurnScript>& turns()
-{
-    static const std::vector<TurnScript> kTurns = {
-        {{{1, 10, 8}, {1, 5, 9}, {0, 7, 3}, {3, 9, 4}, {3, 14, 0}},
-         false,
-         {},
-         {{1, 13, 8}, {3, 13, 9}, {2, 14, 3}, {2, 11, 4}, {0, 12, 0}}},
-        {{{1, 2, 10}, {0, 5, 5}}, false, {}, {{0, 9, 10}, {1, 9, 11}, {3, 3, -1}}},
-        {{{1, 6, 11}, {1, 11, 12}}, true, {kRowBottom, 1, 5, 4}, {{2, 6, 5}, {0, 10, 1}, {3, 8, -1}}},
-        {{{3, 6, 6}, {1, 8, 7}}, true, {kRowMiddle, 0, 4, 4}, {{2, 9, 6}, {0, 13, 12}, {2, 5, -1}}},
-        {{{0, 8, 1}, {3, 4, 2}}, false, {}, {{3, 12, 2}, {2, 8, 7}, {1, 7, -1}}},
-    };
-    return kTurns;
-}
-
-// The row labels' demonstration board.
-std::vector<Poker> demoBoard()
-{
-    return {{0, 14, 0}, {2, 14, 1}, {3, 12, 2}, {1, 10, 3}, {1, 11, 4}, {2, 12, 5}, {2, 13, 6},
-            {1, 14, 7}, {0, 13, 8}, {1, 13, 9}, {3, 13, 10}, {0, 12, 11}, {1, 12, 12}};
-}
-
-// The boards of the two Fantasyland results, user first.
-std::vector<Poker> pineappleFantasyUser()
-{
-    return {{0, 7, 0},   {3, 7, 1},   {0, 5, 2},  {1, 13, 3},  {3, 12, 4}, {0, 11, 5}, {1, 10, 6},
-            {3, 9, 7},   {2, 14, 8},  {2, 12, 9}, {2, 11, 10}, {2, 8, 11}, {2, 6, 12}};
-}
-
-std::vector<Poker> pineappleFantasyOpponent()
-{
-    return {{0, 12, 0},  {1, 12, 1},  {3, 2, 2},   {3, 14, 3},  {3, 11, 4}, {3, 8, 5},  {3, 5, 6},
-            {3, 4, 7},   {2, 13, 8},  {3, 13, 9},  {3, 10, 10}, {0, 10, 11}, {3, 6, 12}};
-}
-
-std::vector<Poker> fantasyLessonUser()
-{
-    return {{0, 14, 0},  {1, 14, 1},  {0, 6, 2},   {3, 10, 3},  {2, 10, 4}, {1, 10, 5}, {2, 9, 6},
-            {1, 9, 7},   {0, 12, 8},  {1, 12, 9},  {3, 12, 10}, {3, 7, 11}, {0, 7, 12}};
-}
-
-std::vector<Poker> fantasyLessonOpponent()
-{
-    return {{2, 13, 0},  {3, 13, 1},  {1, 11, 2},  {2, 14, 3},  {2, 11, 4}, {2, 5, 5},  {2, 6, 6},
-            {2, 3, 7},   {3, 8, 8},   {1, 8, 9},   {0, 8, 10},  {1, 4, 11}, {3, 4, 12}};
-}
-
-// The thirteen cards each side placed in the Pineapple hand, three top, five middle, five bottom.
-std::unique_ptr<ResultRecord> pineappleRecord()
-{
-    const std::vector<Poker> user = {{0, 12, 0},  {0, 10, 1}, {3, 12, 2},  {2, 14, 3},  {2, 11, 4},
-                                     {2, 6, 5},   {2, 9, 6},  {2, 8, 7},   {1, 13, 8},  {3, 13, 9},
-                                     {1, 9, 10},  {0, 9, 11}, {0, 13, 12}};
-    const std::vector<Poker> opponent = {{3, 14, 0}, {0, 8, 1}, {3, 4, 2},  {0, 5, 3},  {3, 6, 4},
-                                         {0, 7, 5},  {1, 8, 6}, {3, 9, 7},  {1, 11, 8}, {1, 10, 9},
-                                         {1, 6, 10}, {1, 5, 11}, {1, 2, 12}};
-    ResultRecord::PlayerResults entries;
-    entries.push_back(std::make_unique<PlayerResultData>(
-        Constants::DEFAULT_USER_NAME, "0", "", 2, user,
-        GameResultData(false, true, {1, 5, 6}, {7, 8, 6}, {SingleCompareResuleData(1, 0, 19, 8, 5, 3, 3, 1900)})));
-    entries.push_back(std::make_unique<PlayerResultData>(
-        "Joker", "0", "", 0, opponent,
-        GameResultData(false, false, {0, 4, 5}, {0, 4, 4},
-                       {SingleCompareResuleData(0, 2, -19, -8, -5, -3, -3, -1900)})));
-    return std::make_unique<ResultRecord>(2, std::move(entries));
-}
-
-// Row-compare frames: widths on the user's and the opponent's board and the cell they centre on.
-struct CompareFrame {
-    float centerWidth;
-    float rightWidth;
-    int cell;
-};
-
-const CompareFrame kCompareFrames[PokerSlotsNode::ROW_COUNT] = {{234, 156, 1}, {388, 256, 5}, {388, 256, 10}};
 
 float screenWidth()
 {
@@ -877,7 +784,7 @@ void TutorialDialog::finishLesson(int type)
 
 void TutorialDialog::showDemoBoard()
 {
-    for (Poker card : demoBoard()) {
+    for (Poker card : TutorialScript::demoBoard()) {
         boards_[USER_BOARD]->showPoker(card, true, false, false);
     }
     const float delays[PokerSlotsNode::ROW_COUNT] = {1.6f, 0.8f, 0};
@@ -939,7 +846,7 @@ void TutorialDialog::clearDemo()
 
 void TutorialDialog::playTurn(int turn)
 {
-    const TurnScript& script = turns()[size_t(turn)];
+    const TutorialScript::Turn& script = TutorialScript::turns()[size_t(turn)];
     if (turn >= 2) {
         playAbondonPokerAct();
     }
@@ -961,7 +868,7 @@ void TutorialDialog::playTurn(int turn)
     after(at, [this, opponent] { showLeftPokers(opponent); });
     if (script.hasEffect) {
         at += kStepGap;
-        const OpponentEffect effect = script.effect;
+        const TutorialScript::OpponentEffect effect = script.effect;
         after(at, [this, effect] {
             boards_[LEFT_BOARD]->playPokerTypeAct(effect.row, effect.level);
             boards_[LEFT_BOARD]->playPokerTypeNode(effect.row, effect.category, effect.points, kLabelDelay);
@@ -1123,7 +1030,7 @@ void TutorialDialog::startCompare()
 void TutorialDialog::compareRow(int row)
 {
     tipNode_->setVisible(true);
-    const CompareFrame& frame = kCompareFrames[row];
+    const TutorialScript::CompareFrame& frame = TutorialScript::compareFrame(row);
     const std::pair<engine::Scale9Sprite*, int> frames[] = {{compareBgCenter_, USER_BOARD},
                                                             {compareBgRight_, LEFT_BOARD}};
     for (const auto& [sprite, board] : frames) {
@@ -1225,7 +1132,7 @@ void TutorialDialog::showFantasyAnnouncement()
 
 void TutorialDialog::showDetailDialog()
 {
-    const std::unique_ptr<ResultRecord> record = pineappleRecord();
+    const std::unique_ptr<ResultRecord> record = TutorialScript::pineappleRecord();
     resultDetailDialog_->setTutorialResult(record.get(), [this](engine::Ref* sender) { nextBtnCallback(sender); });
     detailBtn_->setEnabled(true);
     arrow_->setRotation(90);
@@ -1296,8 +1203,8 @@ void TutorialDialog::showFantasyResult()
 {
     tipNode_->setVisible(true);
     fantasyLayer_->setVisible(false);
-    std::vector<Poker> user = pineappleFantasyUser();
-    std::vector<Poker> opponent = pineappleFantasyOpponent();
+    std::vector<Poker> user = TutorialScript::pineappleFantasyUser();
+    std::vector<Poker> opponent = TutorialScript::pineappleFantasyOpponent();
     boards_[USER_BOARD]->showPoker(user, true, true, false);
     boards_[LEFT_BOARD]->showPoker(opponent, true, false, false);
     foldPile_->showAbondonPoker(Poker(3, 3, -1));
@@ -1320,8 +1227,8 @@ void TutorialDialog::fantasyShowResult()
 {
     tipNode_->setVisible(true);
     fantasyLayer_->setVisible(false);
-    std::vector<Poker> user = fantasyLessonUser();
-    std::vector<Poker> opponent = fantasyLessonOpponent();
+    std::vector<Poker> user = TutorialScript::fantasyLessonUser();
+    std::vector<Poker> opponent = TutorialScript::fantasyLessonOpponent();
     boards_[USER_BOARD]->showPoker(user, true, true, false);
     boards_[LEFT_BOARD]->showPoker(opponent, true, false, false);
     PokerSlotsNode* left = boards_[LEFT_BOARD];

@@ -180,6 +180,7 @@ quintara_library(app
     # the tutorial
     Classes/tutorial/TutorialManager.cpp
     Classes/tutorial/TutorialDialog.cpp
+    Classes/tutorial/TutorialScript.cpp
     Classes/tutorial/StartTutorialDialog.cpp
     Classes/tutorial/ArrowNode.cpp
     Classes/tutorial/TutorialTipNode.cpp
