@@ -11,17 +11,14 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
-#include "engine/EaseExponentialInOut.h"
 #include "engine/EaseExponentialOut.h"
 #include "engine/FadeIn.h"
 #include "engine/FadeOut.h"
 #include "engine/FadeTo.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
-#include "engine/MoveBy.h"
 #include "engine/MoveTo.h"
 #include "engine/Place.h"
-#include "engine/Repeat.h"
 #include "engine/RepeatForever.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScaleTo.h"
@@ -57,6 +54,7 @@
 #include "tutorial/TutorialFantasyLayer.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialScript.h"
+#include "tutorial/TutorialSettlement.h"
 #include "tutorial/TutorialSendPokerNode.h"
 #include "tutorial/TutorialTipNode.h"
 #include "utils/AudioManager.h"
@@ -81,28 +79,18 @@ constexpr int kHandCardCount = 5;
 constexpr int kRowTop = 0;
 constexpr int kRowMiddle = 1;
 constexpr int kRowBottom = 2;
-constexpr int kWin = 1;
-constexpr int kLose = -1;
-constexpr int kUserSide = 0;
-constexpr int kOpponentSide = 1;
-constexpr int kScoop = 3;
-constexpr int kStake = 100;
 constexpr int kSeats = 3;
 constexpr int64_t kSeatChips = 10000;
-constexpr uint8_t kShadeOpacity = 153;
 constexpr uint8_t kFoldShadeOpacity = 63;
 constexpr float kFoldScale = 0.64f;
 constexpr float kTurnTime = 20;
 constexpr float kLeftShowWait = 3.0f;
 constexpr float kStepGap = 0.5f;
 constexpr float kPlaceWait = 0.5f;
-constexpr float kCompareMarkDelay = 3.0f;
 constexpr float kLabelDelay = 1.0f;
 constexpr float kCenterLabelDelay = 1.8f;
 constexpr float kResultLabelDelay = 0.6f;
 constexpr float kResultCoinDelay = 1.1f;
-constexpr float kCoinRise = 30;
-constexpr float kCoinSoundDelay = 1.0f;
 constexpr float kDetailArrowDelay = 1.0f;
 constexpr float kArrowGap = 20;
 constexpr const char* kFantasyArmature = "daochu/fantasy_play";
@@ -161,6 +149,11 @@ bool TutorialDialog::init()
         return false;
     }
     layout();
+    settlement_.setViews({this, getAnimationNode(), shade_, boards_[USER_BOARD], boards_[LEFT_BOARD], compareBgCenter_,
+                          compareBgRight_, seats_[kUserSeat], seats_[kOpponentSeat], giveCoinNode_, tipNode_,
+                          [this](bool user, int cell) {
+                              return getPokerButtomNodePosition(user ? USER_BOARD : LEFT_BOARD, cell);
+                          }});
     return initTopMiddleBottom();
 }
 
@@ -183,7 +176,7 @@ bool TutorialDialog::initItems()
     add(dealerSprite_, 1);
     targetFrame_->setVisible(false);
     add(targetFrame_, 1);
-    stakeNode_->setStake(kStake);
+    stakeNode_->setStake(TutorialSettlement::STAKE);
     add(stakeNode_, 1);
     const LabelData okStyle(RUtils::getInstance()->getString(R::string::ok), TextureConstants::fonts::SWISSB, 40,
                             0xFFFFFF);
@@ -211,7 +204,7 @@ bool TutorialDialog::initPokerSlotsNode()
         return false;
     }
     add(boards_[kRightBoard], 1);
-    shade_->setOpacity(kShadeOpacity);
+    shade_->setOpacity(TutorialSettlement::SHADE_OPACITY);
     shade_->setVisible(false);
     add(shade_, 1);
     if (!initCompareBg()) {
@@ -529,8 +522,7 @@ void TutorialDialog::setBeforeShow()
         frame->stopAllActions();
         frame->setVisible(false);
     }
-    hideCompareCoin();
-    hideCoinAfterGive_ = false;
+    settlement_.clear();
 }
 
 void TutorialDialog::cleanData()
@@ -579,7 +571,7 @@ void TutorialDialog::reportCompletion()
         LocalDataManager::getInstance()->saveFinishTutorial(user->getUserID(), type);
     }
     const std::vector<int> stakes = ConfigModel::getInstance()->getStakes();
-    const int stake = stakes.empty() ? kStake : stakes.front();
+    const int stake = stakes.empty() ? TutorialSettlement::STAKE : stakes.front();
     HallManager* hall = HallManager::getInstance();
     const DeskConfig* desk = ConfigModel::getInstance()->getDeskConfig(type, stake, kSeats);
     if (desk == nullptr) {
@@ -1013,106 +1005,29 @@ void TutorialDialog::showCenterAnimation()
 
 // ---- scoring (steps 12 to 16) ----
 
-void TutorialDialog::showShade()
-{
-    shade_->stopAllActions();
-    shade_->setOpacity(0);
-    shade_->setVisible(true);
-    shade_->runAction(engine::FadeTo::create(Constants::BLACK_MASK_SHOW_TIME, kShadeOpacity));
-}
-
 void TutorialDialog::startCompare()
 {
-    showShade();
-    compareRow(kRowBottom);
+    settlement_.startCompare();
 }
 
 void TutorialDialog::compareRow(int row)
 {
-    tipNode_->setVisible(true);
-    const TutorialScript::CompareFrame& frame = TutorialScript::compareFrame(row);
-    const std::pair<engine::Scale9Sprite*, int> frames[] = {{compareBgCenter_, USER_BOARD},
-                                                            {compareBgRight_, LEFT_BOARD}};
-    for (const auto& [sprite, board] : frames) {
-        sprite->stopAllActions();
-        const float width = board == USER_BOARD ? frame.centerWidth : frame.rightWidth;
-        sprite->setPreferredSize(Size(width, sprite->getPreferredSize().height));
-        sprite->setPosition(getPokerButtomNodePosition(board, frame.cell));
-        sprite->setOpacity(0);
-        sprite->setVisible(true);
-        sprite->runAction(engine::Repeat::create(
-            engine::Sequence::create(engine::FadeIn::create(0.5f), engine::FadeOut::create(0.5f)), 3));
-    }
-    boards_[LEFT_BOARD]->showRowWin(row, kLose, kCompareMarkDelay, kOpponentSide);
-    boards_[USER_BOARD]->showRowWin(row, kWin, kCompareMarkDelay, kUserSide);
+    settlement_.compareRow(row);
 }
 
 void TutorialDialog::markRow(int row)
 {
-    boards_[USER_BOARD]->showRowWin(row, kWin, 0, kUserSide);
-    boards_[LEFT_BOARD]->showRowWin(row, kLose, 0, kOpponentSide);
+    settlement_.markRow(row);
 }
 
 void TutorialDialog::showScoop()
 {
-    markRow(kRowTop);
-    for (engine::Scale9Sprite* frame : {compareBgCenter_, compareBgRight_}) {
-        frame->stopAllActions();
-        frame->setVisible(false);
-    }
-    boards_[LEFT_BOARD]->showScoop(-kScoop, 0);
-    boards_[USER_BOARD]->showScoop(kScoop, 0);
-    hideCoinAfterGive_ = false;
-    after(Constants::SCOOP_SHOW_TIME, [this] { playCoinAnimation(19); });
-}
-
-void TutorialDialog::playCoinAnimation(int points)
-{
-    const int64_t amount = int64_t(points) * kStake;
-    PlayerNode* winner = seats_[kUserSeat];
-    PlayerNode* loser = seats_[kOpponentSeat];
-    winner->showLight();
-    winner->showScore(points);
-    loser->showScore(-points);
-    loser->changeCoinNum(-amount, false);
-    engine::Node* content = getAnimationNode();
-    const Vec2 from = content->convertToNodeSpace(loser->getCoinPoint());
-    const Vec2 to = content->convertToNodeSpace(winner->getCoinPoint());
-    giveCoinNode_->stopAllActions();
-    giveCoinNode_->setCoin(amount);
-    giveCoinNode_->setPosition(from);
-    giveCoinNode_->setVisible(true);
-    giveCoinNode_->runAction(engine::Sequence::create(
-        engine::MoveBy::create(Constants::GIVE_COIN_NODE_MOVE_UP_TIME, Vec2(0, kCoinRise)),
-        engine::DelayTime::create(Constants::GIVE_COIN_NODE_MOVE_UP_DELAY_TIME),
-        engine::EaseExponentialInOut::create(engine::MoveTo::create(Constants::GIVE_COIN_NODE_MOVE_TIME, to)),
-        engine::CallFunc::create([this, amount] { coinGivenFinish(amount); })));
-    after(kCoinSoundDelay, [this] { playGiveCoinSound(); });
-}
-
-void TutorialDialog::playGiveCoinSound()
-{
-    AudioManager::getInstance()->playSound(sound::COIN_MOVE);
-}
-
-void TutorialDialog::coinGivenFinish(int64_t amount)
-{
-    giveCoinNode_->setVisible(false);
-    seats_[kUserSeat]->changeCoinNum(amount, true);
-    if (hideCoinAfterGive_) {
-        hideCompareCoin();
-    }
+    settlement_.showScoop();
 }
 
 void TutorialDialog::hideCompareCoin()
 {
-    for (PlayerNode* seat : seats_) {
-        seat->hideAccount();
-    }
-    giveCoinNode_->stopAllActions();
-    giveCoinNode_->setVisible(false);
-    shade_->stopAllActions();
-    shade_->setVisible(false);
+    settlement_.hideCompareCoin();
 }
 
 void TutorialDialog::showFantasyAnnouncement()
@@ -1247,18 +1162,7 @@ void TutorialDialog::fantasyCompareCoin()
     playScoopSettlement(11);
 }
 
-// Shade, all three rows won and lost, the scoop badges, then the chips, cleared when they arrive.
 void TutorialDialog::playScoopSettlement(int points)
 {
-    showShade();
-    const float marks = Constants::ROW_WIN_SPACE_TIME;
-    const float scoop =
-        3 * Constants::ROW_WIN_SPACE_TIME + Constants::ROW_WIN_SHOW_TIME + Constants::BLACK_MASK_SHOW_TIME;
-    boards_[USER_BOARD]->showRowWin(kWin, kWin, kWin, marks, kUserSide);
-    boards_[USER_BOARD]->showScoop(kScoop, scoop);
-    boards_[LEFT_BOARD]->showRowWin(kLose, kLose, kLose, marks, kOpponentSide);
-    boards_[LEFT_BOARD]->showScoop(-kScoop, scoop);
-    hideCoinAfterGive_ = true;
-    const float coins = 3 * Constants::ROW_WIN_SPACE_TIME + Constants::SCOOP_SHOW_TIME + 0.3f + 0.1f;
-    after(coins, [this, points] { playCoinAnimation(points); });
+    settlement_.playScoopSettlement(points);
 }

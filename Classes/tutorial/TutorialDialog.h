@@ -7,6 +7,7 @@
 #include "common/BaseDialog.h"
 #include "engine/Geometry.h"
 #include "model/Poker.h"
+#include "tutorial/TutorialSettlement.h"
 
 namespace engine {
 class Armature;
@@ -146,11 +147,7 @@ private:
     void compareRow(int row);
     void markRow(int row);
     void showScoop();
-    void playCoinAnimation(int points);
-    void coinGivenFinish(int64_t amount);
-    void playGiveCoinSound();
     void hideCompareCoin();
-    void showShade();
     void showDetailDialog();
     void closeResultDetailDialog();
     void showFantasyResult();
@@ -201,7 +198,7 @@ private:
     bool isDragArmed_ = false;
     bool isDragging_ = false;
     std::vector<Poker> curPokers_;
-    bool hideCoinAfterGive_ = false;
     int tutorialType_ = 1;
     bool isFinished_ = false;
+    TutorialSettlement settlement_;
 };

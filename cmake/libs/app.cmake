@@ -181,6 +181,7 @@ quintara_library(app
     Classes/tutorial/TutorialManager.cpp
     Classes/tutorial/TutorialDialog.cpp
     Classes/tutorial/TutorialScript.cpp
+    Classes/tutorial/TutorialSettlement.cpp
     Classes/tutorial/StartTutorialDialog.cpp
     Classes/tutorial/ArrowNode.cpp
     Classes/tutorial/TutorialTipNode.cpp
