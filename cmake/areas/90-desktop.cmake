@@ -17,9 +17,11 @@ add_custom_command(
 add_custom_target(desktop_java_classes DEPENDS ${quintara_desktop_classes}/.compiled)
 
 add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp desktop/LocalServers.cpp
-  desktop/PlayThrough.cpp)
+  desktop/PlayThrough.cpp desktop/QuitQuestion.cpp desktop/TextInput.cpp desktop/WindowTitle.cpp)
+# X11 for the window's name as window tools read it.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 target_include_directories(quintara_host PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
-target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 ${CMAKE_DL_LIBS})
+target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 PkgConfig::X11 ${CMAKE_DL_LIBS})
 add_dependencies(quintara_host desktop_java_classes placeholder_pictures quintara_local_server)
 
 # 300 headless frames (past the 4.35 s logo, into the login screen): a PNG of the last frame, and no
