@@ -226,6 +226,8 @@ public:
             }
             if (!question_.handle(event) && !text_.handle(event)) {
                 handle(event);
+                // A tap may have given a box the keyboard: the keys that follow it are typed.
+                text_.follow();
             }
         }
         return true;

@@ -39,3 +39,10 @@ add_test(NAME desktop_two_hosts COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/two
   $<TARGET_FILE:quintara_host> $<TARGET_FILE:quintara_local_server>)
 set_tests_properties(desktop_two_hosts PROPERTIES TIMEOUT 600
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
+
+# The host in a real window on an Xvfb display of the suite's own, driven with xdotool: typing into
+# the text boxes reaches the requests, and the quit question at the lobby. Fails without Xvfb.
+add_test(NAME desktop_window_input COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/desktop/window_input.py
+  $<TARGET_FILE:quintara_host> $<TARGET_FILE:quintara_local_server> ${CMAKE_BINARY_DIR}/desktop-window-input)
+set_tests_properties(desktop_window_input PROPERTIES TIMEOUT 180
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
