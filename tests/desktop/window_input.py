@@ -10,16 +10,18 @@ and game-server frame it sends; the second runs with its own local servers. Pict
 boxes and of the quit question go to OUT_DIR. Without Xvfb or xdotool the suite fails."""
 
 import os
+import shutil
 import signal
 import struct
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from recorders import GameRecorder, WebRecorder  # noqa: E402
-from xsession import Missing, Window, Xvfb, wait_for  # noqa: E402
+from xsession import Missing, Window, Xvfb, require, wait_for  # noqa: E402
 
 # Window pixels (from the top-left corner) on the way, each with a colour it shows there: the buttons
 # tapped and the screens they lead to.
@@ -94,7 +96,7 @@ def until(window, point_colour, what, timeout=20):
     try:
         wait_for(lambda: shows(window, point_colour), what, timeout)
     except AssertionError:
-        window.picture(os.path.join(OUT, "failed-waiting.png"))
+        window.picture(os.path.join(OUT, "failed-waiting-%s.png" % window.id))
         raise
 
 
@@ -111,7 +113,7 @@ def tap(window, target, expected, what, near=None):
     try:
         wait_for(settled, "the button for " + what)
     except AssertionError:
-        window.picture(os.path.join(OUT, "failed-waiting.png"))
+        window.picture(os.path.join(OUT, "failed-waiting-%s.png" % window.id))
         raise
     window.click(*(target[2] if len(target) > 2 else (x, y)))
     if expected is not None:
@@ -130,7 +132,7 @@ def focus(window, box, caret_area):
     try:
         wait_for(dark, "the caret in the box")
     except AssertionError:
-        window.picture(os.path.join(OUT, "failed-waiting.png"))
+        window.picture(os.path.join(OUT, "failed-waiting-%s.png" % window.id))
         raise
 
 
@@ -155,8 +157,14 @@ def one(found, what):
     return found
 
 
+def fresh(folder):
+    """A new player each run: the way in passes the first-login steps."""
+    shutil.rmtree(folder, ignore_errors=True)
+    return folder
+
+
 def typing_run(xvfb, host_program, server_program, out):
-    data = os.path.join(out, "typing-data")
+    data = fresh(os.path.join(out, "typing-data"))
     server = subprocess.Popen([server_program, "--port", "0", "--data", data], stdout=subprocess.PIPE,
                               stderr=open(os.path.join(out, "typing-server.log"), "w"), text=True)
     room = GameRecorder(replies={18013: CIPHER_WRONG})
@@ -242,7 +250,7 @@ def typing_run(xvfb, host_program, server_program, out):
 
 
 def quit_run(xvfb, host_program, out):
-    host = Host(xvfb, host_program, os.path.join(out, "quit-data"), os.path.join(out, "quit-host.log"))
+    host = Host(xvfb, host_program, fresh(os.path.join(out, "quit-data")), os.path.join(out, "quit-host.log"))
     try:
         w = host.window
         servers = wait_for(host.children, "the host's local servers")
@@ -284,22 +292,40 @@ def main():
     OUT = out
     os.makedirs(out, exist_ok=True)
     started = time.monotonic()
+    displays = []
     try:
-        xvfb = Xvfb()
+        require("xclip")
+        # A display each: the two hosts run side by side.
+        displays = [Xvfb(), Xvfb()]
     except Missing as missing:
+        for xvfb in displays:
+            xvfb.stop()
         print("window input: FAILED: %s" % missing)
         return 1
-    try:
-        typing_run(xvfb, host_program, server_program, out)
-        print("window input: typing reached the search, rename, password and chat requests")
-        quit_run(xvfb, host_program, out)
-        print("window input: the quit question kept the lobby on No and ended the game on Yes")
-    except AssertionError as failure:
-        print("window input: FAILED: %s (pictures and logs in %s)" % (failure, out))
-        return 1
-    finally:
+    runs = [("typing reached the search, rename, password and chat requests",
+             lambda: typing_run(displays[0], host_program, server_program, out)),
+            ("the quit question kept the lobby on No and ended the game on Yes",
+             lambda: quit_run(displays[1], host_program, out))]
+    failures = []
+
+    def run(passed, body):
+        try:
+            body()
+            print("window input: " + passed)
+        except Exception as failure:  # each run reports its own failure
+            failures.append(failure)
+            print("window input: FAILED: %s: %s (pictures and logs in %s)" % (type(failure).__name__, failure, out))
+
+    threads = [threading.Thread(target=run, args=r) for r in runs]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    for xvfb in displays:
         xvfb.stop()
-    print("window input: passed in %.1f s on %s; pictures in %s" % (time.monotonic() - started, xvfb.name, out))
+    if failures:
+        return 1
+    print("window input: passed in %.1f s; pictures in %s" % (time.monotonic() - started, out))
     return 0
 
 
