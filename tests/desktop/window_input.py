@@ -85,7 +85,7 @@ class Host:
 
 def shows(window, point_colour):
     (x, y), colour = point_colour[:2]
-    pixel = window.pixels()[y][3 * x:3 * x + 3]
+    pixel = window.pixels(x, y, x + 1, y + 1)[0]
     return all(abs(a - b) <= 8 for a, b in zip(pixel, colour))
 
 
@@ -124,10 +124,8 @@ def focus(window, box, caret_area):
     """Taps an empty box once the window stands still and waits for its caret (the text colour,
     dark): its keyboard is open."""
     def dark():
-        rows = window.pixels()
-        left, top, right, bottom = caret_area
-        return any(all(c < 70 for c in rows[y][3 * x:3 * x + 3]) for y in range(top, bottom)
-                   for x in range(left, right))
+        return any(all(c < 70 for c in row[i:i + 3]) for row in region(window, *caret_area)
+                   for i in range(0, len(row), 3))
     tap(window, box, None, "the box", near=80)
     try:
         wait_for(dark, "the caret in the box")
@@ -149,7 +147,7 @@ def picture(window, area, path):
 
 
 def region(window, left, top, right, bottom):
-    return [row[3 * left:3 * right] for row in window.pixels()[top:bottom]]
+    return window.pixels(left, top, right, bottom)
 
 
 def one(found, what):

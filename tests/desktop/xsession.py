@@ -98,8 +98,11 @@ class Window:
     def type(self, text):
         self.xdotool("type", "--delay", "40", text)
 
-    def pixels(self):
-        return self._xvfb.screen.grab(self.x, self.y, self.width, self.height)
+    def pixels(self, left=0, top=0, right=None, bottom=None):
+        """Rows of (r, g, b) bytes of the window, or of the area given."""
+        right = self.width if right is None else right
+        bottom = self.height if bottom is None else bottom
+        return self._xvfb.screen.grab(self.x + left, self.y + top, right - left, bottom - top)
 
     def picture(self, path):
         rows = self.pixels()
