@@ -138,12 +138,18 @@ void EditBox::refresh() {
     }
 }
 
-// The caret stands after what precedes it, measured in the box's own font.
+// The caret stands after what precedes it, measured in the box's own font; a text wider than the box
+// slides left so that the caret stays in sight.
 void EditBox::placeCaret(const std::string& before) {
     float x = kTextPadding;
     if (Label* probe = before.empty() ? nullptr : makeLabel(fontName_, fontSize_)) {
         probe->setString(before);
         x += probe->getContentSize().width;
+    }
+    const float overflow = x + kCaretWidth + kTextPadding - getContentSize().width;
+    if (overflow > 0) {
+        x -= overflow;
+        textLabel_->setPositionX(kTextPadding - overflow);
     }
     const float half = fontSize_ / 2;
     const Color3B& colour = textLabel_->getColor();

@@ -25,6 +25,16 @@ public:
     std::vector<std::string> events;
 };
 
+const Label* textLabel(const EditBox& box) {
+    for (const Node* child : box.getChildren()) {
+        const auto* label = dynamic_cast<const Label*>(child);
+        if (label != nullptr && label->isVisible()) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
 // What the box shows: the strings of its visible labels.
 std::string shownText(const EditBox& box) {
     std::string shown;
@@ -158,6 +168,18 @@ TEST_F(EditBoxTest, CompositionShowsAtTheCaretAndPasswordsShowAsMasks) {
     box_->closeKeyboard();
     box_->setComposition("late");
     EXPECT_EQ(shownText(*box_), "****") << "no composing once editing ended";
+}
+
+TEST_F(EditBoxTest, ATextWiderThanTheBoxSlidesToKeepTheCaretInSight) {
+    box_->openKeyboard();
+    box_->insertText("short");
+    EXPECT_FLOAT_EQ(textLabel(*box_)->getPositionX(), 5);
+    box_->insertText(std::string(60, 'w'));
+    const Label* text = textLabel(*box_);
+    EXPECT_LT(text->getPositionX(), 0);
+    EXPECT_NEAR(text->getPositionX() + text->getContentSize().width, 204 - 7, 1) << "the end just inside the box";
+    box_->setCursorPosition(0);
+    EXPECT_FLOAT_EQ(textLabel(*box_)->getPositionX(), 5) << "back at the start";
 }
 
 } // namespace
