@@ -8,6 +8,15 @@
 
 namespace {
 
+JavaVM* theVm = nullptr;
+bool quitAsked = false;
+
+// Called by the Java side on the main thread, from within the library's own call to it.
+void JNICALL askToQuit(JNIEnv*, jclass)
+{
+    quitAsked = true;
+}
+
 bool clearException(JNIEnv* env, const char* what)
 {
     if (!env->ExceptionCheck()) {
@@ -27,6 +36,11 @@ bool loadLibrary(JNIEnv* env, const std::string& libraryPath)
     }
     jmethodID load = env->GetStaticMethodID(shell, "load", "(Ljava/lang/String;)V");
     if (load == nullptr || clearException(env, "finding the library loader")) {
+        return false;
+    }
+    JNINativeMethod natives[] = {{const_cast<char*>("askToQuit"), const_cast<char*>("()V"),
+                                  reinterpret_cast<void*>(&askToQuit)}};
+    if (env->RegisterNatives(shell, natives, 1) != JNI_OK || clearException(env, "binding the quit question")) {
         return false;
     }
     jstring path = env->NewStringUTF(libraryPath.c_str());
@@ -72,5 +86,31 @@ bool DesktopJvm::start(const std::string& classPath, const std::string& dataFold
         engine::Log::print("desktop host: the JVM did not start");
         return false;
     }
+    theVm = vm;
     return loadLibrary(static_cast<JNIEnv*>(env), libraryPath);
+}
+
+bool DesktopJvm::takeQuitQuestion()
+{
+    const bool asked = quitAsked;
+    quitAsked = false;
+    return asked;
+}
+
+void DesktopJvm::exitGame()
+{
+    void* env = nullptr;
+    if (theVm == nullptr || theVm->GetEnv(&env, JNI_VERSION_1_8) != JNI_OK) {
+        engine::Log::print("desktop host: no JVM to end the game through");
+        return;
+    }
+    JNIEnv* java = static_cast<JNIEnv*>(env);
+    jclass utils = java->FindClass("com/tarnwick/jni/Utils");
+    jmethodID exit = utils != nullptr ? java->GetStaticMethodID(utils, "exitGame", "()V") : nullptr;
+    if (exit == nullptr || clearException(java, "finding the exit call")) {
+        return;
+    }
+    java->CallStaticVoidMethod(utils, exit);
+    java->DeleteLocalRef(utils);
+    clearException(java, "the exit call");
 }

@@ -12,4 +12,8 @@ public:
     // Each of properties is "key=value", set as a Java system property.
     static bool start(const std::string& classPath, const std::string& dataFolder, const std::string& libraryPath,
                       const std::vector<std::string>& properties);
+    // True once after the Java side asked for the quit question, which the host shows in its window.
+    static bool takeQuitQuestion();
+    // The answer "yes": the Java side's exit call, as the phone's question makes it.
+    static void exitGame();
 };

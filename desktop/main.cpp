@@ -1,8 +1,9 @@
 // The desktop host: stands in for the app's Android shell. It starts a JVM with the desktop Java
 // side, which loads the library; runs the library's start hook and the launch; then drives the
-// engine's frame loop at 60 fps in a 1024 x 614 window (mouse = touch, Escape = back key, focus loss
-// = background), or headless for a number of frames, at the same pace unless --fast. Without
-// --web-service it talks to the built-in local servers, started for the run.
+// engine's frame loop at 60 fps in a 1024 x 614 window titled "Quintara" (mouse = touch, Escape = back
+// key, focus loss = background, typing goes to the focused text box), or headless for a number of
+// frames, at the same pace unless --fast. Without --web-service it talks to the built-in local
+// servers, started for the run. The game's quit question is the host's, drawn in its window.
 //                 [--facebook-id ID] [--facebook-token T] [--facebook-name N] [--facebook-gender G]
 //                 [--facebook-outcome success|failure]
 // The --facebook options script the stand-in account that the desktop's Facebook helper logs in as.
@@ -14,6 +15,9 @@
 #include "DesktopJvm.h"
 #include "LocalServers.h"
 #include "PlayThrough.h"
+#include "QuitQuestion.h"
+#include "TextInput.h"
+#include "WindowTitle.h"
 
 #include "app/StartHook.h"
 #include "engine/Application.h"
@@ -23,6 +27,7 @@
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/UserDefault.h"
 #include "net/RequestController.h"
 #include "utils/ExceptionHandler.h"
 
@@ -176,23 +181,32 @@ void pointWebService(const Options& options)
     RequestController::getInstance()->setTransferSettings(settings);
 }
 
-// The window side: SDL events become touches, the back key and background/foreground.
+// The window side: SDL events become touches, the back key, typing and background/foreground.
 class Window {
 public:
+    // The game names its view "My Game"; on the desktop the window carries the game's own name, and
+    // the same as its class, so that window tools find it.
+    static constexpr const char* kTitle = "Quintara";
+
     bool open(const engine::GLView& view)
     {
+        WindowTitle::setClass(kTitle);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             engine::Log::print("desktop host: no display (%s)", SDL_GetError());
             return false;
         }
         const engine::Size size = view.getFrameSize();
-        window_ = SDL_CreateWindow(view.getTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   int(size.width), int(size.height), 0);
+        window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                                   int(size.height), 0);
         if (window_ == nullptr) {
             engine::Log::print("desktop host: no window (%s)", SDL_GetError());
             return false;
         }
+        // SDL starts with text input on; it runs only while a text box has the keyboard.
+        SDL_StopTextInput();
         renderer_ = engine::Renderer::createForWindow(window_);
+        // After the renderer, which may make the window anew.
+        WindowTitle::apply(window_, kTitle);
         return renderer_ != nullptr;
     }
     ~Window()
@@ -210,9 +224,21 @@ public:
             if (event.type == SDL_QUIT) {
                 return false;
             }
-            handle(event);
+            if (!question_.handle(event) && !text_.handle(event)) {
+                handle(event);
+                // A tap may have given a box the keyboard: the keys that follow it are typed.
+                text_.follow();
+            }
         }
         return true;
+    }
+    // After each frame's update: what the game asked of the window in it.
+    void follow()
+    {
+        if (DesktopJvm::takeQuitQuestion()) {
+            question_.ask();
+        }
+        text_.follow();
     }
     void draw() { engine::Director::getInstance()->drawScene(*renderer_); }
 
@@ -224,6 +250,7 @@ private:
         engine::Application* app = engine::Application::getInstance();
         switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
+            text_.touchBegan(world(event.button.x, event.button.y));
             input->dispatchTouchBegan(0, world(event.button.x, event.button.y));
             pressed_ = true;
             break;
@@ -261,6 +288,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<engine::Renderer> renderer_;
+    TextInput text_;
+    QuitQuestion question_;
     bool pressed_ = false;
     bool background_ = false;
 };
@@ -300,15 +329,18 @@ bool playOn(PlayThrough* play)
     return play == nullptr || play->step();
 }
 
-void runHeadless(const Options& options, PlayThrough* play)
+// Both loops return the number of frames they ran: the director's own count starts again at its end.
+long runHeadless(const Options& options, PlayThrough* play)
 {
     using Clock = std::chrono::steady_clock;
     engine::Director* director = engine::Director::getInstance();
     const auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(director->getAnimationInterval()));
     auto next = Clock::now();
-    for (long frame = 0; (options.frames < 0 || frame < options.frames) && !director->isEnded(); ++frame) {
+    long frame = 0;
+    while ((options.frames < 0 || frame < options.frames) && !director->isEnded()) {
         director->mainLoop();
+        ++frame;
         if (!playOn(play)) {
             break;
         }
@@ -317,26 +349,28 @@ void runHeadless(const Options& options, PlayThrough* play)
             std::this_thread::sleep_until(next);
         }
     }
+    return frame;
 }
 
-void runWindow(const Options& options, Window& window, PlayThrough* play)
+long runWindow(const Options& options, Window& window, PlayThrough* play)
 {
     using Clock = std::chrono::steady_clock;
     engine::Director* director = engine::Director::getInstance();
     const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
     auto next = Clock::now();
-    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (!window.handleEvents() || director->isEnded()) {
-            break;
-        }
+    long frame = 0;
+    while ((options.frames < 0 || frame < options.frames) && !director->isEnded() && window.handleEvents()) {
         director->mainLoop();
+        ++frame;
         if (director->isEnded() || !playOn(play)) {
             break;
         }
+        window.follow();
         window.draw();
         next += std::chrono::duration_cast<Clock::duration>(interval);
         std::this_thread::sleep_until(next);
     }
+    return frame;
 }
 
 std::string shotsFolder(const Options& options)
@@ -379,17 +413,13 @@ int main(int argc, char** argv)
     if (options.playHands > 0) {
         play = std::make_unique<PlayThrough>(options.playHands, shotsFolder(options));
     }
-    if (options.headless) {
-        runHeadless(options, play.get());
-    } else {
-        runWindow(options, window, play.get());
-    }
+    const long frames = options.headless ? runHeadless(options, play.get()) : runWindow(options, window, play.get());
+    engine::UserDefault::getInstance()->flush();
     if (!options.screenshot.empty() && !director->isEnded() && !director->saveFrameToPNG(options.screenshot)) {
         engine::Log::print("desktop host: screenshot \"%s\" not written", options.screenshot.c_str());
         return 1;
     }
-    engine::Log::print("host ran %llu frames%s", static_cast<unsigned long long>(director->getTotalFrames()),
-                       options.headless ? " headless" : "");
+    engine::Log::print("host ran %ld frames%s", frames, options.headless ? " headless" : "");
     if (play != nullptr && !play->succeeded()) {
         engine::Log::print("play-through: not finished; pictures in %s", play->getFolder().c_str());
         return 1;

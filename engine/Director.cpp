@@ -107,6 +107,16 @@ void Director::applyPendingScene() {
     runningScene_->onEnter();
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (overlay != nullptr) {
+        overlay->retain();
+    }
+    if (overlay_ != nullptr) {
+        overlay_->release();
+    }
+    overlay_ = overlay;
+}
+
 void Director::resetSettings() {
     projection_ = Projection::TWO_D;
     paused_ = false;
@@ -130,6 +140,7 @@ void Director::purge() {
         leaving->cleanup();
         leaving->release();
     }
+    setOverlay(nullptr);
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
     eventDispatcher_->removeAllEventListeners();
@@ -168,6 +179,9 @@ void Director::drawScene(Renderer& renderer) {
     }
     if (runningScene_ != nullptr) {
         runningScene_->visit(renderer, AffineTransform::identity(), 255);
+    }
+    if (overlay_ != nullptr) {
+        overlay_->visit(renderer, AffineTransform::identity(), 255);
     }
     renderer.endFrame();
 }

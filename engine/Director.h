@@ -12,6 +12,7 @@ namespace engine {
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Node;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -45,6 +46,10 @@ public:
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_; }
+    // A node drawn above the running scene and outside it, so that it leaves the scene untouched (the
+    // desktop host's own question); null for none. The director keeps a reference to it.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_; }
 
     // A paused director runs no scheduled calls and no actions; scene changes still happen.
     void pause();
@@ -92,6 +97,7 @@ private:
     GLView* view_ = nullptr;
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;
+    Node* overlay_ = nullptr;
     Projection projection_ = Projection::TWO_D;
     bool paused_ = false;
     bool animating_ = true;

@@ -1,6 +1,7 @@
 #include "engine/EditBox.h"
 
 #include "engine/Director.h"
+#include "engine/DrawNode.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
@@ -9,15 +10,27 @@
 #include "engine/Touch.h"
 #include "engine/Utf8.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
 constexpr float kTextPadding = 5;
+constexpr float kCaretWidth = 2;
 const Color3B kPlaceholderGrey(128, 128, 128);
+const char* const kMask = "*";
 
 bool isFontFile(const std::string& name) {
     return name.size() > 4 && name.compare(name.size() - 4, 4, ".ttf") == 0;
+}
+
+std::string joined(const std::vector<std::string>& characters, size_t from, size_t to) {
+    std::string text;
+    for (size_t i = from; i < to && i < characters.size(); ++i) {
+        text += characters[i];
+    }
+    return text;
 }
 
 } // namespace
@@ -53,6 +66,9 @@ bool EditBox::initWithSize(const Size& size, Scale9Sprite* background) {
     replaceLabel(textLabel_, makeLabel(fontName_, fontSize_));
     replaceLabel(placeholderLabel_, makeLabel(placeholderFontName_, placeholderFontSize_));
     placeholderLabel_->setColor(kPlaceholderGrey);
+    caret_ = DrawNode::create();
+    caret_->setVisible(false);
+    addChild(caret_);
 
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this](Touch* t) { return touchInside(t); };
@@ -94,19 +110,90 @@ bool EditBox::touchInside(Touch* touch) const {
     return Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(touch->getLocation()));
 }
 
+std::string EditBox::shown(const std::string& text) const {
+    if (inputFlag_ != InputFlag::PASSWORD) {
+        return text;
+    }
+    std::string mask;
+    for (size_t i = Utf8::length(text); i > 0; --i) {
+        mask += kMask;
+    }
+    return mask;
+}
+
 void EditBox::refresh() {
     const float middle = getContentSize().height / 2;
-    textLabel_->setString(text_);
+    const std::vector<std::string> characters = Utf8::characters(text_);
+    const std::string before = shown(joined(characters, 0, cursor_)) + composition_;
+    const std::string display = before + shown(joined(characters, cursor_, characters.size()));
+    textLabel_->setString(display);
     textLabel_->setPosition(kTextPadding, middle);
     placeholderLabel_->setString(placeholder_);
     placeholderLabel_->setPosition(kTextPadding, middle);
-    textLabel_->setVisible(!text_.empty());
-    placeholderLabel_->setVisible(text_.empty());
+    textLabel_->setVisible(!display.empty());
+    placeholderLabel_->setVisible(display.empty());
+    caret_->setVisible(isEditing());
+    if (isEditing()) {
+        placeCaret(before);
+    }
+}
+
+// The caret stands after what precedes it, measured in the box's own font; a text wider than the box
+// slides left so that the caret stays in sight.
+void EditBox::placeCaret(const std::string& before) {
+    float x = kTextPadding;
+    if (Label* probe = before.empty() ? nullptr : makeLabel(fontName_, fontSize_)) {
+        probe->setString(before);
+        x += probe->getContentSize().width;
+    }
+    const float overflow = x + kCaretWidth + kTextPadding - getContentSize().width;
+    if (overflow > 0) {
+        x -= overflow;
+        textLabel_->setPositionX(kTextPadding - overflow);
+    }
+    const float half = fontSize_ / 2;
+    const Color3B& colour = textLabel_->getColor();
+    caret_->clear();
+    caret_->drawPolygon({Vec2(x, -half), Vec2(x + kCaretWidth, -half), Vec2(x + kCaretWidth, half), Vec2(x, half)},
+                        Color4B(colour.r, colour.g, colour.b, 255), 0, Color4B(0, 0, 0, 0));
+    caret_->setPosition(0, getContentSize().height / 2);
+}
+
+void EditBox::changed() {
+    refresh();
+    if (delegate_) {
+        delegate_->editBoxTextChanged(this, text_);
+    }
 }
 
 void EditBox::setText(const std::string& text) {
     text_ = text;
+    cursor_ = Utf8::length(text_);
+    composition_.clear();
     refresh();
+}
+
+void EditBox::setInputFlag(InputFlag flag) {
+    inputFlag_ = flag;
+    refresh();
+}
+
+void EditBox::setCursorPosition(size_t position) {
+    cursor_ = std::min(position, Utf8::length(text_));
+    refresh();
+}
+
+void EditBox::setComposition(const std::string& text) {
+    if (!isEditing()) {
+        return;
+    }
+    composition_ = text;
+    refresh();
+}
+
+Rect EditBox::getWorldRect() const {
+    const Size& size = getContentSize();
+    return getNodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
 }
 
 void EditBox::setFont(const std::string& fontName, float fontSize) {
@@ -116,7 +203,10 @@ void EditBox::setFont(const std::string& fontName, float fontSize) {
     refresh();
 }
 
-void EditBox::setFontColor(const Color3B& color) { textLabel_->setColor(color); }
+void EditBox::setFontColor(const Color3B& color) {
+    textLabel_->setColor(color);
+    refresh();
+}
 
 void EditBox::setPlaceHolder(const std::string& text) {
     placeholder_ = text;
@@ -140,6 +230,8 @@ void EditBox::openKeyboard() {
         focused()->closeKeyboard();
     }
     focused() = this;
+    cursor_ = Utf8::length(text_);
+    refresh();
     if (delegate_) {
         delegate_->editBoxEditingDidBegin(this);
     }
@@ -150,6 +242,8 @@ void EditBox::closeKeyboard() {
         return;
     }
     focused() = nullptr;
+    composition_.clear();
+    refresh();
     if (delegate_) {
         delegate_->editBoxEditingDidEnd(this);
     }
@@ -159,18 +253,20 @@ void EditBox::insertText(const std::string& text) {
     if (!isEditing()) {
         return;
     }
+    composition_.clear();
     const size_t lineBreak = text.find_first_of("\r\n");
     std::string added = text.substr(0, lineBreak);
+    const std::vector<std::string> characters = Utf8::characters(text_);
     if (maxLength_ > 0) {
-        const size_t room = size_t(maxLength_) > Utf8::length(text_) ? size_t(maxLength_) - Utf8::length(text_) : 0;
+        const size_t room = size_t(maxLength_) > characters.size() ? size_t(maxLength_) - characters.size() : 0;
         added = Utf8::prefix(added, room);
     }
     if (!added.empty()) {
-        text_ += added;
+        text_ = joined(characters, 0, cursor_) + added + joined(characters, cursor_, characters.size());
+        cursor_ += Utf8::length(added);
+        changed();
+    } else {
         refresh();
-        if (delegate_) {
-            delegate_->editBoxTextChanged(this, text_);
-        }
     }
     if (lineBreak != std::string::npos) {
         pressReturn();
@@ -178,14 +274,22 @@ void EditBox::insertText(const std::string& text) {
 }
 
 void EditBox::deleteBackward() {
-    if (!isEditing() || text_.empty()) {
+    if (!isEditing() || cursor_ == 0) {
         return;
     }
-    text_ = Utf8::prefix(text_, Utf8::length(text_) - 1);
-    refresh();
-    if (delegate_) {
-        delegate_->editBoxTextChanged(this, text_);
+    const std::vector<std::string> characters = Utf8::characters(text_);
+    text_ = joined(characters, 0, cursor_ - 1) + joined(characters, cursor_, characters.size());
+    --cursor_;
+    changed();
+}
+
+void EditBox::deleteForward() {
+    const std::vector<std::string> characters = Utf8::characters(text_);
+    if (!isEditing() || cursor_ >= characters.size()) {
+        return;
     }
+    text_ = joined(characters, 0, cursor_) + joined(characters, cursor_ + 1, characters.size());
+    changed();
 }
 
 void EditBox::pressReturn() {

@@ -61,4 +61,10 @@ Vec2 GLView::convertViewToWorld(const Vec2& windowPoint) const {
     return Vec2((windowPoint.x - viewPort.origin.x) / scaleX_, (fromBottom - viewPort.origin.y) / scaleY_);
 }
 
+Vec2 GLView::convertWorldToView(const Vec2& worldPoint) const {
+    const Rect viewPort = getViewPortRect();
+    const float fromBottom = viewPort.origin.y + worldPoint.y * scaleY_;
+    return Vec2(viewPort.origin.x + worldPoint.x * scaleX_, frameSize_.height - fromBottom);
+}
+
 } // namespace engine

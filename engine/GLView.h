@@ -38,6 +38,7 @@ public:
     Rect getViewPortRect() const;
     // Window pixels (origin top-left, y down) to world (design) coordinates.
     Vec2 convertViewToWorld(const Vec2& windowPoint) const;
+    Vec2 convertWorldToView(const Vec2& worldPoint) const;
 
 private:
     explicit GLView(const std::string& title);

@@ -133,6 +133,8 @@ bool CreateRoomNode::initItems()
     menu_->addChild(upBtn_);
     menu_->addChild(createBtn_);
     passwordInput_->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
+    // A room password is a secret: it shows as masks while typed.
+    passwordInput_->setInputFlag(engine::EditBox::InputFlag::PASSWORD);
     passwordInput_->setMaxLength(PASSWORD_MAX_LENGTH);
     passwordInput_->setReturnType(engine::EditBox::KeyboardReturnType::DONE);
     passwordInput_->setFont(SWISSB, 24);

@@ -121,6 +121,8 @@ bool RoomItem::initItem()
     menu_->addChild(okBtn_);
     menu_->addChild(cancelBtn_);
     passwordBox_->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
+    // A room password is a secret: it shows as masks while typed.
+    passwordBox_->setInputFlag(engine::EditBox::InputFlag::PASSWORD);
     passwordBox_->setMaxLength(PASSWORD_MAX_LENGTH);
     passwordBox_->setReturnType(engine::EditBox::KeyboardReturnType::DONE);
     passwordBox_->setFont(TextureConstants::fonts::SWISSB, 23);

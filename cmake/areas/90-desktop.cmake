@@ -17,9 +17,11 @@ add_custom_command(
 add_custom_target(desktop_java_classes DEPENDS ${quintara_desktop_classes}/.compiled)
 
 add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp desktop/LocalServers.cpp
-  desktop/PlayThrough.cpp)
+  desktop/PlayThrough.cpp desktop/QuitQuestion.cpp desktop/TextInput.cpp desktop/WindowTitle.cpp)
+# X11 for the window's name as window tools read it.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 target_include_directories(quintara_host PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
-target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 ${CMAKE_DL_LIBS})
+target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 PkgConfig::X11 ${CMAKE_DL_LIBS})
 add_dependencies(quintara_host desktop_java_classes placeholder_pictures quintara_local_server)
 
 # 300 headless frames (past the 4.35 s logo, into the login screen): a PNG of the last frame, and no
@@ -37,3 +39,10 @@ add_test(NAME desktop_two_hosts COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/two
   $<TARGET_FILE:quintara_host> $<TARGET_FILE:quintara_local_server>)
 set_tests_properties(desktop_two_hosts PROPERTIES TIMEOUT 600
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
+
+# The host in a real window on an Xvfb display of the suite's own, driven with xdotool: typing into
+# the text boxes reaches the requests, and the quit question at the lobby. Fails without Xvfb.
+add_test(NAME desktop_window_input COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/desktop/window_input.py
+  $<TARGET_FILE:quintara_host> $<TARGET_FILE:quintara_local_server> ${CMAKE_BINARY_DIR}/desktop-window-input)
+set_tests_properties(desktop_window_input PROPERTIES TIMEOUT 180
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")

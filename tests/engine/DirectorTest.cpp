@@ -51,6 +51,10 @@ TEST_P(NoBorderTest, CoversTheWindowAndCutsTheOverflowEvenly) {
     const Vec2 centre = view->convertViewToWorld(Vec2(c.frameWidth / 2, c.frameHeight / 2));
     EXPECT_NEAR(centre.x, 512, 0.01);
     EXPECT_NEAR(centre.y, 307, 0.01);
+    // And back: a text box's area in the window.
+    const Vec2 pixel = view->convertWorldToView(view->convertViewToWorld(Vec2(37, 21)));
+    EXPECT_NEAR(pixel.x, 37, 0.01);
+    EXPECT_NEAR(pixel.y, 21, 0.01);
     director->purge();
 }
 

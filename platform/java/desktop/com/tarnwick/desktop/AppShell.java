@@ -5,6 +5,9 @@ package com.tarnwick.desktop;
 public final class AppShell {
     private AppShell() {}
 
+    // Bound by the host: it asks its quit question in the game's window.
+    public static native void askToQuit();
+
     public static void load(String libraryPath) {
         System.load(libraryPath);
     }

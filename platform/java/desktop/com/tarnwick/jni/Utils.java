@@ -112,10 +112,11 @@ public final class Utils {
         }
     }
 
-    // No confirmation on the desktop: the back key on the first screens ends the game.
+    // The question cannot be drawn from here: the host shows it in its window, and its "Yes" comes
+    // back through exitGame.
     public static void showExit() {
-        log("exit");
-        exitGame();
+        log("exit question");
+        com.tarnwick.desktop.AppShell.askToQuit();
     }
 
     public static void showofferWall() { log("offer wall"); }
