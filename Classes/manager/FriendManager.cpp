@@ -9,6 +9,11 @@ FriendManager* FriendManager::getInstance()
     return &instance;
 }
 
+FriendManager::FriendManager()
+{
+    FriendEvents::set(this);
+}
+
 void FriendManager::initFriendDialog(FriendDialog* friendDialog, MessageDialog* messageDialog)
 {
     friendDialog_ = friendDialog;

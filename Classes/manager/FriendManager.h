@@ -2,19 +2,16 @@
 
 #include <string>
 
+#include "model/FriendEvents.h"
+
 class FriendDialog;
 class MessageDialog;
 
 // The switchboard between the friend and message models and the lobby's friends and message
 // dialogs. It owns neither dialog: the lobby registers them while its dialogs exist, and every
 // forward is dropped while the dialog it needs is not registered.
-class FriendManager {
+class FriendManager : public FriendEvents {
 public:
-    static constexpr int TAB_FRIENDS = 0;
-    static constexpr int TAB_GIFTS = 1;
-    static constexpr int TAB_MESSAGES = 2;
-    static constexpr int TAB_SEARCH = 3;
-
     static FriendManager* getInstance();
 
     FriendManager(const FriendManager&) = delete;
@@ -25,24 +22,24 @@ public:
 
     // Kinds 1 system messages, 2 a conversation with the partner, 3 unfinished hands.
     void showWriteMessageDialog(int kind, int uid);
-    void refreshListTab(int index);
+    void refreshListTab(int index) override;
     void startSendGift(int uid);
-    void sendGiftSuccess(int uid);
-    void sendGiftFailed(int uid);
-    void openGiftSuccess(int uid);
-    void openGiftFailed(int uid);
-    void searchFriendSuccess();
-    void searchFriendFailed();
+    void sendGiftSuccess(int uid) override;
+    void sendGiftFailed(int uid) override;
+    void openGiftSuccess(int uid) override;
+    void openGiftFailed(int uid) override;
+    void searchFriendSuccess() override;
+    void searchFriendFailed() override;
     void selectFriendToDelete();
     void selectMessageToDelete();
-    void sendMessagesSuccess();
+    void sendMessagesSuccess() override;
     // Hands the unsent text back only while both dialogs are registered.
-    void sendMessagesFailed(int uid, const std::string& text);
+    void sendMessagesFailed(int uid, const std::string& text) override;
     void refreshMessages();
 
 private:
-    FriendManager() = default;
-    ~FriendManager() = default;
+    FriendManager();
+    ~FriendManager() override = default;
 
     FriendDialog* friendDialog_ = nullptr;
     MessageDialog* messageDialog_ = nullptr;

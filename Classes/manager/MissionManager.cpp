@@ -8,6 +8,11 @@ MissionManager* MissionManager::getInstance()
     return &instance;
 }
 
+MissionManager::MissionManager()
+{
+    MissionEvents::set(this);
+}
+
 void MissionManager::initMissionDialog(MissionDialog* dialog)
 {
     missionDialog_ = dialog;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/MissionEvents.h"
+
 class MissionDialog;
 
 // Hands the mission model's results to the lobby's mission dialog while one is registered; without
 // one they change the model only. It never owns the dialog.
-class MissionManager {
+class MissionManager : public MissionEvents {
 public:
     static MissionManager* getInstance();
 
@@ -14,15 +16,15 @@ public:
     void initMissionDialog(MissionDialog* dialog);
     void quit();
 
-    void refreshAllMission();
-    void refreshMission(int type);
-    void rewardSuccess(int missionId);
-    void rewardFailed(int missionId);
-    void rewardShareSuccess(int missionId);
-    void rewardShareFailed(int missionId);
+    void refreshAllMission() override;
+    void refreshMission(int type) override;
+    void rewardSuccess(int missionId) override;
+    void rewardFailed(int missionId) override;
+    void rewardShareSuccess(int missionId) override;
+    void rewardShareFailed(int missionId) override;
 
 private:
-    MissionManager() = default;
+    MissionManager();
 
     MissionDialog* missionDialog_ = nullptr;
 };

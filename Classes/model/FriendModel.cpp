@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "manager/FriendManager.h"
 #include "manager/PrivateRoomManager.h"
+#include "model/FriendEvents.h"
 #include "model/LobbyEvents.h"
 #include "model/MessageModel.h"
 #include "model/UserModel.h"
@@ -306,11 +306,11 @@ void FriendModel::requestFailed(const Command* command)
 {
     const std::string& method = command->getMethod();
     if (method == Functions::FUNCTION_SEND_GIFT) {
-        FriendManager::getInstance()->sendGiftFailed(JSONHelper::optInt(command->getArguments(), "touid", -1));
+        FriendEvents::get()->sendGiftFailed(JSONHelper::optInt(command->getArguments(), "touid", -1));
     } else if (method == Functions::FUNCTION_RECEIVE_GIFT) {
-        FriendManager::getInstance()->openGiftFailed(JSONHelper::optInt(command->getArguments(), "fromuid", -1));
+        FriendEvents::get()->openGiftFailed(JSONHelper::optInt(command->getArguments(), "fromuid", -1));
     } else if (method == Functions::FUNCTION_SEARCH_USER) {
-        FriendManager::getInstance()->searchFriendFailed();
+        FriendEvents::get()->searchFriendFailed();
     }
 }
 
@@ -322,7 +322,7 @@ void FriendModel::responseSearchUser(const ordered_json& result)
                                                                JSONHelper::optString(row, "name"), iconText(row),
                                                                JSONHelper::optString(row, "facebookid")));
     }
-    FriendManager::getInstance()->searchFriendSuccess();
+    FriendEvents::get()->searchFriendSuccess();
 }
 
 void FriendModel::responseLoadFriendRequest(const ordered_json& result)
@@ -364,7 +364,7 @@ void FriendModel::responseLoadFriend(const ordered_json& result)
     }
     MessageModel::getInstance()->removeNotFriMsg();
     engine::NotificationCenter::getInstance()->postNotification(Messages::LOAD_FRIEND_FINISH);
-    FriendManager::getInstance()->refreshListTab(FriendManager::TAB_FRIENDS);
+    FriendEvents::get()->refreshListTab(FriendEvents::TAB_FRIENDS);
     PrivateRoomManager::getInstance()->refreshFriendList();
 }
 
@@ -380,8 +380,8 @@ void FriendModel::responseDeleteFriend(const ordered_json& result, const Command
         deleteAddFriend(uid);
         MessageModel::getInstance()->deleteMsgByUid(uid);
     }
-    FriendManager::getInstance()->refreshListTab(FriendManager::TAB_GIFTS);
-    FriendManager::getInstance()->refreshListTab(FriendManager::TAB_MESSAGES);
+    FriendEvents::get()->refreshListTab(FriendEvents::TAB_GIFTS);
+    FriendEvents::get()->refreshListTab(FriendEvents::TAB_MESSAGES);
 }
 
 void FriendModel::responseLoadGift(const ordered_json& result)
@@ -393,7 +393,7 @@ void FriendModel::responseLoadGift(const ordered_json& result)
             JSONHelper::optInt64(row, "giftcoin", -1), JSONHelper::optString(row, "name"),
             JSONHelper::optInt(row, "sendtime", -1), iconText(row), JSONHelper::optString(row, "facebookid")));
     }
-    FriendManager::getInstance()->refreshListTab(FriendManager::TAB_GIFTS);
+    FriendEvents::get()->refreshListTab(FriendEvents::TAB_GIFTS);
     LobbyEvents::get()->checkShining();
 }
 
@@ -401,21 +401,21 @@ void FriendModel::responseSendGift(const ordered_json& result, const Command* co
 {
     const int uid = JSONHelper::optInt(command->getArguments(), "touid", -1);
     if (!succeeded(result)) {
-        FriendManager::getInstance()->sendGiftFailed(uid);
+        FriendEvents::get()->sendGiftFailed(uid);
         return;
     }
     FriendData* friendData = getFriend(uid);
     if (friendData != nullptr) {
         friendData->setGiftFlag(false);
     }
-    FriendManager::getInstance()->sendGiftSuccess(uid);
+    FriendEvents::get()->sendGiftSuccess(uid);
 }
 
 void FriendModel::responseReceiveGift(const ordered_json& result, const Command* command)
 {
     const int uid = JSONHelper::optInt(command->getArguments(), "fromuid", -1);
     if (!succeeded(result)) {
-        FriendManager::getInstance()->openGiftFailed(uid);
+        FriendEvents::get()->openGiftFailed(uid);
         return;
     }
     // A sender's gifts are opened one by one: an opened one must not take the next one's answer.
@@ -425,7 +425,7 @@ void FriendModel::responseReceiveGift(const ordered_json& result, const Command*
     if (unopened != gifts_.end()) {
         (*unopened)->setIsOpen(true);
     }
-    FriendManager::getInstance()->openGiftSuccess(uid);
+    FriendEvents::get()->openGiftSuccess(uid);
     // Without the new total the chips stay as they are rather than becoming -1.
     User* user = UserModel::getInstance()->getUser();
     if (JSONHelper::member(result, "allcoin").is_null()) {

@@ -18,7 +18,7 @@
 
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "manager/FriendManager.h"
+#include "model/FriendEvents.h"
 #include "model/FriendModel.h"
 #include "model/LobbyEvents.h"
 #include "model/UserModel.h"
@@ -484,7 +484,7 @@ void MessageModel::requestFailed(const Command* command)
     engine::Log::print("MessageModel Fail");
     if (command->getMethod() == Functions::FUNCTION_SEND_MESSAGE) {
         const ordered_json& arguments = command->getArguments();
-        FriendManager::getInstance()->sendMessagesFailed(JSONHelper::optInt(arguments, "touid", -1),
+        FriendEvents::get()->sendMessagesFailed(JSONHelper::optInt(arguments, "touid", -1),
                                                          JSONHelper::optString(arguments, "message"));
     }
 }
@@ -496,12 +496,12 @@ void MessageModel::responseSendMessage(const ordered_json& result, const Command
     if (errorCode != 0) {
         // The box was emptied when the line went out: the user gets the text back to try again.
         engine::Log::print("MessageModel: sendMessage refused, errorcode %d", errorCode);
-        FriendManager::getInstance()->sendMessagesFailed(JSONHelper::optInt(arguments, "touid", -1),
+        FriendEvents::get()->sendMessagesFailed(JSONHelper::optInt(arguments, "touid", -1),
                                                          JSONHelper::optString(arguments, "message"));
         return;
     }
     addUserMsg(JSONHelper::optString(arguments, "message"), JSONHelper::optInt(arguments, "touid", -1));
-    FriendManager::getInstance()->sendMessagesSuccess();
+    FriendEvents::get()->sendMessagesSuccess();
 }
 
 void MessageModel::responseLoadMessage(const ordered_json& result)
@@ -530,7 +530,7 @@ void MessageModel::responseLoadMessage(const ordered_json& result)
         saveJsons(files);
     }
     engine::NotificationCenter::getInstance()->postNotification(Messages::LOAD_MESSAGE_FINISH);
-    FriendManager::getInstance()->refreshListTab(FriendManager::TAB_MESSAGES);
+    FriendEvents::get()->refreshListTab(FriendEvents::TAB_MESSAGES);
     LobbyEvents::get()->checkShining();
 }
 
@@ -545,7 +545,7 @@ void MessageModel::responseLoadHandResult(const ordered_json& results)
     }
     noFinishHandResult_.setHasNew(true);
     savetoLocal();
-    FriendManager::getInstance()->refreshListTab(FriendManager::TAB_MESSAGES);
+    FriendEvents::get()->refreshListTab(FriendEvents::TAB_MESSAGES);
     LobbyEvents::get()->checkShining();
     engine::NotificationCenter::getInstance()->postNotification(Messages::LOAD_HAND_RESULT_FINISH);
 }

@@ -2,9 +2,9 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "manager/MissionManager.h"
 #include "model/ConfigModel.h"
 #include "model/LobbyEvents.h"
+#include "model/MissionEvents.h"
 #include "model/UrlConfig.h"
 #include "model/User.h"
 #include "model/UserModel.h"
@@ -116,7 +116,7 @@ void MissionModel::responseLoadMission(const ordered_json& reply)
     setMissions(MISSION_TYPE_DAILY, std::move(daily));
     setMissions(MISSION_TYPE_EVENT, std::move(event));
     setMissions(MISSION_TYPE_COMMON, std::move(common));
-    MissionManager::getInstance()->refreshAllMission();
+    MissionEvents::get()->refreshAllMission();
     LobbyEvents::get()->checkShining();
 }
 
@@ -124,7 +124,7 @@ void MissionModel::responseGetReward(const ordered_json& result, const Command* 
 {
     const int missionId = requestedMissionId(command);
     const bool share = rewardedState == MISSION_STATE_SHARE_REWARDED;
-    MissionManager* manager = MissionManager::getInstance();
+    MissionEvents* manager = MissionEvents::get();
     if (JSONHelper::optInt(result, "errorcode", -1) != 0) {
         share ? manager->rewardShareFailed(missionId) : manager->rewardFailed(missionId);
         return;
@@ -160,9 +160,9 @@ void MissionModel::requestFailed(const Command* command)
     if (method == ServerInterfaces::Functions::FUNCTION_LOAD_MISSION) {
         dailyHasRefreshed_ = false;
     } else if (method == ServerInterfaces::Functions::FUNCTION_GET_REWARD) {
-        MissionManager::getInstance()->rewardFailed(requestedMissionId(command));
+        MissionEvents::get()->rewardFailed(requestedMissionId(command));
     } else if (method == ServerInterfaces::Functions::FUNCTION_GET_REWARD_SHARE) {
-        MissionManager::getInstance()->rewardShareFailed(requestedMissionId(command));
+        MissionEvents::get()->rewardShareFailed(requestedMissionId(command));
     }
     engine::Log::print("MissionModel Fail");
 }
@@ -208,7 +208,7 @@ void MissionModel::removeMission(int type, int missionId)
             break;
         }
     }
-    MissionManager::getInstance()->refreshMission(type);
+    MissionEvents::get()->refreshMission(type);
 }
 
 int MissionModel::firstEnableRewardIndex(int type)

@@ -199,7 +199,6 @@ quintara_library(app
     Classes/model/FlagModel.cpp
     Classes/model/User.cpp
     Classes/model/UserModel.cpp
-    Classes/model/LobbyEvents.cpp
     Classes/model/LoginModel.cpp
     Classes/model/UrlConfig.cpp
     Classes/model/ChatMsgConfig.cpp
