@@ -8,10 +8,12 @@
 #include "app/VespraManager.h"
 #include "common/BaseButton.h"
 #include "common/BaseDialog.h"
+#include "common/BaseTab.h"
 #include "common/HeadIconNode.h"
 #include "common/NotificationDialog.h"
 #include "common/NumberChangableNode.h"
 #include "common/ProgressBar.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
@@ -20,6 +22,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "friend/FriendDialog.h"
 #include "hall/DeskSelectItem.h"
 #include "hall/DeskSelectListTab.h"
 #include "hall/HallLayer.h"
@@ -31,6 +34,7 @@
 #include "hall/UserInfoNode.h"
 #include "login/LoginLayer.h"
 #include "manager/HallAutoShowManager.h"
+#include "mission/MissionDialog.h"
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
@@ -236,6 +240,30 @@ TEST_F(LobbyTest, EveryButtonOfTheLobbyAndItsDialogsAnswersWhereItIsDrawn)
             continue;
         }
         expectNoFaults(dialog(id), "dialog " + std::to_string(id));
+        // Without a web service a load fails with a notice, whose box then takes every tap; notices
+        // appear only on a frame, so none comes between this and the next tap.
+        auto closeNotices = [&] {
+            for (drainNotices(); lobby->notificationIsVisible(); drainNotices()) {
+                expectNoFaults(lobby->getNotificationDialog(), "the notice box");
+                lobby->getNotificationDialog()->hide();
+                frames(30);
+            }
+        };
+        // The tabbed dialogs, page by page.
+        auto pages = [&](auto* tabbed) {
+            for (size_t page = 0; page < tabbed->getTabs().size(); ++page) {
+                const engine::Rect tab = touchareas::worldBox(tabbed->getTabs()[page]->getMenuItem());
+                const engine::Vec2 at(tab.getMidX(), tab.getMidY());
+                closeNotices();
+                director->getEventDispatcher()->dispatchTouchBegan(1, at);
+                director->getEventDispatcher()->dispatchTouchEnded(1, at);
+                frames(20);
+                EXPECT_TRUE(tabbed->getTabs()[page]->getSelectedSprite()->isVisible()) << page;
+                expectNoFaults(dialog(id), "dialog " + std::to_string(id) + " page " + std::to_string(page));
+            }
+        };
+        if (id == HALL_DIALOG_MISSION) pages(static_cast<MissionDialog*>(dialog(id)));
+        if (id == HALL_DIALOG_FRIEND) pages(static_cast<FriendDialog*>(dialog(id)));
         dialogs()->hideDialog(id);
         frames(40);
     }
