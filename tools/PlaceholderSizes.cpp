@@ -46,7 +46,8 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/dealer.png", 28, 28},
         {"image/en/gamescene/fantasy_mark.png", 34, 26},
         {"image/en/gamescene/ready.png", 80, 30},
-        {"image/en/gamescene/ready_countdown_bg.png", 80, 80},
+        // On the auto-ready button, between its right edge (7 in) and its label (43 in).
+        {"image/en/gamescene/ready_countdown_bg.png", 36, 36},
         {"image/en/gamescene/take_over.png", 70, 28},
         {"image/en/gamescene/result/card_type_", 110, 28},
         {"image/en/gamescene/dialog/card_type_", 140, 30},
@@ -58,6 +59,10 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/dialog/card_type_line4.png", 4, 42},
         {"image/en/gamescene/player/head_score.png", 24, 22},
         {"image/en/gamescene/topui_", 60, 52},
+        // The lobby's missions and friends icons sit on the same 60 x 52 button as the settings icon.
+        {"image/en/hallscene/topui_", 60, 52},
+        // The auto-ready tick and its box, inside the 70-high ready button.
+        {"image/en/gamescene/ok_", 36, 36},
 
         // Chip icons beside counts, and the timer ring around an avatar.
         {"image/en/gamescene/playerinfo/coin_icon.png", 22, 22},
@@ -249,6 +254,13 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/setting/btn_", 120, 56},
         {"image/en/hallscene/setting/rules.png", 36, 36},
         {"image/en/hallscene/setting/line", 380, 2},
+        // The lobby's store button: 362 + 72 + 2 + 220 (the widest chip count) ends where the
+        // 100-wide promotion button begins, 268 in from the right edge.
+        {"image/en/hallscene/store_btn_", 72, 60},
+        // Badge lights over the top buttons: the ring sets the badge's size.
+        {"image/en/hallscene/shining/light.png", 30, 30},
+        {"image/en/hallscene/shining/bg.png", 24, 24},
+        {"image/en/hallscene/shining/", 16, 16},
         {"image/en/hallscene/promotion/light.png", 150, 150},
         {"image/en/hallscene/promotion/", 100, 100},
 

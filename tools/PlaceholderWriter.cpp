@@ -324,8 +324,9 @@ bool tableBadge(const std::string& path, const std::string& stem, std::string& w
         {"topui_card", "Hands", {30, 60, 40, 220}},  {"topui_chat", "Chat", {30, 60, 40, 220}},
         {"topui_gift", "Gift", {30, 60, 40, 220}},   {"topui_setting", "Set", {30, 60, 40, 220}},
         {"topui_more", "...", {30, 60, 40, 220}},
+        {"topui_task", "Tasks", {30, 60, 40, 220}},  {"topui_friend", "Friends", {30, 60, 40, 220}},
     };
-    if (!startsWith(path, "image/en/gamescene/")) {
+    if (!startsWith(path, "image/en/gamescene/") && !startsWith(path, "image/en/hallscene/topui_")) {
         return false;
     }
     for (const auto& [name, text, colour] : kBadges) {

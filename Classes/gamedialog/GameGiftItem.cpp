@@ -47,8 +47,9 @@ bool GameGiftItem::initWithRow(int row)
     if (menu_ == nullptr || selectFrame_ == nullptr) {
         return false;
     }
-    menu_->setPosition(engine::Vec2(0, 0));
     addChild(menu_);
+    // The menu is centred on its anchor: over the cell, its buttons lie over their pictures.
+    LayoutUtil::layoutParentCenter(menu_);
     for (int column = 0; column < COLUMNS; ++column) {
         BaseButton* button =
             BaseButton::create([this](engine::Ref* sender) { giftSelectedCallback(sender); }, kButtonSize);

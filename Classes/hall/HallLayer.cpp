@@ -157,7 +157,8 @@ void HallLayer::layout()
     placeOnCorner(discountShining_, 0.5f, 0.5f, this, 0, 1, DISCOUNT_BADGE_X, BADGE_Y);
     placeOnCorner(giftShining_, 0.5f, 0.5f, this, 1, 1, GIFT_BADGE_X, BADGE_Y);
     LayoutUtil::layoutCenter(messageShining_, giftShining_);
-    LayoutUtil::layoutCenter(missionShining_, giftShining_, -MISSION_BADGE_GAP, 0);
+    // Apart as the top buttons are: the gap between the two, which puts it over the missions button.
+    LayoutUtil::layoutLeft(missionShining_, giftShining_, -MISSION_BADGE_GAP, 0);
     LayoutUtil::layoutParentCenter(guideShade_);
     LayoutUtil::layoutParentCenter(deskSelectListTab_, 0, TABLE_LIST_Y);
     LayoutUtil::layoutParentCenter(playNowLoading_);

@@ -86,9 +86,10 @@ bool ConnectingThread::reconnectRequested() {
     return reconnect_;
 }
 
-void ConnectingThread::lowerFlag(std::atomic<bool>& flag) {
+void ConnectingThread::lowerWishes() {
     std::lock_guard<std::mutex> lock(flagsMutex_);
-    flag = false;
+    changeServer_ = false;
+    reconnect_ = false;
 }
 
 bool ConnectingThread::interruptedSince(int interruptsAtStart) const {
@@ -134,7 +135,9 @@ void ConnectingThread::runPass() {
         if (connected()) {
             closeSession(manager_->getSession(), false);
         }
-        lowerFlag(changeServer_);
+        // Lowered before the attempt, not after it: a server asked for while the attempt runs (a
+        // reset cuts a handshake short and the next join follows at once) is the next pass's wish.
+        lowerWishes();
         if (!connected()) {
             const int interruptsAtStart = manager_->getInterruptCount();
             reconnectSession(manager_->getConnectRetryCount());
@@ -147,7 +150,6 @@ void ConnectingThread::runPass() {
                 request.reset();
             }
         }
-        lowerFlag(reconnect_);
     }
     if (request == nullptr) {
         return;
@@ -168,9 +170,11 @@ void ConnectingThread::runPass() {
 void ConnectingThread::connectSession(int attempts) {
     mina::IOConnector* connector = manager_->getIOConnector();
     while (attempts >= 1) {
+        // Read before the address: a reset clears the address before it interrupts, so one that
+        // lands between the two reads is still seen.
+        const int interruptsAtStart = manager_->getInterruptCount();
         const std::string host = manager_->getHost();
         const unsigned short port = manager_->getPort();
-        const int interruptsAtStart = manager_->getInterruptCount();
         std::unique_ptr<mina::IOSession> session =
             connector->connect(host.c_str(), port, [this, interruptsAtStart] { return interruptedSince(interruptsAtStart); });
         if (session != nullptr && handshake(session.get(), interruptsAtStart)) {

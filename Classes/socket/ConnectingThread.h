@@ -45,7 +45,7 @@ private:
     bool handshake(mina::IOSession* session, int interruptsAtStart);
     bool interruptedSince(int interruptsAtStart) const;
     bool reconnectRequested();
-    void lowerFlag(std::atomic<bool>& flag);
+    void lowerWishes();
 
     RequestResponseManager* manager_ = nullptr;
     std::atomic<bool> reconnect_{false};

@@ -8,10 +8,12 @@
 #include "app/VespraManager.h"
 #include "common/BaseButton.h"
 #include "common/BaseDialog.h"
+#include "common/BaseTab.h"
 #include "common/HeadIconNode.h"
 #include "common/NotificationDialog.h"
 #include "common/NumberChangableNode.h"
 #include "common/ProgressBar.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
@@ -20,16 +22,19 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "friend/FriendDialog.h"
 #include "hall/DeskSelectItem.h"
 #include "hall/DeskSelectListTab.h"
 #include "hall/HallLayer.h"
 #include "hall/PlayNowLoading.h"
+#include "hall/PostDialog.h"
 #include "hall/PromotionNode.h"
 #include "hall/ShiningNode.h"
 #include "hall/StoreBtnNode.h"
 #include "hall/UserInfoNode.h"
 #include "login/LoginLayer.h"
 #include "manager/HallAutoShowManager.h"
+#include "mission/MissionDialog.h"
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
@@ -46,6 +51,8 @@
 #include "resources/ResourceManager.h"
 #include "resources/ServerInterfaces.h"
 #include "resources/TextureConstants.h"
+#include "store/PosterOfferDialog.h"
+#include "support/TouchAreas.h"
 #include "net/DynamicImage.h"
 #include "utils/LocalDataManager.h"
 #include "utils/VespraUtil.h"
@@ -145,7 +152,14 @@ TEST_F(LobbyTest, TheLobbyPlacesItsWidgetsFromTheWindowCornersAndBuildsTwentyDia
     const engine::Rect gift = lobby->getGiftShining()->getBoundingBox();
     EXPECT_NEAR(width - 103, gift.getMidX(), 0.5f);
     EXPECT_NEAR(height - 18, gift.getMidY(), 0.5f);
-    EXPECT_NEAR(gift.getMidX() - 36, lobby->getMissionShining()->getBoundingBox().getMidX(), 0.5f);
+    const engine::Rect mission = lobby->getMissionShining()->getBoundingBox();
+    EXPECT_NEAR(gift.getMinX() - 36, mission.getMaxX(), 0.5f);
+    EXPECT_NEAR(gift.getMidY(), mission.getMidY(), 0.5f);
+    // Each badge sits over its own button.
+    const engine::Rect missions = lobby->getMissionBtn()->getBoundingBox();
+    const engine::Rect friends = lobby->getFriendBtn()->getBoundingBox();
+    EXPECT_TRUE(mission.getMidX() > missions.getMinX() && mission.getMidX() < missions.getMaxX());
+    EXPECT_TRUE(gift.getMidX() > friends.getMinX() && gift.getMidX() < friends.getMaxX());
     EXPECT_NEAR(403, lobby->getDiscountShining()->getBoundingBox().getMidX(), 0.5f);
     const engine::Rect list = lobby->getDeskSelectListTab()->getBoundingBox();
     EXPECT_NEAR(height / 2 - 44, list.getMidY(), 0.5f);
@@ -174,6 +188,85 @@ TEST_F(LobbyTest, TheLobbyPlacesItsWidgetsFromTheWindowCornersAndBuildsTwentyDia
     HallManager::getInstance()->quit();
     EXPECT_EQ(nullptr, dialog(0));
     EXPECT_EQ(nullptr, autoShow->getDialog(HALL_DIALOG_POST));
+}
+
+template <typename T>
+bool under(const touchareas::Button& button)
+{
+    for (const engine::Node* node = button.item; node != nullptr; node = node->getParent()) {
+        if (dynamic_cast<const T*>(node) != nullptr) return true;
+    }
+    return false;
+}
+
+// A tap reaches the button drawn under it and no other, on the bare lobby and on each dialog as it
+// opens.
+TEST_F(LobbyTest, EveryButtonOfTheLobbyAndItsDialogsAnswersWhereItIsDrawn)
+{
+    HallLayer* lobby = enterLobby();
+    UserModel::getInstance()->getUser()->setBankruptcyLeftCount(1);
+    // The user panel is 340 wide from x 27 and the store button begins at x 362: the store, drawn
+    // above, takes the 5-pixel strip they share.
+    auto allowed = [](const touchareas::Button& a, const touchareas::Button& b) {
+        return (under<UserInfoNode>(a) && under<StoreBtnNode>(b)) || (under<StoreBtnNode>(a) && under<UserInfoNode>(b));
+    };
+    auto expectNoFaults = [&](engine::Node* root, const std::string& where) {
+        const std::vector<touchareas::Button> found = touchareas::buttons(root);
+        EXPECT_FALSE(found.empty()) << where;
+        for (const std::string& fault : touchareas::faults(found, allowed)) {
+            ADD_FAILURE() << where << ": " << fault;
+        }
+    };
+    // Posters open only once their picture is there; a picture of a poster's size stands in for it.
+    for (DynamicImage* picture :
+         {static_cast<PostDialog*>(dialog(HALL_DIALOG_POST))->getPicture(),
+          static_cast<PosterOfferDialog*>(dialog(HALL_DIALOG_DAILY_SPECIAL_OFFER))->getPicture(),
+          static_cast<PosterOfferDialog*>(dialog(HALL_DIALOG_MIN_SPECIAL_OFFER))->getPicture()}) {
+        picture->setContentSize(engine::Size(760, 460));
+    }
+    // The dialogs cover the lobby and take its taps; each is checked on its own.
+    for (int id = 0; id < HallDialogManager::DIALOG_COUNT; ++id) {
+        dialog(id)->setVisible(false);
+        dialog(id)->layout();
+    }
+    expectNoFaults(lobby, "the lobby");
+    for (int id = 0; id < HallDialogManager::DIALOG_COUNT; ++id) {
+        if (id == HALL_DIALOG_START_TUTORIAL) continue; // made, never shown
+        SCOPED_TRACE(id);
+        dialogs()->showDialog(id);
+        frames(40);
+        if (!dialog(id)->isVisible()) {
+            ADD_FAILURE() << "dialog " << id << " did not open";
+            continue;
+        }
+        expectNoFaults(dialog(id), "dialog " + std::to_string(id));
+        // Without a web service a load fails with a notice, whose box then takes every tap; notices
+        // appear only on a frame, so none comes between this and the next tap.
+        auto closeNotices = [&] {
+            for (drainNotices(); lobby->notificationIsVisible(); drainNotices()) {
+                expectNoFaults(lobby->getNotificationDialog(), "the notice box");
+                lobby->getNotificationDialog()->hide();
+                frames(30);
+            }
+        };
+        // The tabbed dialogs, page by page.
+        auto pages = [&](auto* tabbed) {
+            for (size_t page = 0; page < tabbed->getTabs().size(); ++page) {
+                const engine::Rect tab = touchareas::worldBox(tabbed->getTabs()[page]->getMenuItem());
+                const engine::Vec2 at(tab.getMidX(), tab.getMidY());
+                closeNotices();
+                director->getEventDispatcher()->dispatchTouchBegan(1, at);
+                director->getEventDispatcher()->dispatchTouchEnded(1, at);
+                frames(20);
+                EXPECT_TRUE(tabbed->getTabs()[page]->getSelectedSprite()->isVisible()) << page;
+                expectNoFaults(dialog(id), "dialog " + std::to_string(id) + " page " + std::to_string(page));
+            }
+        };
+        if (id == HALL_DIALOG_MISSION) pages(static_cast<MissionDialog*>(dialog(id)));
+        if (id == HALL_DIALOG_FRIEND) pages(static_cast<FriendDialog*>(dialog(id)));
+        dialogs()->hideDialog(id);
+        frames(40);
+    }
 }
 
 TEST_F(LobbyTest, TheRenderedLobbyShowsThePanelTheChipsAndTheTableList)

@@ -1,6 +1,7 @@
 // The player card, the gift panel and the friend request at a three-seat table against the loopback
 // dealer (which takes the user's gifts and friend requests and speaks for the scripted seats) and the
 // web-service peer; toasts reach the recording Java side.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/Label.h"
 #include "gamedialog/AddFriendMessageDialog.h"
 #include "gamedialog/GameGiftDialog.h"
+#include "gamedialog/GameGiftItem.h"
 #include "gamedialog/GameGiftTab.h"
 #include "gamedialog/PlayerDialog.h"
 #include "gamedialog/PlayerInfoNode.h"
@@ -214,6 +216,56 @@ TEST_F(PlayerCardTest, SendGoesOutOncePerTickedPlayerInSeatOrderAndTheBroadcastM
     EXPECT_TRUE(giftIcon(kLeft)->isVisible());
     EXPECT_TRUE(giftIcon(kRight)->isVisible());
     EXPECT_TRUE(dealer->problems().empty());
+}
+
+// Touches land where the player sees each gift, on both hosts of the panel.
+TEST_F(PlayerCardTest, ATapOnEachGiftChoosesItAndSendByTouchSendsIt)
+{
+    setUserChips(options.chips);
+    struct Host {
+        const char* name;
+        std::function<void()> open;
+        std::function<SendGiftNode*()> panel;
+        size_t requests;
+    };
+    const std::vector<Host> hosts = {
+        {"gift dialog", [this] { openGifts(); }, [] { return gifts()->getSendGiftNode(); }, 2},
+        {"player card",
+         [this] {
+             GameDialogManager::getInstance()->showPlayerDialog(kLeft);
+             frames(0.3f);
+             tap(info()->getSendBtn());
+         },
+         [] { return card()->getSendGiftNode(); }, 2},
+    };
+    size_t sentSoFar = 0;
+    for (const Host& host : hosts) {
+        SCOPED_TRACE(host.name);
+        host.open();
+        SendGiftNode* panel = host.panel();
+        ASSERT_TRUE(panel->isVisible());
+        GameGiftTab* grid = panel->getGiftTab();
+        int tapped = 0;
+        for (GameGiftItem* row : grid->getItems()) {
+            for (int column = 0; column < GameGiftItem::COLUMNS; ++column) {
+                if (!row->getPicture(column)->isVisible()) continue;
+                tap(row->getPicture(column));
+                ASSERT_TRUE(panel->isVisible()) << "a tap on gift " << row->getRow() << "," << column << " closed it";
+                EXPECT_EQ(grid->getSelectRow(), row->getRow());
+                EXPECT_EQ(grid->getSelectColumn(), column);
+                ++tapped;
+            }
+        }
+        EXPECT_EQ(tapped, 7);
+        tap(grid->getItems()[0]->getPicture(0));
+        ASSERT_TRUE(panel->getSendBtn()->isEnabled());
+        tap(panel->getSendBtn());
+        sentSoFar += host.requests;
+        ASSERT_TRUE(pumpUntil([&] { return sent(kGift) == sentSoFar; }, 5s));
+        EXPECT_EQ(requestInt(kGift, sentSoFar - 1, 4), kGiftId);
+        EXPECT_FALSE(gifts()->getIsShow());
+        EXPECT_FALSE(card()->getIsShow());
+    }
 }
 
 TEST_F(PlayerCardTest, TheCardReadsTheProfileAndAddGoesOutOnceForGood)

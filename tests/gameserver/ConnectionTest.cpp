@@ -333,6 +333,37 @@ TEST_F(ConnectionTest, PauseOrResetDuringAWithheldHandshakeDoesNotWaitForIt) {
     EXPECT_TRUE(server.waitForClientGone(1000ms));
 }
 
+TEST_F(ConnectionTest, AJoinAfterAResetDuringAStalledHandshakeAndAResetOfAGoodOneConnects) {
+    GameServerPeer stalled; // never answers the ping
+    manager->setServer("127.0.0.1", stalled.port());
+    ASSERT_TRUE(stalled.waitForFrames(1, 3000ms));
+    manager->reset();
+    ASSERT_TRUE(stalled.waitForClientGone(2000ms));
+
+    GameServerPeer second;
+    ASSERT_TRUE(connectTo(second));
+    manager->reset();
+    ASSERT_TRUE(second.waitForClientGone(2000ms));
+
+    GameServerPeer third;
+    calls.clear();
+    ASSERT_TRUE(connectTo(third));
+    EXPECT_EQ(0, failures());
+}
+
+TEST_F(ConnectionTest, ANewServerRightAfterAResetDuringAStalledHandshakeConnects) {
+    GameServerPeer stalled;
+    manager->setServer("127.0.0.1", stalled.port());
+    ASSERT_TRUE(stalled.waitForFrames(1, 3000ms));
+    GameServerPeer next;
+    next.answerPing(0);
+    manager->reset();
+    manager->setServer("127.0.0.1", next.port());
+    ASSERT_TRUE(pumpUntil([&] { return manager->isConnected(); }));
+    EXPECT_TRUE(stalled.waitForClientGone(2000ms));
+    EXPECT_EQ(0, failures());
+}
+
 TEST_F(ConnectionTest, AHeartbeatAnswerIsTakenByTheKeepAliveAndOtherSyncTypesPass) {
     GameServerPeer server;
     ASSERT_TRUE(connectTo(server));
