@@ -51,7 +51,6 @@ constexpr int kSeatCount = 3;
 constexpr int kFantasyCards = 14;
 constexpr int kFirstDealCards = 5;
 constexpr int kLaterDealCards = 3;
-constexpr int kFullDeck = 52;
 // Longer than this in the background and a playing user is welcomed back.
 constexpr int64_t kWelcomeBackMillis = 1500;
 
