@@ -8,9 +8,16 @@ target_link_libraries(q_web_peer PUBLIC nlohmann_json::nlohmann_json ${QUINTARA_
   OpenSSL::Crypto)
 
 add_library(q_local_server STATIC
+  tools/localserver/ChangeFlags.cpp
   tools/localserver/LocalGameServer.cpp
   tools/localserver/LocalStore.cpp
-  tools/localserver/LocalWebService.cpp)
+  tools/localserver/LocalWebService.cpp
+  tools/localserver/OfferService.cpp
+  tools/localserver/PlayerService.cpp
+  tools/localserver/RewardService.cpp
+  tools/localserver/RoomGate.cpp
+  tools/localserver/SocialService.cpp
+  tools/localserver/WebArgs.cpp)
 target_include_directories(q_local_server PUBLIC ${CMAKE_SOURCE_DIR}/tools/localserver)
 target_link_libraries(q_local_server PUBLIC q_dealer_peer q_web_peer SQLite::SQLite3)
 

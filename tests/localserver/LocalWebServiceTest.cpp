@@ -193,8 +193,8 @@ TEST_F(LocalWebServiceTest, ChoosingAGameServerOpensATableOnTheLocalGameServer)
     EXPECT_EQ(chose("12", "1").value("errorcode", -1), LocalWebService::kMoneyNotEnough);
     EXPECT_EQ(chose("0", "1").value("errorcode", -1), LocalWebService::kMoneyNotEnough);
     // Kinds it has no table for: unknown ones and private rooms, which are made, not chosen.
-    EXPECT_EQ(chose("99", "1").value("errorcode", -1), LocalWebService::kUnknownCommand);
-    EXPECT_EQ(chose("31", "3").value("errorcode", -1), LocalWebService::kUnknownCommand);
+    EXPECT_EQ(chose("99", "1").value("errorcode", -1), LocalWebService::kNoSuchTable);
+    EXPECT_EQ(chose("31", "3").value("errorcode", -1), LocalWebService::kNoSuchTable);
 }
 
 // What a table asks about the players it shows: the stored ones' profiles; scripted seats and ids that

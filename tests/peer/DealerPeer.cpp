@@ -295,6 +295,14 @@ void DealerPeer::wireUp(GameServerPeer& wire, int uid) {
     wire.setReply(23000, [this, uid](const PeerFrame& frame) { return onChat(uid, frame); });
     wire.setReply(24000, [this, uid](const PeerFrame& frame) { return onGift(uid, frame); });
     wire.setReply(18000, [this, uid](const PeerFrame& frame) { return onQuit(uid, frame); });
+    if (options_.admit) {
+        for (const int32_t id : {18009, 18013}) {
+            wire.setReply(id, [this, uid](const PeerFrame& frame) {
+                const int refused = options_.admit(uid, frame);
+                return refused != 0 ? ServerMessages::error(refused) : onJoin(uid, frame);
+            });
+        }
+    }
     if (options_.configureWire) {
         options_.configureWire(wire);
     }

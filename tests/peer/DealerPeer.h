@@ -76,6 +76,9 @@ public:
         std::map<int, int64_t> giftPrices;
         // Applied to every connection the table opens (the user's and each added player's).
         std::function<void(GameServerPeer&)> configureWire;
+        // Checks a private table's create (18009) and join (18013) requests: 0 seats the player as a
+        // join request does, another value is the error code it is refused with. Unset: not served.
+        std::function<int(int uid, const PeerFrame& frame)> admit;
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).
