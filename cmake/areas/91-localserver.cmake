@@ -29,6 +29,7 @@ quintara_test(localserver
     tests/net/NetTestSupport.cpp
     tests/localserver/LocalStoreTest.cpp
     tests/localserver/LocalWebServiceTest.cpp
+    tests/localserver/LocalServicesTest.cpp
     tests/localserver/LocalGameServerTest.cpp
     tests/localserver/SharedTableTest.cpp
     tests/localserver/WireClient.cpp
