@@ -30,6 +30,7 @@ quintara_test(localserver
     tests/localserver/LocalStoreTest.cpp
     tests/localserver/LocalWebServiceTest.cpp
     tests/localserver/LocalServicesTest.cpp
+    tests/localserver/BatchClient.cpp
     tests/localserver/LocalGameServerTest.cpp
     tests/localserver/SharedTableTest.cpp
     tests/localserver/WireClient.cpp
@@ -49,3 +50,17 @@ quintara_test(localserver_road
     tests/localserver/LocalTableRoadTest.cpp
   LIBS q_test_support q_table_environment q_local_server q_app q_test_assets
   LABELS threads)
+
+# Two players the whole way on the local servers: one the whole client with its lobby, the other the
+# same batches and frames spoken by the test.
+quintara_test(localserver_whole_road
+  SOURCES
+    tests/app/AppFixture.cpp
+    tests/localserver/BatchClient.cpp
+    tests/localserver/WireClient.cpp
+    tests/localserver/LocalWholeRoadTest.cpp
+  LIBS q_local_server q_app q_test_assets
+  LABELS threads)
+if(TARGET test_localserver_whole_road)
+  add_dependencies(test_localserver_whole_road placeholder_pictures)
+endif()

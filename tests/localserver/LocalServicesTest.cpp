@@ -4,10 +4,9 @@
 // with their password, invitations and refusals.
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <memory>
 
+#include "BatchClient.h"
 #include "LocalGameServer.h"
 #include "LocalStore.h"
 #include "LocalWebService.h"
@@ -17,7 +16,6 @@
 #include "WireBodyReader.h"
 #include "WireClient.h"
 #include "peer/PurchaseVerifier.h"
-#include "peer/WebServicePeer.h"
 #include "peer/WireBytes.h"
 #include "support/TemporaryFolder.h"
 
@@ -36,28 +34,10 @@ namespace {
 
 constexpr const char* kBillingKey = "local-services-key";
 
-void decodeStrings(Json& node)
-{
-    if (node.is_string()) {
-        node = peer::WebServicePeer::urlDecode(node.get<std::string>());
-    } else if (node.is_structured()) {
-        for (Json& child : node) {
-            decodeStrings(child);
-        }
-    }
-}
-
 class LocalServicesTest : public ::testing::Test {
 protected:
-    struct Player {
-        int uid = 0;
-        std::string session;
-    };
-    // One command's reply, with the change flags of its batch.
-    struct Reply {
-        Json result;
-        int flags = -1;
-    };
+    using Player = localtest::BatchClient::Player;
+    using Reply = localtest::BatchClient::Reply;
 
     void SetUp() override { start(); }
     void start()
@@ -68,6 +48,7 @@ protected:
         games = std::make_unique<LocalGameServer>(*store);
         web = std::make_unique<LocalWebService>(*store, *games, 0, kBillingKey);
         ASSERT_GT(web->port(), 0);
+        batches = std::make_unique<localtest::BatchClient>(web->port());
     }
     void restart()
     {
@@ -76,38 +57,12 @@ protected:
         store.reset();
         start();
     }
-
-    Json post(const Json& request)
-    {
-        httplib::Client client("127.0.0.1", web->port());
-        const auto reply =
-            client.Post(peer::WebServicePeer::PATH, peer::WebServicePeer::urlEncode(request.dump()), "application/json");
-        Json result = reply ? Json::parse(reply->body, nullptr, false)["result"] : Json();
-        decodeStrings(result);
-        return result;
-    }
-    Player login(const std::string& device)
-    {
-        const Json reply = post({{"tUri", "Login.processLogin"}, {"args", {{"logintype", "1"}, {"deviceid", device}}}});
-        return {reply.value("userid", -1), reply.value("sessionid", "")};
-    }
+    Player login(const std::string& device) { return batches->login(device); }
     Reply call(const Player& player, const std::string& name, const Json& args = Json::object())
     {
-        const size_t slash = name.find('/');
-        const Json batch = post({{"tUri", "Command.sendCommand"},
-                                 {"args",
-                                  {{"version", "7"},
-                                   {"client", "1"},
-                                   {"userid", std::to_string(player.uid)},
-                                   {"sessionid", player.session},
-                                   {"commands",
-                                    {{{"cid", "c"},
-                                      {"class", name.substr(0, slash)},
-                                      {"method", name.substr(slash + 1)},
-                                      {"args", args}}}}}}});
-        return {batch["result"]["c"], batch.value("noticeevent", -1)};
+        return batches->call(player, name, args);
     }
-    static int code(const Reply& reply) { return reply.result.value("errorcode", 0); }
+    static int code(const Reply& reply) { return reply.code(); }
     int64_t chips(const Player& player) { return store->byUid(player.uid)->chips; }
     void befriend(const Player& a, const Player& b)
     {
@@ -122,6 +77,7 @@ protected:
     std::unique_ptr<LocalStore> store;
     std::unique_ptr<LocalGameServer> games;
     std::unique_ptr<LocalWebService> web;
+    std::unique_ptr<localtest::BatchClient> batches;
 };
 
 TEST_F(LocalServicesTest, AFriendRequestRaisesTheOthersFlagUntilItsLoadAndAnAnswerMakesFriendsBothWays)

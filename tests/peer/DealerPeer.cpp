@@ -1347,9 +1347,12 @@ std::vector<std::string> DealerPeer::problems() const {
     // Outside the dealer's lock: the peers' threads take the two locks the other way round.
     static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 18011, 19000, 23000, 24000,
                                                 25000};
+    const auto served = [this](int32_t id) {
+        return std::find(known.begin(), known.end(), id) != known.end() || (options_.admit && (id == 18009 || id == 18013));
+    };
     for (const GameServerPeer* wire : wires) {
         for (const PeerFrame& frame : wire->frames()) {
-            if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
+            if (!served(frame.id)) {
                 found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));
             }
         }

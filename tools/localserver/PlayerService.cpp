@@ -61,15 +61,27 @@ bool ensureProfile(sqlite3* db, int uid)
     return add.step() == SQLITE_DONE;
 }
 
-std::vector<Poker> bottomRow(const std::vector<Placed>& board)
+std::vector<Poker> row(const std::vector<Placed>& board, int firstCell)
 {
-    std::vector<Poker> row;
+    std::vector<Poker> cards;
     for (const Placed& card : board) {
-        if (card.cell >= 8 && card.cell <= 12) {
-            row.emplace_back(card.suit, card.rank, -1);
+        if (card.cell >= firstCell && card.cell < firstCell + 5) {
+            cards.emplace_back(card.suit, card.rank, -1);
         }
     }
-    return row;
+    return cards;
+}
+
+// The stronger of the board's two five-card rows (a fouled board's rows are still the cards it held);
+// empty for a board that was not laid out.
+std::vector<Poker> bestRow(const std::vector<Placed>& board)
+{
+    const std::vector<Poker> middle = row(board, 3);
+    const std::vector<Poker> bottom = row(board, 8);
+    if (middle.size() != 5 || bottom.size() != 5) {
+        return {};
+    }
+    return ReferenceRules::compare(middle, bottom) > 0 ? middle : bottom;
 }
 
 std::vector<Poker> cardsOf(const Json& flat)
@@ -268,8 +280,7 @@ void PlayerService::recordHand(int uid, const peer::DealerPeer::HandRecord& hand
 {
     const peer::DealerPeer::SeatState& mine = hand.seats[seat];
     const int64_t change = hand.chipChanges[seat];
-    const std::vector<Poker> bottom = bottomRow(mine.board);
-    const bool scored = bottom.size() == 5 && !peer::DealerPeer::isFouled(mine.board);
+    const std::vector<Poker> played = bestRow(mine.board);
     Json users = Json::array();
     for (size_t i = 0; i < hand.seats.size(); ++i) {
         int score = 0;
@@ -293,11 +304,11 @@ void PlayerService::recordHand(int uid, const peer::DealerPeer::HandRecord& hand
             }
             const Profile profile = readProfile(db, uid);
             const std::vector<Poker> best = cardsOf(profile.bestHand);
-            const bool better = scored && (best.size() != 5 || ReferenceRules::compare(bottom, best) > 0);
+            const bool better = !played.empty() && (best.size() != 5 || ReferenceRules::compare(played, best) > 0);
             SqlStatement update(db, "UPDATE profile SET biggest_win = max(biggest_win, ?1), fantasy = fantasy + ?2,"
                                     " best_hand = ?3 WHERE uid = ?4");
             update.bind(1, change).bind(2, int64_t(inFantasy ? 1 : 0));
-            update.bind(3, (better ? flatten(bottom) : profile.bestHand).dump()).bind(4, int64_t(uid));
+            update.bind(3, (better ? flatten(played) : profile.bestHand).dump()).bind(4, int64_t(uid));
             if (update.step() != SQLITE_DONE) {
                 return false;
             }

@@ -28,7 +28,7 @@ struct MissionKind {
 };
 
 constexpr MissionKind kMissions[] = {
-    {1, true, Counts::Hands, 3, 1000, 200, "Play 3 hands today"},
+    {1, true, Counts::Hands, 1, 500, 100, "Play a hand today"},
     {2, true, Counts::Wins, 2, 1500, 300, "Win 2 hands today"},
     {101, false, Counts::Hands, 10, 5000, 1000, "Play 10 hands"},
     {102, false, Counts::Fantasy, 1, 3000, 600, "Play a hand in Fantasyland"},
