@@ -39,6 +39,8 @@
 #include "model/MessageData.h"
 #include "model/MessageModel.h"
 #include "model/MissionModel.h"
+#include "model/Player.h"
+#include "model/PlayerModel.h"
 #include "model/PrivateInviteData.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
@@ -57,64 +59,108 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// A's seat: a connection of its own that makes the room and plays each round as it is dealt (the
-// first five cards to the bottom row, then two of each three to the top and middle rows).
-class RoomOwner {
+// A's seat: a connection of its own that sits down (or makes a room) and plays each round as it is
+// dealt (the first five cards to the bottom row, then two of each three to the top and middle rows).
+class WirePlayer {
 public:
-    RoomOwner(int uid, unsigned short port) : uid_(uid), client_(port) {}
-    ~RoomOwner()
+    WirePlayer(int uid, unsigned short port) : uid_(uid), client_(port)
+    {
+        client_.send(frame(10000, WireBytes().int64(0)));
+    }
+    ~WirePlayer()
     {
         stop_ = true;
         if (player_.joinable()) {
             player_.join();
         }
     }
-    bool make(int stake, const std::string& cipher, int invited)
+    bool sit()
     {
-        client_.send(WireBytes::frame(10000, WireBytes().int32(uid_).text("s").int64(0).bytes()));
-        client_.send(WireBytes::frame(
-            18009, WireBytes().int32(uid_).text("s").int32(stake).text(cipher).int32(1).int32(invited).bytes()));
+        client_.send(frame(12000, WireBytes()));
         return client_.connected() && client_.next(12001).has_value();
     }
-    // Ready, then the hand's five rounds on a thread of its own while the other client plays.
-    void playAHand()
+    bool make(int stake, const std::string& cipher, int invited)
+    {
+        client_.send(frame(18009, WireBytes().int32(stake).text(cipher).int32(1).int32(invited)));
+        return client_.connected() && client_.next(12001).has_value();
+    }
+    // Ready, then the rest of the hand from this round on a thread of its own while the other client
+    // plays; firstRound() plays its first round here and now.
+    bool firstRound()
+    {
+        client_.send(frame(19000, WireBytes().int64(0)));
+        return playRound(1);
+    }
+    void playTheRest()
     {
         player_ = std::thread([this] {
-            client_.send(WireBytes::frame(19000, WireBytes().int32(uid_).text("s").int64(0).bytes()));
-            int nextCell = 0;
-            for (int round = 1; round <= 5 && !stop_;) {
-                const std::optional<localtest::WireFrame> dealt = client_.next(14001, 1s);
-                if (!dealt) {
-                    continue;
-                }
-                WireBodyReader body(dealt->body);
-                body.int8();
-                if (body.int32() != uid_ || body.int32() != round) {
-                    continue;
-                }
-                const int count = body.int8();
-                WireBytes submit;
-                submit.int32(uid_).text("s").int8(0).int8(round == 1 ? 5 : 2);
-                for (int i = 0; i < count; ++i) {
-                    const int suit = body.int8();
-                    const int rank = body.int8();
-                    if (round == 1) {
-                        submit.int8(suit).int8(rank).int8(8 + i);
-                    } else if (i < 2) {
-                        submit.int8(suit).int8(rank).int8(nextCell++);
-                    }
-                }
-                client_.send(WireBytes::frame(15000, submit.bytes()));
-                ++round;
+            for (int round = 2; round <= 5 && !stop_;) {
+                round += playRound(round) ? 1 : 0;
             }
             played_ = !stop_;
         });
     }
+    void playAHand()
+    {
+        player_ = std::thread([this] {
+            client_.send(frame(19000, WireBytes().int64(0)));
+            nextCell_ = 0;
+            for (int round = 1; round <= 5 && !stop_;) {
+                round += playRound(round) ? 1 : 0;
+            }
+            played_ = !stop_;
+        });
+    }
+    void join()
+    {
+        if (player_.joinable()) {
+            player_.join();
+        }
+    }
     bool played() const { return played_; }
 
 private:
+    std::vector<uint8_t> frame(int32_t id, WireBytes& rest) const
+    {
+        WireBytes body;
+        body.int32(uid_).text("s");
+        std::vector<uint8_t> bytes = body.bytes();
+        const std::vector<uint8_t> more = rest.bytes();
+        bytes.insert(bytes.end(), more.begin(), more.end());
+        return WireBytes::frame(id, bytes);
+    }
+    std::vector<uint8_t> frame(int32_t id, WireBytes&& rest) const { return frame(id, rest); }
+    // False when no deal of this round came within a second.
+    bool playRound(int round)
+    {
+        const std::optional<localtest::WireFrame> dealt = client_.next(14001, 1s);
+        if (!dealt) {
+            return false;
+        }
+        WireBodyReader body(dealt->body);
+        body.int8();
+        if (body.int32() != uid_ || body.int32() != round) {
+            return false;
+        }
+        const int count = body.int8();
+        WireBytes submit;
+        submit.int8(0).int8(round == 1 ? 5 : 2);
+        for (int i = 0; i < count; ++i) {
+            const int suit = body.int8();
+            const int rank = body.int8();
+            if (round == 1) {
+                submit.int8(suit).int8(rank).int8(8 + i);
+            } else if (i < 2) {
+                submit.int8(suit).int8(rank).int8(nextCell_++);
+            }
+        }
+        client_.send(frame(15000, submit));
+        return true;
+    }
+
     int uid_;
     WireClient client_;
+    int nextCell_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<bool> played_{false};
     std::thread player_;
@@ -233,7 +279,7 @@ TEST_F(LocalWholeRoadTest, TwoPlayersBefriendTalkGiveMeetInAPrivateRoomAndPlay)
     // A's private room with a password, B invited: the invitation comes with the next poll.
     const Json made = batches->call(a, "Game/createDesk", {{"did", 31}, {"smallblind", 100}}).result;
     ASSERT_EQ(made.value("errorcode", -1), 0) << made.dump();
-    RoomOwner owner(a.uid, made.value("port", 0));
+    WirePlayer owner(a.uid, made.value("port", 0));
     quietPolls();
     ASSERT_TRUE(owner.make(100, "larch", b));
     ASSERT_TRUE(afterOnePoll([] { return GameModel::getInstance()->getFrontInviteData() != nullptr; }));
@@ -281,6 +327,39 @@ TEST_F(LocalWholeRoadTest, TwoPlayersBefriendTalkGiveMeetInAPrivateRoomAndPlay)
     EXPECT_EQ(batches->call(batches->login("whole-road-b"), "Mission/getReward", {{"mid", 1}}).code(),
               localserver::RewardService::kNotClaimable);
     EXPECT_EQ(chips(b), beforeClaim + MissionModel::getInstance()->getMission(1)->getRewardNum());
+}
+
+// B picks A's kind of table while A plays a hand there: B watches that hand on the table screen (no
+// loading overlay waits for its end) and plays the next one.
+TEST_F(LocalWholeRoadTest, AClientThatPicksATableDuringAHandWatchesItAndPlaysTheNext)
+{
+    const BatchClient::Player a = batches->login("whole-road-a");
+    const Json chosen = batches->call(a, "Game/choseGameServer", {{"did", "12"}, {"type", "1"}}).result;
+    WirePlayer seated(a.uid, chosen.value("port", 0));
+    ASSERT_TRUE(seated.sit());
+    ASSERT_TRUE(seated.firstRound());
+    const int b = logInB();
+
+    HallManager::getInstance()->showPlayNowLoading(true);
+    GameModel::getInstance()->choseGameServer(12, 1);
+    ASSERT_TRUE(framesUntil([] { return MainGameManager::getInstance()->getInGame(); }, 10s));
+    EXPECT_FALSE(HallManager::getInstance()->isPlayNowLoadingVisible());
+    EXPECT_EQ(store->byUid(a.uid)->hands, 0) << "the hand is still under way";
+    const Player* me = PlayerModel::getInstance()->getUser();
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->getClientSeat(), -1) << "a watcher";
+    const Player* other = PlayerModel::getInstance()->getPlayer(a.uid);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getPokerCurrent().size(), 5u) << "the hand's board as it stands";
+
+    // A ends the hand; B sits down and both play the next one.
+    seated.playTheRest();
+    seated.join();
+    ASSERT_TRUE(seated.played());
+    ASSERT_TRUE(framesUntil([] { return PlayerModel::getInstance()->getUser()->getClientSeat() != -1; }, 20s));
+    seated.playAHand();
+    ASSERT_TRUE(framesUntil([&] { return store->byUid(b)->hands == 1; }, 120s));
+    EXPECT_EQ(store->byUid(a.uid)->hands, 2);
 }
 
 } // namespace

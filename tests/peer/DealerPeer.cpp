@@ -354,11 +354,7 @@ void DealerPeer::sendLoop() {
 }
 
 void DealerPeer::toAll(Out& out, const Bytes& bytes) const {
-    for (const Seat& seat : seats_) {
-        if (seat.human && !seat.left) {
-            append(out[seat.uid], bytes);
-        }
-    }
+    toOthers(out, 0, bytes);
 }
 
 void DealerPeer::toOthers(Out& out, int uid, const Bytes& bytes) const {
@@ -367,6 +363,22 @@ void DealerPeer::toOthers(Out& out, int uid, const Bytes& bytes) const {
             append(out[seat.uid], bytes);
         }
     }
+    for (const int watcher : watchers()) {
+        if (watcher != uid) {
+            append(out[watcher], bytes);
+        }
+    }
+}
+
+std::vector<int> DealerPeer::watchers() const {
+    std::vector<int> found;
+    for (const Joiner& joiner : joiners_) {
+        // One being seated is a player in the snapshot it gets, no longer a watcher.
+        if (joiner.asked && seatOf(joiner.uid) == nullptr) {
+            found.push_back(joiner.uid);
+        }
+    }
+    return found;
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
@@ -474,6 +486,9 @@ DealerPeer::Bytes DealerPeer::onJoin(int uid, const PeerFrame&) {
         joiner->asked = true;
         if (round_ == 0) {
             fillSeats(out);
+        } else {
+            // It watches the hand under way, seeing what the others see, and sits down when it ends.
+            append(out[uid], snapshotBytes(uid));
         }
     }
     post(out);
@@ -536,7 +551,7 @@ DealerPeer::Bytes DealerPeer::snapshotBytes(int viewer) {
         }
         players.push_back(entry);
     }
-    return ServerMessages::snapshot(desk, players, {}, viewer);
+    return ServerMessages::snapshot(desk, players, watchers(), viewer);
 }
 
 void DealerPeer::startHand() {
