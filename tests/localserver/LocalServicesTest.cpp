@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "BatchClient.h"
+#include "ChangeFlags.h"
 #include "LocalGameServer.h"
 #include "LocalStore.h"
 #include "LocalWebService.h"
+#include "PlayerService.h"
 #include "RewardService.h"
 #include "RoomGate.h"
 #include "SocialService.h"
@@ -305,6 +307,97 @@ TEST_F(LocalServicesTest, APrivateRoomTakesItsInvitedFriendWithThePasswordAndRef
     RoomClient lost(dee.uid, games->joinPort(*store->byUid(dee.uid), 1));
     lost.join(1, "");
     EXPECT_EQ(lost.answer(), RoomGate::kDeskNotExist);
+}
+
+// One finished hand of a single seat with this board: the top row gets cells 0-2, the middle 3-7, the
+// bottom 8-12, in the order given.
+peer::DealerPeer::HandRecord handWith(int uid, const std::vector<std::pair<int, int>>& cards, int64_t change)
+{
+    peer::DealerPeer::HandRecord hand;
+    peer::DealerPeer::SeatState seat;
+    seat.uid = uid;
+    seat.human = true;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        seat.board.push_back({cards[i].first, cards[i].second, int(i)});
+    }
+    hand.seats.push_back(seat);
+    hand.chipChanges.push_back(change);
+    return hand;
+}
+
+// Top 2-3-4, middle a pair of nines, bottom a straight to the ten.
+const std::vector<std::pair<int, int>> kStraightBoard = {{0, 2},  {1, 3},  {2, 4},  {0, 9}, {1, 9}, {2, 5}, {3, 6},
+                                                         {0, 11}, {1, 6},  {2, 7},  {3, 8}, {2, 9}, {1, 10}};
+// Top 2-3-4, middle a pair of fives, bottom a pair of sixes.
+const std::vector<std::pair<int, int>> kPairsBoard = {{0, 2}, {1, 3}, {2, 4},  {0, 5},  {1, 5}, {2, 8},  {3, 12},
+                                                      {0, 13}, {1, 6}, {2, 6}, {3, 10}, {0, 12}, {1, 11}};
+
+TEST_F(LocalServicesTest, TheBestHandIsTheStrongestRowPlayedAndAHandLeftBeforeItsEndIsKeptForTheResultDetail)
+{
+    const Player ann = login("ann");
+    localserver::ChangeFlags flags(*store);
+    localserver::PlayerService players(*store, flags);
+    EXPECT_TRUE(players.userInfo(ann.uid)["besthand"].empty());
+    players.recordHand(ann.uid, handWith(ann.uid, kStraightBoard, 300), 0, true);
+    const Json straight = players.userInfo(ann.uid)["besthand"];
+    EXPECT_EQ(straight, Json::parse("[1,6,2,7,3,8,2,9,1,10]"));
+    EXPECT_EQ(players.userInfo(ann.uid).value("biggestwin", int64_t(0)), 300);
+    EXPECT_TRUE(players.takeHandResults(ann.uid).empty()) << "a hand played to its end is no unfinished one";
+
+    // A weaker hand keeps the best one; one the player left goes to the result detail once.
+    players.recordHand(ann.uid, handWith(ann.uid, kPairsBoard, -200), 0, false);
+    EXPECT_EQ(players.userInfo(ann.uid)["besthand"], straight);
+    EXPECT_EQ(players.userInfo(ann.uid).value("biggestwin", int64_t(0)), 300);
+    EXPECT_EQ(call(ann, "User/getFlag", Json::array()).flags, 0x80);
+    const Json results = call(ann, "User/loadHandResult").result;
+    ASSERT_EQ(results.size(), 1u) << results.dump();
+    ASSERT_EQ(results[0]["users"].size(), 1u);
+    EXPECT_EQ(results[0]["users"][0].value("userid", 0), ann.uid);
+    EXPECT_EQ(results[0]["users"][0].value("winChip", int64_t(0)), -200);
+    EXPECT_TRUE(call(ann, "User/loadHandResult").result.empty());
+}
+
+TEST_F(LocalServicesTest, HandsPlayedCompleteMissionsAndALevelReachedIsPaidWithTheAfterTableData)
+{
+    const Player ann = login("ann");
+    localserver::ChangeFlags flags(*store);
+    RewardService rewards(*store, flags);
+    // Nine hands short of level 2; the tenth reaches it.
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(store->settleHand(ann.uid, 0, false));
+        rewards.recordHand(ann.uid, handWith(ann.uid, kPairsBoard, 0), 0);
+    }
+    EXPECT_TRUE(call(ann, "User/loadAfterDesk").result["levelreward"].empty());
+    ASSERT_TRUE(store->settleHand(ann.uid, 100, true));
+    rewards.recordHand(ann.uid, handWith(ann.uid, kPairsBoard, 100), 0);
+    ASSERT_EQ(store->byUid(ann.uid)->level, 2);
+
+    const int64_t before = chips(ann);
+    const Json after = call(ann, "User/loadAfterDesk").result;
+    EXPECT_EQ(after["userinfo"].value("coin", int64_t(0)), before) << "the client adds the reward itself";
+    ASSERT_EQ(after["levelreward"].size(), 1u) << after.dump();
+    EXPECT_EQ(after["levelreward"][0].value("level", 0), 2);
+    EXPECT_EQ(chips(ann), before + 2 * RewardService::kChipsPerLevel);
+    EXPECT_TRUE(call(ann, "User/loadAfterDesk").result["levelreward"].empty()) << "paid once";
+
+    // Ten hands: the daily and the common hand missions are done, the win one after one win.
+    const Json missions = after["mission"];
+    auto state = [&](const char* list, int mid) {
+        for (const Json& mission : missions[list]) {
+            if (mission.value("mid", 0) == mid) {
+                return mission.value("state", 0);
+            }
+        }
+        return 0;
+    };
+    EXPECT_EQ(state("daily", 1), 2);
+    EXPECT_EQ(state("daily", 2), 1);
+    EXPECT_EQ(state("common", 101), 2);
+    const int64_t total = call(ann, "Mission/getReward", {{"mid", 101}}).result.value("allcoin", int64_t(0));
+    EXPECT_EQ(total, chips(ann));
+    EXPECT_EQ(code(call(ann, "Mission/getReward", {{"mid", 101}})), RewardService::kNotClaimable);
+    EXPECT_EQ(call(ann, "Mission/getRewardShare", {{"mid", 101}}).result.value("allcoin", int64_t(0)), total + 1000);
+    EXPECT_EQ(code(call(ann, "Mission/getRewardShare", {{"mid", 101}})), RewardService::kNotClaimable);
 }
 
 } // namespace
