@@ -317,16 +317,22 @@ TEST_F(LocalWholeRoadTest, TwoPlayersBefriendTalkGiveMeetInAPrivateRoomAndPlay)
     EXPECT_FALSE(profile->getNoBestHandLabel()->isVisible());
     EXPECT_TRUE(profile->getBestHandNode()->isVisible());
 
+    // The list is rebuilt by every mission load: its values are copied, not held.
     const MissionData* mission = MissionModel::getInstance()->getMission(MISSION_TYPE_DAILY, 1);
     ASSERT_NE(mission, nullptr);
     ASSERT_EQ(mission->getState(), MISSION_STATE_CLAIMABLE);
+    const int64_t reward = mission->getRewardNum();
     const int64_t beforeClaim = chips(b);
     MissionModel::getInstance()->getReward(1);
-    ASSERT_TRUE(framesUntil([] { return MissionModel::getInstance()->getMission(1)->getState() == MISSION_STATE_REWARDED; }));
-    EXPECT_EQ(chips(b), beforeClaim + mission->getRewardNum());
-    EXPECT_EQ(batches->call(batches->login("whole-road-b"), "Mission/getReward", {{"mid", 1}}).code(),
-              localserver::RewardService::kNotClaimable);
-    EXPECT_EQ(chips(b), beforeClaim + MissionModel::getInstance()->getMission(1)->getRewardNum());
+    ASSERT_TRUE(framesUntil([] {
+        const MissionData* claimed = MissionModel::getInstance()->getMission(1);
+        return claimed != nullptr && claimed->getState() == MISSION_STATE_REWARDED;
+    }));
+    EXPECT_EQ(chips(b), beforeClaim + reward);
+    // Asked again on B's own session: nothing more.
+    const BatchClient::Player sameB{b, UserModel::getInstance()->getUser()->getSessionID()};
+    EXPECT_EQ(batches->call(sameB, "Mission/getReward", {{"mid", 1}}).code(), localserver::RewardService::kNotClaimable);
+    EXPECT_EQ(chips(b), beforeClaim + reward);
 }
 
 // B picks A's kind of table while A plays a hand there: B watches that hand on the table screen (no
