@@ -1,7 +1,9 @@
 # Classes/net and the models of the web-service road: command pipeline, reply dispatch, change
 # flags, login, user and server configuration.
-# The distribution builds cpp-httplib as a library; the test peer links it.
-find_library(QUINTARA_HTTPLIB NAMES cpp-httplib REQUIRED)
+# The distribution builds cpp-httplib as a library with TLS and compression; a caller must see the
+# header with the same switches (pkg-config gives them), or its classes differ from the library's.
+pkg_check_modules(QUINTARA_HTTPLIB_PC REQUIRED IMPORTED_TARGET cpp-httplib)
+set(QUINTARA_HTTPLIB PkgConfig::QUINTARA_HTTPLIB_PC)
 
 quintara_test(net
   SOURCES

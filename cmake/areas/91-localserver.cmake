@@ -8,9 +8,16 @@ target_link_libraries(q_web_peer PUBLIC nlohmann_json::nlohmann_json ${QUINTARA_
   OpenSSL::Crypto)
 
 add_library(q_local_server STATIC
+  tools/localserver/ChangeFlags.cpp
   tools/localserver/LocalGameServer.cpp
   tools/localserver/LocalStore.cpp
-  tools/localserver/LocalWebService.cpp)
+  tools/localserver/LocalWebService.cpp
+  tools/localserver/OfferService.cpp
+  tools/localserver/PlayerService.cpp
+  tools/localserver/RewardService.cpp
+  tools/localserver/RoomGate.cpp
+  tools/localserver/SocialService.cpp
+  tools/localserver/WebArgs.cpp)
 target_include_directories(q_local_server PUBLIC ${CMAKE_SOURCE_DIR}/tools/localserver)
 target_link_libraries(q_local_server PUBLIC q_dealer_peer q_web_peer SQLite::SQLite3)
 
@@ -22,6 +29,8 @@ quintara_test(localserver
     tests/net/NetTestSupport.cpp
     tests/localserver/LocalStoreTest.cpp
     tests/localserver/LocalWebServiceTest.cpp
+    tests/localserver/LocalServicesTest.cpp
+    tests/localserver/BatchClient.cpp
     tests/localserver/LocalGameServerTest.cpp
     tests/localserver/SharedTableTest.cpp
     tests/localserver/WireClient.cpp
@@ -41,3 +50,17 @@ quintara_test(localserver_road
     tests/localserver/LocalTableRoadTest.cpp
   LIBS q_test_support q_table_environment q_local_server q_app q_test_assets
   LABELS threads)
+
+# Two players the whole way on the local servers: one the whole client with its lobby, the other the
+# same batches and frames spoken by the test.
+quintara_test(localserver_whole_road
+  SOURCES
+    tests/app/AppFixture.cpp
+    tests/localserver/BatchClient.cpp
+    tests/localserver/WireClient.cpp
+    tests/localserver/LocalWholeRoadTest.cpp
+  LIBS q_local_server q_app q_test_assets
+  LABELS threads)
+if(TARGET test_localserver_whole_road)
+  add_dependencies(test_localserver_whole_road placeholder_pictures)
+endif()

@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <tuple>
+
 #include "LocalGameServer.h"
 #include "LocalStore.h"
 #include "LocalWebService.h"
@@ -16,6 +18,7 @@
 #include "net/RequestController.h"
 #include "peer/PurchaseVerifier.h"
 #include "peer/WebServicePeer.h"
+#include "resources/ServerInterfaces.h"
 #include "support/TemporaryFolder.h"
 #include "utils/LocalDataManager.h"
 
@@ -193,8 +196,8 @@ TEST_F(LocalWebServiceTest, ChoosingAGameServerOpensATableOnTheLocalGameServer)
     EXPECT_EQ(chose("12", "1").value("errorcode", -1), LocalWebService::kMoneyNotEnough);
     EXPECT_EQ(chose("0", "1").value("errorcode", -1), LocalWebService::kMoneyNotEnough);
     // Kinds it has no table for: unknown ones and private rooms, which are made, not chosen.
-    EXPECT_EQ(chose("99", "1").value("errorcode", -1), LocalWebService::kUnknownCommand);
-    EXPECT_EQ(chose("31", "3").value("errorcode", -1), LocalWebService::kUnknownCommand);
+    EXPECT_EQ(chose("99", "1").value("errorcode", -1), LocalWebService::kNoSuchTable);
+    EXPECT_EQ(chose("31", "3").value("errorcode", -1), LocalWebService::kNoSuchTable);
 }
 
 // What a table asks about the players it shows: the stored ones' profiles; scripted seats and ids that
@@ -293,6 +296,74 @@ TEST_F(LocalWebServiceTest, AFacebookSignInAsksToBindTheDevicesGuestAndThenKeeps
                             {"args", {{"logintype", "1"}, {"deviceid", "local-device-1"}}}});
     EXPECT_EQ(next.value("isnew", -1), 1);
     EXPECT_NE(next.value("userid", -1), guest);
+}
+
+// Every command the client can send, through its own request road, with the arguments its models
+// send: none may be a command the service does not know.
+TEST_F(LocalWebServiceTest, EveryCommandOfTheClientIsServed)
+{
+    loginAsGuestToTheLobby();
+    const int other = servers->store().createGuest("local-device-2")->uid;
+    namespace classes = ServerInterfaces::Classes;
+    namespace functions = ServerInterfaces::Functions;
+    const std::vector<std::tuple<const char*, const char*, Json>> commands = {
+        {classes::PHP_USER, functions::FUNCTION_LOAD_BEFOREIN, {{"dataversion", 0}}},
+        {classes::PHP_CONFIG, functions::FUNCTION_LOAD_GLOBAL_CONFIGS, {{"dataversion", 0}}},
+        {classes::PHP_GAME, functions::FUNCTION_CHOSE_GAME_SERVER, {{"did", "0"}, {"type", "1"}}},
+        {classes::PHP_USER, functions::FUNCTION_LOAD_PLAYER_INFOS, {{"userids", {other}}}},
+        {classes::PHP_USER, functions::FUNCTION_CHANGE_NAME, {{"name", "Wren"}}},
+        {classes::PHP_USER, functions::FUNCTION_CHANGE_ICON, {{"icon", 3}}},
+        {classes::PHP_USER, functions::FUNCTION_SEARCH_USER, {{"name", "Guest"}}},
+        {classes::PHP_MISSION, functions::FUNCTION_LOAD_MISSION, {{"locale", 0}}},
+        {classes::PHP_MISSION, functions::FUNCTION_GET_REWARD, {{"mid", 1}}},
+        {classes::PHP_MISSION, functions::FUNCTION_GET_REWARD_SHARE, {{"mid", 1}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_ADD_FRIEND, {{"touid", other}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_LOAD_FRIEND_REQUEST, Json::object()},
+        {classes::PHP_SOCIAL, functions::FUNCTION_AGREE_FRIEND, {{"fromuid", other}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_REFUSE_FRIEND, {{"fromuid", other}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_LOAD_FRIEND, Json::object()},
+        {classes::PHP_SOCIAL, functions::FUNCTION_DELETE_FRIEND, {{"userids", {other}}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_SEND_GIFT, {{"touid", other}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_LOAD_GIFT, Json::object()},
+        {classes::PHP_SOCIAL, functions::FUNCTION_RECEIVE_GIFT, {{"fromuid", other}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_SEND_MESSAGE, {{"touid", other}, {"message", "hi"}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_LOAD_MESSAFE, Json::object()},
+        {classes::PHP_USER, functions::FUNCTION_GET_FLAG, Json::array()},
+        {classes::PHP_USER, functions::FUNCTION_LOAD_SIMPLE_PLAYER_INFOS, {{"userids", {other}}}},
+        {classes::PHP_USER, functions::FUNCTION_LOAD_AFTER_DESK, {{"locale", 0}}},
+        {classes::PHP_USER, functions::FUNCTION_REVEIVE_LOGIN_REWARD, Json::object()},
+        {classes::PHP_USER, functions::FUNCTION_LOAD_SPECIAL_OFFER, Json::object()},
+        {classes::PHP_GAME, functions::FUNCTION_CREATE_DESK, {{"did", 31}, {"smallblind", 100}}},
+        {classes::PHP_SOCIAL, functions::FUNCTION_LOAD_FRIEND_DESK, Json::object()},
+        {classes::PHP_SOCIAL, functions::FUNCTION_LOAD_INVITE, Json::object()},
+        {classes::PHP_PURCHASE, functions::FUNCTION_VERIFY_PURCHASE, {{"originalData", "{}"}, {"signature", "x"}}},
+        {classes::PHP_PURCHASE, functions::FUNCTION_VERIFY_PURCHASE_IOS,
+         {{"realuid", "1"}, {"receiptData", "r"}, {"transactionId", "t"}}},
+        {classes::PHP_USER, functions::FUNCTION_FINISH_GUIDE, {{"type", 2}}},
+        {classes::PHP_USER, functions::FUNCTION_REPORT, {{"userids", {other}}}},
+        {classes::PHP_USER, functions::FUNCTION_BANKRUPTCY_PROTECT, Json::object()},
+        {classes::PHP_USER, functions::FUNCTION_SHOW_30_M_OFFER, Json::object()},
+        {classes::PHP_USER, functions::FUNCTION_LOAD_PACK_SHOW, {{"lasttype", -1}}},
+        {classes::PHP_USER, functions::FUNCTION_LOAD_HAND_RESULT, Json::object()},
+        {classes::PHP_USER, functions::FUNCTION_LOAD_USER_COIN, Json::object()},
+        {classes::PHP_USER, functions::FUNCTION_UPDATE_CHANNEL, {{"channel", "friend-42"}}},
+    };
+    ASSERT_EQ(commands.size(), 39u);
+    RecordingObserver walk("walk");
+    events().clear();
+    for (const auto& [className, method, args] : commands) {
+        RequestController::getInstance()->addCommand(&walk, className, method, args);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return walk.results.size() == commands.size(); }, 20000))
+        << testing::PrintToString(events().all());
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const Json& reply = walk.results[i];
+        EXPECT_NE(reply.is_object() ? reply.value("errorcode", 0) : 0, LocalWebService::kUnknownCommand)
+            << std::get<1>(commands[i]);
+    }
+    for (const std::string& event : events().all()) {
+        EXPECT_EQ(event.find(":failed:"), std::string::npos) << event;
+    }
 }
 
 } // namespace

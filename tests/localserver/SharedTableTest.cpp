@@ -1,7 +1,7 @@
 // Two clients at one table over loopback TCP: two players who choose one kind of table on the local
 // game server sit at it on connections of their own and play whole hands against each other and its
-// scripted seat, each told only what its own seat may see; a newcomer sits down between hands, one who
-// leaves gets a scripted seat back, and a player who stops playing or goes has its turns played.
+// scripted seat, each told only what its own seat may see; a newcomer sits down between hands (one who
+// comes during a hand watches it first), one who leaves gets a scripted seat back, and a player who stops playing or goes has its turns played.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -314,27 +314,42 @@ TEST_F(SharedTableTest, TwoPlayersWhoChooseOneKindOfTablePlayWholeHandsAgainstEa
     EXPECT_EQ(open(second), games->open(*store->byUid(second.uid), desk));
 }
 
-TEST_F(SharedTableTest, ANewcomerDuringAHandSitsDownWhenItEnds)
+TEST_F(SharedTableTest, ANewcomerDuringAHandWatchesItAndSitsDownWhenItEnds)
 {
     first.connect(open(first));
     ASSERT_TRUE(first.client->next(12001));
     first.client->send(request(19000, first.uid));
     ASSERT_EQ(first.playRound(1), 5);
     second.connect(open(second));
-    // The answer to a later ping tells that the join request was read.
-    second.client->send(request(10000, second.uid));
-    ASSERT_TRUE(second.client->next(10001));
+    // At once the hand under way, as a watcher of it.
+    const std::optional<WireFrame> watching = second.client->next(12001);
+    ASSERT_TRUE(watching);
+    WireBodyReader table(watching->body);
+    table.int32();
+    table.int32();
+    EXPECT_EQ(table.int32(), 1) << "the hand under way";
+    EXPECT_GT(table.int32(), 0) << "a round under way";
     for (int round = 2; round <= 5; ++round) {
         ASSERT_EQ(first.playRound(round), 3);
     }
     ASSERT_TRUE(first.client->next(17002));
+    ASSERT_TRUE(second.client->next(17002)) << "the watcher sees the hand end";
     const std::optional<WireFrame> snapshot = second.client->next(12001);
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(readIdleSnapshot(*snapshot).hand, 1) << "seated after the hand";
     ASSERT_TRUE(first.client->next(13002));
     EXPECT_LT(first.indexOf(17002), first.indexOf(18002));
     EXPECT_LT(first.indexOf(18002), first.indexOf(13002, second.uid));
-    EXPECT_TRUE(second.seen(14001).empty()) << "no deal of a hand it was not in";
+    // It saw the others' deals of the hand it watched, never cards of its own.
+    const std::vector<WireFrame> deals = second.seen(14001);
+    EXPECT_FALSE(deals.empty());
+    for (const WireFrame& dealt : deals) {
+        WireBodyReader body(dealt.body);
+        body.int8();
+        EXPECT_NE(body.int32(), second.uid);
+        body.int32();
+        EXPECT_EQ(body.int8(), 0) << "a player's cards shown to a watcher";
+    }
 
     // The next hand has both.
     first.nextCell = 0;

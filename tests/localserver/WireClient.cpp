@@ -51,7 +51,7 @@ std::optional<WireFrame> WireClient::next(int32_t id, std::chrono::milliseconds 
                             std::vector<uint8_t>(pending_.begin() + 8, pending_.begin() + 4 + length)};
             pending_.erase(pending_.begin(), pending_.begin() + 4 + length);
             seen_.push_back(frame);
-            if (frame.id == id) {
+            if (id == kAnyFrame || frame.id == id) {
                 return frame;
             }
         }

@@ -23,8 +23,10 @@ public:
 
     bool connected() const { return connected_; }
     void send(const std::vector<uint8_t>& bytes);
-    // The next frame with this id; frames with other ids before it are passed over (all are kept in
-    // seen()).
+    static constexpr int32_t kAnyFrame = -1;
+
+    // The next frame with this id (kAnyFrame: the next one); frames with other ids before it are
+    // passed over (all are kept in seen()).
     std::optional<WireFrame> next(int32_t id, std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // True once the server has closed the connection.
     bool closedBy(std::chrono::milliseconds timeout);

@@ -295,6 +295,14 @@ void DealerPeer::wireUp(GameServerPeer& wire, int uid) {
     wire.setReply(23000, [this, uid](const PeerFrame& frame) { return onChat(uid, frame); });
     wire.setReply(24000, [this, uid](const PeerFrame& frame) { return onGift(uid, frame); });
     wire.setReply(18000, [this, uid](const PeerFrame& frame) { return onQuit(uid, frame); });
+    if (options_.admit) {
+        for (const int32_t id : {18009, 18013}) {
+            wire.setReply(id, [this, uid](const PeerFrame& frame) {
+                const int refused = options_.admit(uid, frame);
+                return refused != 0 ? ServerMessages::error(refused) : onJoin(uid, frame);
+            });
+        }
+    }
     if (options_.configureWire) {
         options_.configureWire(wire);
     }
@@ -346,11 +354,7 @@ void DealerPeer::sendLoop() {
 }
 
 void DealerPeer::toAll(Out& out, const Bytes& bytes) const {
-    for (const Seat& seat : seats_) {
-        if (seat.human && !seat.left) {
-            append(out[seat.uid], bytes);
-        }
-    }
+    toOthers(out, 0, bytes);
 }
 
 void DealerPeer::toOthers(Out& out, int uid, const Bytes& bytes) const {
@@ -359,6 +363,22 @@ void DealerPeer::toOthers(Out& out, int uid, const Bytes& bytes) const {
             append(out[seat.uid], bytes);
         }
     }
+    for (const int watcher : watchers()) {
+        if (watcher != uid) {
+            append(out[watcher], bytes);
+        }
+    }
+}
+
+std::vector<int> DealerPeer::watchers() const {
+    std::vector<int> found;
+    for (const Joiner& joiner : joiners_) {
+        // One being seated is a player in the snapshot it gets, no longer a watcher.
+        if (joiner.asked && seatOf(joiner.uid) == nullptr) {
+            found.push_back(joiner.uid);
+        }
+    }
+    return found;
 }
 
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
@@ -466,6 +486,9 @@ DealerPeer::Bytes DealerPeer::onJoin(int uid, const PeerFrame&) {
         joiner->asked = true;
         if (round_ == 0) {
             fillSeats(out);
+        } else {
+            // It watches the hand under way, seeing what the others see, and sits down when it ends.
+            append(out[uid], snapshotBytes(uid));
         }
     }
     post(out);
@@ -528,7 +551,7 @@ DealerPeer::Bytes DealerPeer::snapshotBytes(int viewer) {
         }
         players.push_back(entry);
     }
-    return ServerMessages::snapshot(desk, players, {}, viewer);
+    return ServerMessages::snapshot(desk, players, watchers(), viewer);
 }
 
 void DealerPeer::startHand() {
@@ -1339,9 +1362,12 @@ std::vector<std::string> DealerPeer::problems() const {
     // Outside the dealer's lock: the peers' threads take the two locks the other way round.
     static const std::vector<int32_t> known = {10000, 11000, 12000, 15000, 18000, 18011, 19000, 23000, 24000,
                                                 25000};
+    const auto served = [this](int32_t id) {
+        return std::find(known.begin(), known.end(), id) != known.end() || (options_.admit && (id == 18009 || id == 18013));
+    };
     for (const GameServerPeer* wire : wires) {
         for (const PeerFrame& frame : wire->frames()) {
-            if (std::find(known.begin(), known.end(), frame.id) == known.end()) {
+            if (!served(frame.id)) {
                 found.push_back("a request the dealer does not serve: id " + std::to_string(frame.id));
             }
         }

@@ -36,7 +36,8 @@ namespace peer {
 // configuration gives (public desks carry none). A ten-hand session is ten rounds of: wait for
 // userReady(), startHand(), pump the client until hands().size() grows.
 // More players: addPlayer gives another player a connection of its own (its own port); once its client
-// asks to join, between hands, it takes the place of a scripted seat (the others are told the seat's
+// asks to join, between hands, it takes the place of a scripted seat (asking during a hand, it watches
+// it with the table's snapshot and what the others see, and sits down when the hand ends) (the others are told the seat's
 // player left, 18002, and the new one sat down, 13002). A player who leaves gets a scripted seat back;
 // in a hand its seat is played to the end by the script. Every message is written for its recipient
 // (its own cards, its own snapshot, its submit accepted where the others see it broadcast) and goes out
@@ -76,6 +77,9 @@ public:
         std::map<int, int64_t> giftPrices;
         // Applied to every connection the table opens (the user's and each added player's).
         std::function<void(GameServerPeer&)> configureWire;
+        // Checks a private table's create (18009) and join (18013) requests: 0 seats the player as a
+        // join request does, another value is the error code it is refused with. Unset: not served.
+        std::function<int(int uid, const PeerFrame& frame)> admit;
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).
@@ -217,6 +221,7 @@ private:
     void toAll(Out& out, const Bytes& bytes) const;
     void toOthers(Out& out, int uid, const Bytes& bytes) const;
     std::vector<std::pair<int, GameServerPeer*>> humanWires() const; // under the lock
+    std::vector<int> watchers() const; // under the lock: waiting players who asked to join during a hand
 
     Bytes onPing(int uid, const PeerFrame& frame);
     Bytes onJoin(int uid, const PeerFrame& frame);

@@ -15,11 +15,25 @@ namespace {
 
 constexpr int kFirstBotId = 2001;
 
+void configureWire(peer::GameServerPeer& wire)
+{
+    wire.setUnknownReply([](const peer::PeerFrame& frame) {
+        std::fprintf(stderr, "local game server: request %d is not served here; answered with error %d\n", frame.id,
+                     LocalGameServer::kUnknownRequest);
+        return peer::ServerMessages::error(LocalGameServer::kUnknownRequest);
+    });
+    wire.setBadFrameReply(LocalGameServer::kMaxFrameLength, [](int32_t length) {
+        std::fprintf(stderr, "local game server: a frame of length %d cannot be; the connection is closed\n", length);
+        return peer::ServerMessages::error(LocalGameServer::kBadFrame);
+    });
+}
+
 } // namespace
 
 LocalGameServer::LocalGameServer(LocalStore& store)
     : store_(store), nextSeed_(std::random_device{}()), driver_([this] { drive(); })
 {
+    openDoor();
 }
 
 LocalGameServer::~LocalGameServer()
@@ -76,18 +90,7 @@ unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk
         }
     }
     peer::DealerPeer::Options options = tableOptions(player, desk, nextSeed_++);
-    options.configureWire = [](peer::GameServerPeer& wire) {
-        wire.setUnknownReply([](const peer::PeerFrame& frame) {
-            std::fprintf(stderr, "local game server: request %d is not served here; answered with error %d\n",
-                         frame.id, kUnknownRequest);
-            return peer::ServerMessages::error(kUnknownRequest);
-        });
-        wire.setBadFrameReply(kMaxFrameLength, [](int32_t length) {
-            std::fprintf(stderr, "local game server: a frame of length %d cannot be; the connection is closed\n",
-                         length);
-            return peer::ServerMessages::error(kBadFrame);
-        });
-    };
+    options.configureWire = configureWire;
     auto table = std::make_unique<Table>();
     table->did = desk.did;
     table->dealer = std::make_unique<peer::DealerPeer>(options);
@@ -159,12 +162,122 @@ void LocalGameServer::settle(Table& table)
             if (!store_.settleHand(uid, change, change > 0)) {
                 std::fprintf(stderr, "local game server: hand %d of player %d not stored\n", hand.hand, uid);
             }
+            std::lock_guard<std::mutex> listening(listenerMutex_);
+            if (handListener_) {
+                handListener_(uid, hand, i, table.dealer->hasPlayer(uid));
+            }
         }
         if (players.find(',') != std::string::npos) {
             std::fprintf(stderr, "local game server: hand %d at table %d played by %s\n", hand.hand, table.did,
                          players.c_str());
         }
     }
+}
+
+unsigned short LocalGameServer::openPrivate(const Account& player, const DeskKind& desk, int stake)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& table : tables_) {
+        table->dealer->removePlayer(player.uid);
+    }
+    const int deskId = nextRoomId_++;
+    PrivateRoom described;
+    described.deskId = deskId;
+    described.did = desk.did;
+    described.ownerUid = player.uid;
+    described.stake = stake;
+    described.seats = desk.seats;
+    // Runs on the creator's connection: it takes no lock of the tables.
+    auto room = std::make_shared<RoomGate>(deskId, player.uid,
+                                           [this, described](int from, int to, const std::string& cipher) mutable {
+                                               described.cipherNeeded = !cipher.empty();
+                                               std::lock_guard<std::mutex> listening(listenerMutex_);
+                                               if (inviteListener_) {
+                                                   inviteListener_(from, to, described, cipher);
+                                               }
+                                           });
+    peer::DealerPeer::Options options = tableOptions(player, desk, nextSeed_++);
+    options.deskId = deskId;
+    options.stake = stake;
+    options.configureWire = configureWire;
+    options.admit = [room](int uid, const peer::PeerFrame& frame) { return room->admit(uid, frame); };
+    auto table = std::make_unique<Table>();
+    table->did = desk.did;
+    table->room = room;
+    table->seats = desk.seats;
+    table->stake = stake;
+    table->dealer = std::make_unique<peer::DealerPeer>(options);
+    const unsigned short port = table->dealer->port();
+    std::fprintf(stderr, "local game server: private room %d (table %d, stake %d) for player %d on port %u\n", deskId,
+                 desk.did, stake, player.uid, port);
+    tables_.push_back(std::move(table));
+    return port;
+}
+
+std::vector<PrivateRoom> LocalGameServer::privateRooms()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<PrivateRoom> rooms;
+    for (const auto& table : tables_) {
+        if (table->room && table->room->made()) {
+            rooms.push_back(describe(*table));
+        }
+    }
+    return rooms;
+}
+
+unsigned short LocalGameServer::joinPort(const Account& player, int deskId)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& table : tables_) {
+        if (!table->room || table->room->deskId() != deskId || !table->room->made()) {
+            continue;
+        }
+        if (const unsigned short port = table->dealer->addPlayer(player.uid, player.chips)) {
+            return port;
+        }
+    }
+    return door_.port();
+}
+
+void LocalGameServer::setListeners(HandListener hands, InviteListener invites)
+{
+    std::lock_guard<std::mutex> listening(listenerMutex_);
+    handListener_ = std::move(hands);
+    inviteListener_ = std::move(invites);
+}
+
+// Under the lock.
+PrivateRoom LocalGameServer::describe(const Table& table) const
+{
+    PrivateRoom room;
+    room.deskId = table.room->deskId();
+    room.did = table.did;
+    room.ownerUid = table.room->ownerUid();
+    room.stake = table.stake;
+    room.cipherNeeded = table.room->cipherNeeded();
+    room.players = table.dealer->humanCount();
+    room.seats = table.seats;
+    return room;
+}
+
+void LocalGameServer::openDoor()
+{
+    door_.answerPing(0);
+    door_.answerSync();
+    door_.setReply(18013, [this](const peer::PeerFrame& frame) {
+        const int deskId = RoomGate::deskIdOf(frame);
+        bool exists = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (const auto& table : tables_) {
+                exists = exists || (table->room && table->room->deskId() == deskId && table->room->made());
+            }
+        }
+        std::fprintf(stderr, "local game server: a join of room %d refused (%s)\n", deskId, exists ? "full" : "gone");
+        return peer::ServerMessages::error(exists ? RoomGate::kDeskFull : RoomGate::kDeskNotExist);
+    });
+    configureWire(door_);
 }
 
 } // namespace localserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "RoomGate.h"
 #include "peer/DealerPeer.h"
 
 namespace localserver {
@@ -56,6 +58,21 @@ public:
     // (a table nobody is left at goes once its finished hands are settled).
     unsigned short open(const Account& player, const DeskKind& desk);
 
+    // Private rooms: made by a player on a kind of table with its stake (the creator's port), listed,
+    // and joined on a port of the joiner's own (the door's, which refuses it, when the room is full or
+    // gone).
+    unsigned short openPrivate(const Account& player, const DeskKind& desk, int stake);
+    std::vector<PrivateRoom> privateRooms();
+    unsigned short joinPort(const Account& player, int deskId);
+
+    // Told of every finished hand of each player with a client seated at it (stillSeated false for one
+    // who left during it), and of each invitation to a private room; empty ones stop the telling.
+    // Called on the server's own threads, never after the call that empties them returns.
+    using HandListener = std::function<void(int uid, const peer::DealerPeer::HandRecord& hand, size_t seat,
+                                            bool stillSeated)>;
+    using InviteListener = std::function<void(int fromUid, int toUid, const PrivateRoom& room, const std::string& cipher)>;
+    void setListeners(HandListener hands, InviteListener invites);
+
     // The dealer's options for a player at a table of this kind.
     static peer::DealerPeer::Options tableOptions(const Account& player, const DeskKind& desk, uint32_t seed);
 
@@ -65,16 +82,27 @@ private:
         std::unique_ptr<peer::DealerPeer> dealer;
         size_t settled = 0;
         size_t problemsLogged = 0;
+        std::shared_ptr<RoomGate> room; // private rooms only
+        int seats = 0;
+        int stake = 0;
     };
 
     void drive();
     void step(Table& table);
     void settle(Table& table);
+    PrivateRoom describe(const Table& table) const;
+    void openDoor();
 
     LocalStore& store_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Table>> tables_;
     uint32_t nextSeed_ = 1;
+    int nextRoomId_ = 5001;
+    std::mutex listenerMutex_; // held while a listener runs
+    HandListener handListener_;
+    InviteListener inviteListener_;
+    // Refuses the players sent to a room that is full or gone, with the code that says which.
+    peer::GameServerPeer door_;
     std::atomic<bool> stopping_{false};
     std::thread driver_;
 };

@@ -4,46 +4,13 @@
 
 #include <cstdio>
 
+#include "SqlStatement.h"
+
 namespace localserver {
 
 namespace {
 
-// A prepared statement that finalizes itself.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "local store: %s\n", sqlite3_errmsg(db));
-            statement_ = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return statement_ != nullptr; }
-    Statement& bind(int index, const std::string& text)
-    {
-        sqlite3_bind_text(statement_, index, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& bind(int index, int64_t value)
-    {
-        sqlite3_bind_int64(statement_, index, value);
-        return *this;
-    }
-    int step() { return ok() ? sqlite3_step(statement_) : SQLITE_ERROR; }
-    int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    std::string text(int column) const
-    {
-        const unsigned char* value = sqlite3_column_text(statement_, column);
-        return value != nullptr ? reinterpret_cast<const char*>(value) : "";
-    }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
+using Statement = SqlStatement;
 
 const char* const kSchema =
     "CREATE TABLE IF NOT EXISTS account ("
@@ -225,6 +192,19 @@ bool LocalStore::addChips(int uid, int64_t chips)
     Statement update(db_, "UPDATE account SET chips = chips + ?1 WHERE uid = ?2");
     update.bind(1, chips).bind(2, int64_t(uid));
     return update.step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+}
+
+bool LocalStore::run(const std::function<bool(sqlite3* db)>& work, bool write)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!write) {
+        return work(db_);
+    }
+    if (!execute("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    const bool ok = work(db_);
+    return execute(ok ? "COMMIT" : "ROLLBACK") && ok;
 }
 
 } // namespace localserver

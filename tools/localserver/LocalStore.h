@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,6 +50,10 @@ public:
     bool settleHand(int uid, int64_t chipChange, bool won);
     // A verified purchase's chips; false for an unknown player.
     bool addChips(int uid, int64_t chips);
+
+    // Runs work on the file under the store's lock; a write runs as one transaction, rolled back when
+    // work fails. The services with tables of their own keep them in this file this way.
+    bool run(const std::function<bool(sqlite3* db)>& work, bool write);
 
     // The experience a level needs to reach the next one.
     static int expToNext(int level) { return level * 100; }

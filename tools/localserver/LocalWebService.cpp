@@ -1,13 +1,21 @@
 #include "LocalWebService.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <random>
 
 #include <httplib.h>
 
+#include "ChangeFlags.h"
+#include "CommandTable.h"
 #include "LocalStore.h"
-#include "peer/PurchaseVerifier.h"
+#include "OfferService.h"
+#include "PlayerService.h"
+#include "RewardService.h"
+#include "SocialService.h"
+#include "WebArgs.h"
 #include "peer/WebServicePeer.h"
 
 namespace localserver {
@@ -16,12 +24,6 @@ namespace {
 
 using Json = LocalWebService::Json;
 using Codec = peer::WebServicePeer;
-
-int64_t nowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 std::string newSessionId()
 {
@@ -48,23 +50,6 @@ void encodeStrings(Json& node)
     }
 }
 
-std::string text(const Json& args, const char* name)
-{
-    if (!args.is_object() || !args.contains(name)) {
-        return "";
-    }
-    const Json& value = args[name];
-    return value.is_string() ? value.get<std::string>() : value.is_number_integer() ? value.dump() : "";
-}
-
-int number(const Json& args, const char* name)
-{
-    const std::string value = text(args, name);
-    char* end = nullptr;
-    const long parsed = std::strtol(value.c_str(), &end, 10);
-    return value.empty() || *end != '\0' ? -1 : int(parsed);
-}
-
 Json deskRow(const DeskKind& desk)
 {
     return {{"did", desk.did},           {"type", desk.type},           {"seat", desk.seats},
@@ -72,31 +57,8 @@ Json deskRow(const DeskKind& desk)
             {"maxbuyin", desk.maxBuyIn}, {"fee", desk.fee},             {"validate", 1}};
 }
 
-struct LocalPack {
-    const char* productId;
-    int price;
-    int64_t chips;
-    int64_t extra;
-};
-constexpr LocalPack kPacks[] = {{"chips_1", 99, 10000, 0}, {"chips_5", 499, 60000, 10000},
-                                {"chips_20", 1999, 300000, 60000}};
-
-std::map<std::string, peer::PurchaseVerifier::Product> catalogue()
-{
-    std::map<std::string, peer::PurchaseVerifier::Product> products;
-    for (const LocalPack& pack : kPacks) {
-        products[pack.productId] = {pack.price, pack.chips + pack.extra};
-    }
-    return products;
-}
-
 Json configuration()
 {
-    Json purchases = Json::array();
-    for (const LocalPack& pack : kPacks) {
-        purchases.push_back({{"productid", pack.productId}, {"price", pack.price}, {"coin", pack.chips},
-                             {"extra", pack.extra}, {"type", 1}, {"validate", 1}});
-    }
     Json desks = Json::array();
     for (const DeskKind& desk : LocalWebService::deskKinds()) {
         desks.push_back(deskRow(desk));
@@ -119,12 +81,23 @@ Json configuration()
     }
     return {{"dataversion", 1},
             {"constants", {{"url", Json::object()}}},
-            {"data", {{"cfg_desk", desks}, {"cfg_message", messages}, {"cfg_gift", gifts}, {"cfg_purchase", purchases}}}};
+            {"data", {{"cfg_desk", desks}, {"cfg_message", messages}, {"cfg_gift", gifts}, {"cfg_purchase", OfferService::purchaseRows()}}}};
 }
 
 Json failure(int code)
 {
-    return {{"errorcode", code}};
+    return WebArgs::failure(code);
+}
+
+std::string text(const Json& args, const char* name)
+{
+    return WebArgs::text(args, name);
+}
+
+int number(const Json& args, const char* name)
+{
+    const int64_t value = WebArgs::number(args, name);
+    return value < INT32_MIN || value > INT32_MAX ? -1 : int(value);
 }
 
 } // namespace
@@ -146,9 +119,27 @@ const std::vector<DeskKind>& LocalWebService::deskKinds()
 }
 
 LocalWebService::LocalWebService(LocalStore& store, LocalGameServer& games, int port, const std::string& billingKey)
-    : store_(store), games_(games), verifier_(std::make_unique<peer::PurchaseVerifier>(billingKey, catalogue())),
+    : store_(store), games_(games), flags_(std::make_unique<ChangeFlags>(store)),
+      players_(std::make_unique<PlayerService>(store, *flags_)),
+      social_(std::make_unique<SocialService>(store, *flags_, *players_, games,
+                                              [this](int uid) { return online(uid); })),
+      rewards_(std::make_unique<RewardService>(store, *flags_)),
+      offers_(std::make_unique<OfferService>(store, billingKey)), commands_(std::make_unique<CommandTable>()),
       server_(std::make_unique<httplib::Server>())
 {
+    players_->addTo(*commands_);
+    social_->addTo(*commands_);
+    rewards_->addTo(*commands_);
+    offers_->addTo(*commands_);
+    addOwnCommands();
+    games_.setListeners(
+        [this](int uid, const peer::DealerPeer::HandRecord& hand, size_t seat, bool stillSeated) {
+            players_->recordHand(uid, hand, seat, stillSeated);
+            rewards_->recordHand(uid, hand, seat);
+        },
+        [this](int fromUid, int toUid, const PrivateRoom& room, const std::string& cipher) {
+            social_->invite(fromUid, toUid, room, cipher);
+        });
     server_->Post(Codec::PATH, [this](const httplib::Request& request, httplib::Response& response) {
         const std::string reply = answer(request.body);
         if (reply.empty()) {
@@ -166,6 +157,7 @@ LocalWebService::LocalWebService(LocalStore& store, LocalGameServer& games, int 
 
 LocalWebService::~LocalWebService()
 {
+    games_.setListeners(nullptr, nullptr);
     server_->stop();
     if (thread_.joinable()) {
         thread_.join();
@@ -208,7 +200,7 @@ Json LocalWebService::session(int uid, bool isNew)
         sessions_[uid] = id;
     }
     std::fprintf(stderr, "local web service: player %d logged in\n", uid);
-    return {{"errorcode", 0}, {"userid", uid}, {"sessionid", id}, {"time", nowSeconds()}, {"isnew", isNew ? 1 : 0}};
+    return {{"errorcode", 0}, {"userid", uid}, {"sessionid", id}, {"time", WebArgs::nowSeconds()}, {"isnew", isNew ? 1 : 0}};
 }
 
 Json LocalWebService::login(const Json& args)
@@ -280,110 +272,62 @@ Json LocalWebService::batch(const Json& args)
                 continue;
             }
             const Json commandArgs = each.contains("args") ? each["args"] : Json::object();
-            perCommand[text(each, "cid")] = command(uid, text(each, "class"), text(each, "method"), commandArgs);
+            perCommand[text(each, "cid")] = command(uid, text(each, "class") + "/" + text(each, "method"), commandArgs);
         }
     }
-    return {{"errorcode", 0}, {"noticeevent", 0}, {"time", nowSeconds()}, {"result", perCommand}};
+    // After the commands: a load among them has cleared the flags it answers.
+    return {{"errorcode", 0}, {"noticeevent", flags_->of(uid)}, {"time", WebArgs::nowSeconds()}, {"result", perCommand}};
 }
 
-Json LocalWebService::command(int uid, const std::string& className, const std::string& method, const Json& args)
+bool LocalWebService::online(int uid)
 {
-    const std::string name = className + "/" + method;
-    if (name == "User/loadBeforeIn") {
-        return loadBeforeIn(uid);
-    }
-    if (name == "User/loadAfterDesk") {
-        return {{"errorcode", 0}, {"userinfo", userInfo(uid)}};
-    }
-    if (name == "User/loadUserCoin") {
-        const std::optional<Account> account = store_.byUid(uid);
-        return account ? Json{{"errorcode", 0}, {"coin", account->chips}} : failure(kSessionInvalid);
-    }
-    if (name == "Purchase/verifyPurchase") {
-        return verifier_->verify(args, [this](int userId, int64_t chips) -> std::optional<int64_t> {
-            if (chips != 0 && !store_.addChips(userId, chips)) {
-                return std::nullopt;
-            }
-            const std::optional<Account> account = store_.byUid(userId);
-            return account ? std::optional<int64_t>(account->chips) : std::nullopt;
-        });
-    }
-    if (name == "Game/choseGameServer") {
-        return choseGameServer(uid, args);
-    }
-    if (name == "User/loadPlayerInfos" || name == "User/loadSimplePlayerInfos") {
-        return playerInfos(args);
-    }
-    // The rest of the login batch: nothing to load yet.
-    static const char* const kEmptyLoads[] = {"Mission/loadMission", "Social/loadFriend", "Social/loadFriendRequest",
-                                              "Social/loadGift",     "User/loadPackShow", "Social/loadMessage",
-                                              "User/loadHandResult"};
-    for (const char* load : kEmptyLoads) {
-        if (name == load) {
-            return {{"errorcode", 0}};
-        }
-    }
-    std::fprintf(stderr, "local web service: command %s is not served here; answered with error %d\n",
-                 name.c_str(), kUnknownCommand);
-    return failure(kUnknownCommand);
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sessions_.count(uid) != 0;
 }
 
-Json LocalWebService::userInfo(int uid)
+Json LocalWebService::command(int uid, const std::string& name, const Json& args)
 {
-    const std::optional<Account> account = store_.byUid(uid);
-    if (!account) {
-        return Json::object();
+    const CommandTable::Handler* handler = commands_->find(name);
+    if (handler == nullptr) {
+        std::fprintf(stderr, "local web service: command %s is not served here; answered with error %d\n",
+                     name.c_str(), kUnknownCommand);
+        return failure(kUnknownCommand);
     }
-    return {{"name", account->name},
-            {"icon", 1},
-            {"gender", 1},
-            {"coin", account->chips},
-            {"level", account->level},
-            {"exp", account->exp},
-            {"exp2next", LocalStore::expToNext(account->level)},
-            {"win", account->wins},
-            {"hand", account->hands},
-            {"fantasy", 0},
-            {"biggestwin", 0},
-            {"besthand", Json::array()},
-            {"friendcapacity", 50},
-            {"idcode", std::to_string(account->uid)},
-            {"guide1", 1},
-            {"guide2", 1}};
+    Json reply = (*handler)(uid, args);
+    flags_->loaded(uid, name);
+    return reply;
 }
 
-// The profiles of the players a table shows (the short form after a hand reads the same keys); ids the
-// store does not know (the scripted seats) are left out, and the client keeps its defaults for them.
-Json LocalWebService::playerInfos(const Json& args)
+void LocalWebService::addOwnCommands()
 {
-    Json infos = Json::array();
-    if (!args.contains("userids") || !args["userids"].is_array()) {
-        return infos;
-    }
-    for (const Json& id : args["userids"]) {
-        const int64_t uid = id.is_number_integer() ? id.get<int64_t>() : 0;
-        if (uid <= 0 || uid > INT32_MAX) {
-            continue;
-        }
-        Json info = userInfo(int(uid));
-        if (!info.empty()) {
-            info["userid"] = uid;
-            infos.push_back(info);
-        }
-    }
-    return infos;
+    commands_->add("User/loadBeforeIn", [this](int uid, const Json&) { return loadBeforeIn(uid); });
+    commands_->add("User/loadAfterDesk", [this](int uid, const Json&) { return loadAfterDesk(uid); });
+    commands_->add("Config/loadGlobalConfigs", [](int, const Json&) { return configuration(); });
+    commands_->add("Game/choseGameServer", [this](int uid, const Json& args) { return choseGameServer(uid, args); });
+    commands_->add("Game/createDesk", [this](int uid, const Json& args) { return createDesk(uid, args); });
 }
 
 Json LocalWebService::loadBeforeIn(int uid)
 {
+    Json info = players_->userInfo(uid);
+    rewards_->addReliefInfo(uid, info);
     return {{"errorcode", 0},
-            {"userinfo", userInfo(uid)},
+            {"userinfo", info},
             {"config", configuration()},
-            {"dailyreward", {{"rewards", {{"1", 500}, {"2", 1000}, {"3", 1500}, {"4", 2000}, {"5", 3000}}},
-                             {"logindays", 1},
-                             {"reward", 0}}},
-            {"events", Json::array()},
+            {"dailyreward", rewards_->loginReward(uid)},
+            {"events", offers_->events(uid)},
             {"table2p", 1}};
+}
+
+// The profile is read before the level rewards are paid: the client adds those itself.
+Json LocalWebService::loadAfterDesk(int uid)
+{
+    Json info = players_->userInfo(uid);
+    return {{"errorcode", 0},
+            {"userinfo", info},
+            {"mission", rewards_->missions(uid)},
+            {"levelreward", rewards_->takeLevelRewards(uid)},
+            {"handresult", players_->takeHandResults(uid)}};
 }
 
 // The table kind asked for ("did" 0: the first of the type that the player's chips fit), on the local
@@ -406,9 +350,36 @@ Json LocalWebService::choseGameServer(int uid, const Json& args)
     }
     if (chosen == nullptr || account->chips < chosen->minBuyIn) {
         std::fprintf(stderr, "local web service: no table %d of type %d for player %d\n", did, type, uid);
-        return failure(chosen == nullptr && did != 0 ? kUnknownCommand : kMoneyNotEnough);
+        return failure(chosen == nullptr && did != 0 ? kNoSuchTable : kMoneyNotEnough);
     }
     const unsigned short port = games_.open(*account, *chosen);
+    return {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", port}, {"inDesk", 0}};
+}
+
+// A private room of a private kind, at a stake of the standard tables whose buy-in the player's chips
+// reach.
+Json LocalWebService::createDesk(int uid, const Json& args)
+{
+    const int did = number(args, "did");
+    const int stake = number(args, "smallblind");
+    const std::optional<Account> account = store_.byUid(uid);
+    if (!account) {
+        return failure(kSessionInvalid);
+    }
+    const auto& kinds = deskKinds();
+    const auto room = std::find_if(kinds.begin(), kinds.end(),
+                                   [did](const DeskKind& kind) { return kind.did == did && (kind.type == 3 || kind.type == 4); });
+    const auto standard = std::find_if(kinds.begin(), kinds.end(), [stake](const DeskKind& kind) {
+        return kind.type == 1 && kind.seats == 3 && kind.stake == stake;
+    });
+    if (room == kinds.end() || standard == kinds.end()) {
+        std::fprintf(stderr, "local web service: no private room %d at stake %d for player %d\n", did, stake, uid);
+        return failure(kNoSuchTable);
+    }
+    if (account->chips < standard->minBuyIn) {
+        return failure(kMoneyNotEnough);
+    }
+    const unsigned short port = games_.openPrivate(*account, *room, stake);
     return {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", port}, {"inDesk", 0}};
 }
 

@@ -15,18 +15,22 @@ namespace httplib {
 class Server;
 }
 
-namespace peer {
-class PurchaseVerifier;
-}
-
 namespace localserver {
 
+class ChangeFlags;
+class CommandTable;
 class LocalStore;
+class OfferService;
+class PlayerService;
+class RewardService;
+class SocialService;
 
-// The local web service on 127.0.0.1: guest and Facebook-stand-in login, the login batch with the
-// table kinds, gifts and chat presets of a small configuration, the player's chips and level from the
-// store, and the choice of a game server, which opens a table on the local game server. A command it
-// does not serve gets an error code of its own; a body that is not JSON gets status 400.
+// The local web service on 127.0.0.1: guest and Facebook-stand-in login, the lobby load with the
+// table kinds, gifts and chat presets of a small configuration, the choice of a game server (a table
+// on the local game server) and private rooms there; the players', social, reward and offer command
+// families answer the rest from the store, through one table of commands. Every batch reply carries
+// the player's change flags. A command nobody serves gets an error code of its own; a body that is
+// not JSON gets status 400.
 class LocalWebService {
 public:
     using Json = nlohmann::ordered_json;
@@ -36,6 +40,7 @@ public:
     static constexpr int kBindFacebookConfirm = 10003;
     static constexpr int kMoneyNotEnough = 40001;
     static constexpr int kLoginRefused = 9002;
+    static constexpr int kNoSuchTable = 9003;
 
     // Listens on the port (0: a free one); port() is 0 when it could not. Purchases verify against the
     // billing key (the desktop billing side signs with the same one); without a key every one is refused.
@@ -57,16 +62,23 @@ private:
     Json guestLogin(const std::string& deviceId);
     Json facebookLogin(const Json& args);
     Json batch(const Json& args);
-    Json command(int uid, const std::string& className, const std::string& method, const Json& args);
+    Json command(int uid, const std::string& name, const Json& args);
+    void addOwnCommands();
     Json loadBeforeIn(int uid);
-    Json userInfo(int uid);
-    Json playerInfos(const Json& args);
+    Json loadAfterDesk(int uid);
     Json choseGameServer(int uid, const Json& args);
+    Json createDesk(int uid, const Json& args);
     Json session(int uid, bool isNew);
+    bool online(int uid);
 
     LocalStore& store_;
     LocalGameServer& games_;
-    std::unique_ptr<peer::PurchaseVerifier> verifier_;
+    std::unique_ptr<ChangeFlags> flags_;
+    std::unique_ptr<PlayerService> players_;
+    std::unique_ptr<SocialService> social_;
+    std::unique_ptr<RewardService> rewards_;
+    std::unique_ptr<OfferService> offers_;
+    std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
