@@ -1,9 +1,12 @@
 // One frame of a 2,000-node scene in which 500 nodes run actions (the engine core's budget: 0.5 ms).
+// Wrapping a 2,000-character paragraph at 400 px against measuring it once in the same face
+// (wrapping's budget: three measures; its "measures" counter is the ratio, timed alternately).
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EaseExponentialInOut.h"
 #include "engine/FadeTo.h"
+#include "engine/Font.h"
 #include "engine/GLView.h"
 #include "engine/MoveBy.h"
 #include "engine/RepeatForever.h"
@@ -11,8 +14,13 @@
 #include "engine/ScaleTo.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
+#include "engine/TextWrap.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
 
 namespace {
 
@@ -65,6 +73,54 @@ void BM_FrameOf2000NodesWith500Actions(benchmark::State& state) {
     director->purge();
 }
 BENCHMARK(BM_FrameOf2000NodesWith500Actions)->Unit(benchmark::kMicrosecond);
+
+const std::string& paragraph() {
+    static const std::string text = [] {
+        const char* const sentences[] = {
+            "Place thirteen cards in three rows: five at the bottom, five in the middle and three on top. ",
+            "The bottom row must beat the middle row, and the middle row must beat the top, or the hand fouls. ",
+            "Queens or better on top take you to Fantasyland, where all fourteen cards come at once. ",
+            "Royalties are paid for strong rows: a straight flush in the middle is worth thirty points. ",
+        };
+        std::string out;
+        for (size_t i = 0; out.size() < 2000; ++i) out += sentences[i % 4];
+        out.resize(2000);
+        return out;
+    }();
+    return text;
+}
+
+std::shared_ptr<Font> paragraphFont() { return Font::get("fonts/swissb.ttf", 22); }
+
+void BM_MeasureParagraphOnce(benchmark::State& state) {
+    const auto font = paragraphFont();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(font->measure(paragraph(), 0));
+    }
+}
+BENCHMARK(BM_MeasureParagraphOnce)->Unit(benchmark::kMicrosecond);
+
+void BM_WrapParagraphAt400(benchmark::State& state) {
+    const auto font = paragraphFont();
+    size_t lines = 0;
+    for (auto _ : state) {
+        lines = TextWrap::lines(*font, paragraph(), 400, 0).size();
+    }
+    state.counters["lines"] = double(lines);
+    // The two side by side, alternating, so that the machine's load weighs on both alike.
+    double wrapBest = 1e30, measureBest = 1e30;
+    for (int round = 0; round < 40; ++round) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(TextWrap::lines(*font, paragraph(), 400, 0));
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(font->measure(paragraph(), 0));
+        const auto t2 = std::chrono::steady_clock::now();
+        wrapBest = std::min(wrapBest, std::chrono::duration<double>(t1 - t0).count());
+        measureBest = std::min(measureBest, std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["measures"] = wrapBest / measureBest;
+}
+BENCHMARK(BM_WrapParagraphAt400)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

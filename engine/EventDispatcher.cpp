@@ -84,7 +84,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->registered_ = true;
     listener->node_ = node;
     listener->registrationOrder_ = ++registrations_;
-    listeners_.push_back(listener);
+    listeners_[node].push_back(listener);
+    ++listenerCount_;
 }
 
 void EventDispatcher::forgetListener(EventListener* listener) {
@@ -102,30 +103,47 @@ void EventDispatcher::forgetListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    auto found = std::find(listeners_.begin(), listeners_.end(), listener);
-    if (found == listeners_.end()) {
+    if (listener == nullptr || !listener->registered_) {
         return;
     }
-    listeners_.erase(found);
+    auto entry = listeners_.find(listener->node_);
+    if (entry == listeners_.end()) {
+        return;
+    }
+    std::vector<EventListener*>& ofNode = entry->second;
+    auto found = std::find(ofNode.begin(), ofNode.end(), listener);
+    if (found == ofNode.end()) {
+        return;
+    }
+    ofNode.erase(found);
+    if (ofNode.empty()) {
+        listeners_.erase(entry);
+    }
+    --listenerCount_;
     forgetListener(listener);
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
-    std::vector<EventListener*> removed;
-    auto keep = std::stable_partition(listeners_.begin(), listeners_.end(),
-                                      [node](const EventListener* l) { return l->node_ != node; });
-    removed.assign(keep, listeners_.end());
-    listeners_.erase(keep, listeners_.end());
+    auto entry = listeners_.find(node);
+    if (entry == listeners_.end()) {
+        return;
+    }
+    const std::vector<EventListener*> removed = std::move(entry->second);
+    listeners_.erase(entry);
+    listenerCount_ -= removed.size();
     for (EventListener* listener : removed) {
         forgetListener(listener);
     }
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<EventListener*> removed;
+    std::unordered_map<const Node*, std::vector<EventListener*>> removed;
     removed.swap(listeners_);
-    for (EventListener* listener : removed) {
-        forgetListener(listener);
+    listenerCount_ = 0;
+    for (auto& entry : removed) {
+        for (EventListener* listener : entry.second) {
+            forgetListener(listener);
+        }
     }
     touches_.clear();
 }
@@ -133,9 +151,11 @@ void EventDispatcher::removeAllEventListeners() {
 template <typename Listener>
 std::vector<Listener*> EventDispatcher::listenersInPriorityOrder() const {
     std::vector<Listener*> found;
-    for (EventListener* listener : listeners_) {
-        if (auto* typed = dynamic_cast<Listener*>(listener); typed != nullptr && isActive(typed)) {
-            found.push_back(typed);
+    for (const auto& entry : listeners_) {
+        for (EventListener* listener : entry.second) {
+            if (auto* typed = dynamic_cast<Listener*>(listener); typed != nullptr && isActive(typed)) {
+                found.push_back(typed);
+            }
         }
     }
     if (found.empty()) {

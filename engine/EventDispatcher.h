@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
     void removeAllEventListeners();
-    size_t getListenerCount() const { return listeners_.size(); }
+    size_t getListenerCount() const { return listenerCount_; }
 
     void dispatchTouchBegan(int id, const Vec2& location);
     void dispatchTouchMoved(int id, const Vec2& location);
@@ -50,7 +51,10 @@ private:
     void dispatchTouchPhase(int id, const Vec2& location, Phase phase);
     void forgetListener(EventListener* listener);
 
-    std::vector<EventListener*> listeners_;
+    // By node, so that a node's removal finds its own listeners without looking at the others';
+    // dispatch orders them afresh anyway.
+    std::unordered_map<const Node*, std::vector<EventListener*>> listeners_;
+    size_t listenerCount_ = 0;
     // Shared so a touch outlives a handler that clears the table mid-dispatch.
     std::map<int, std::shared_ptr<ActiveTouch>> touches_;
     unsigned long long registrations_ = 0;

@@ -88,14 +88,39 @@ float Font::measure(const std::string& line, float kerning) const {
         TTF_SizeUTF8(font_, line.c_str(), &w, nullptr);
         return float(std::max(0, w - 2 * outline_));
     }
-    const auto chars = Utf8::characters(line);
     float width = 0;
-    for (const std::string& ch : chars) {
-        int w = 0;
-        TTF_SizeUTF8(font_, ch.c_str(), &w, nullptr);
-        width += float(w - 2 * outline_);
+    size_t count = 0;
+    for (size_t at = 0; at < line.size(); ++count) {
+        const size_t bytes = Utf8::characterLength(line, at);
+        width += characterWidth(line, at, bytes);
+        at += bytes;
     }
-    return std::max(0.0f, width + kerning * float(chars.size() - 1));
+    return std::max(0.0f, width + kerning * float(count - 1));
+}
+
+float Font::characterWidth(const std::string& text, size_t at, size_t bytes) const {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (bytes == 1 && lead < 128) {
+        if (!asciiKnown_[lead]) {
+            const char one[2] = {char(lead), 0};
+            int w = 0;
+            TTF_SizeUTF8(font_, one, &w, nullptr);
+            asciiWidths_[lead] = float(w - 2 * outline_);
+            asciiKnown_[lead] = true;
+        }
+        return asciiWidths_[lead];
+    }
+    uint64_t key = uint64_t(bytes) << 56;
+    for (size_t i = 0; i < bytes && i < 7; ++i) {
+        key |= uint64_t(static_cast<unsigned char>(text[at + i])) << (8 * i);
+    }
+    const auto found = characterWidths_.find(key);
+    if (found != characterWidths_.end()) {
+        return found->second;
+    }
+    int w = 0;
+    TTF_SizeUTF8(font_, text.substr(at, bytes).c_str(), &w, nullptr);
+    return characterWidths_.emplace(key, float(w - 2 * outline_)).first->second;
 }
 
 Image Font::render(const std::string& line, const Color4B& color, float kerning) const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <bitset>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/Geometry.h"
 #include "engine/Image.h"
@@ -28,6 +32,9 @@ public:
 
     // Advance width of one line; kerning is extra space between characters.
     float measure(const std::string& line, float kerning) const;
+    // The width of the character of `bytes` bytes at byte `at` measured alone, as measure() takes
+    // it with a kerning; shaped once per font and remembered.
+    float characterWidth(const std::string& text, size_t at, size_t bytes) const;
     // The line drawn in the colour, getHeight() + 2 * outline pixels high.
     Image render(const std::string& line, const Color4B& color, float kerning) const;
 
@@ -45,6 +52,10 @@ private:
     TTF_Font* font_;
     std::string file_;
     int outline_;
+    // ASCII by code; the rest keyed by the character's bytes, packed with their count.
+    mutable std::array<float, 128> asciiWidths_{};
+    mutable std::bitset<128> asciiKnown_;
+    mutable std::unordered_map<uint64_t, float> characterWidths_;
 };
 
 } // namespace engine

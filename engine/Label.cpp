@@ -6,8 +6,8 @@
 #include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/TextWrap.h"
 #include "engine/TextureCache.h"
-#include "engine/Utf8.h"
 
 namespace engine {
 
@@ -165,31 +165,6 @@ float Label::lineAdvance() const {
     return font_ ? float(font_->getLineHeight()) : 0.0f;
 }
 
-void Label::wrapParagraph(const std::string& paragraph, float maxWidth) {
-    const auto chars = Utf8::characters(paragraph);
-    std::string line;
-    size_t lastSpace = std::string::npos;  // byte offset in line
-    for (const std::string& ch : chars) {
-        const std::string longer = line + ch;
-        if (!line.empty() && ch != " " && font_->measure(longer, kerning_) > maxWidth) {
-            if (lastSpace != std::string::npos) {
-                lines_.push_back({line.substr(0, lastSpace), 0});
-                line = line.substr(lastSpace + 1) + ch;
-            } else {
-                lines_.push_back({line, 0});
-                line = ch;
-            }
-            lastSpace = std::string::npos;
-            continue;
-        }
-        if (ch == " ") {
-            lastSpace = line.size();
-        }
-        line = longer;
-    }
-    lines_.push_back({line, 0});
-}
-
 void Label::layoutCharMap() {
     lines_.assign(1, {text_, 0});
     const float count = float(text_.size());
@@ -211,17 +186,19 @@ void Label::relayout() {
     size_t start = 0;
     while (!text_.empty() && start <= text_.size()) {
         const size_t end = std::min(text_.find('\n', start), text_.size());
-        const std::string paragraph = text_.substr(start, end - start);
+        std::string paragraph = text_.substr(start, end - start);
         if (dimensions_.width > 0) {
-            wrapParagraph(paragraph, dimensions_.width - pad);
+            for (TextWrap::Line& line : TextWrap::lines(*font_, paragraph, dimensions_.width - pad, kerning_)) {
+                lines_.push_back({std::move(line.text), line.width});
+            }
         } else {
-            lines_.push_back({paragraph, 0});
+            const float width = font_->measure(paragraph, kerning_);
+            lines_.push_back({std::move(paragraph), width});
         }
         start = end + 1;
     }
     float widest = 0;
-    for (Line& line : lines_) {
-        line.width = font_->measure(line.text, kerning_);
+    for (const Line& line : lines_) {
         widest = std::max(widest, line.width);
     }
     textSize_ = lines_.empty() ? Size()

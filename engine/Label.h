@@ -78,7 +78,6 @@ private:
     bool initWithCharMap(const std::string& file, int itemWidth, int itemHeight, int startChar);
     void relayout();
     void layoutCharMap();
-    void wrapParagraph(const std::string& paragraph, float maxWidth);
     float lineAdvance() const;
     float lineX(const Line& line) const;
     float firstLineTop() const;

@@ -37,6 +37,10 @@ std::vector<std::string> Utf8::characters(const std::string& text) {
     return out;
 }
 
+size_t Utf8::characterLength(const std::string& text, size_t at) {
+    return nextCharacter(text, at);
+}
+
 size_t Utf8::length(const std::string& text) {
     size_t count = 0;
     for (size_t at = 0; at < text.size(); at += nextCharacter(text, at)) {

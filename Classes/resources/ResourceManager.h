@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "resources/ResourceHolder.h"
@@ -49,9 +49,10 @@ private:
 
     std::string resolveAndRecord(engine::Node* node, const std::string& path, bool global);
 
-    std::map<std::string, int> textureCounts_;
-    std::map<std::string, int> plistCounts_;
-    std::map<const engine::Node*, std::unique_ptr<ResourceHolder>> holders_;
+    // Hashed: every sprite a screen builds records here, and nothing needs these in order.
+    std::unordered_map<std::string, int> textureCounts_;
+    std::unordered_map<std::string, int> plistCounts_;
+    std::unordered_map<const engine::Node*, std::unique_ptr<ResourceHolder>> holders_;
     std::set<std::string> globalTextures_;
     std::set<std::string> globalPlists_;
 };

@@ -53,10 +53,10 @@ public:
         const int lhsRank = static_cast<int>((lhs >> shift) & 15);
         const int rhsRank = static_cast<int>((rhs >> shift) & 15);
         const int sign = (lhsRank > rhsRank) - (lhsRank < rhsRank);
-        // Bitwise, not && and ||: whether categories tie is a coin toss for random rows, and a
-        // deciding rank of 0 is rare, so at most one well-predicted branch is left.
-        const bool noCardLeft = (shift < kCategoryShift) & ((lhsRank == 0) | (rhsRank == 0));
-        return noCardLeft ? sign : lhsRank - rhsRank;
+        // Branch-free: high card is the commonest category, so a deciding "rank" of 0 (a category
+        // difference against high card) is a coin toss for random rows, and a branch on it mispredicts.
+        const int noCardLeft = -static_cast<int>((shift < kCategoryShift) & ((lhsRank == 0) | (rhsRank == 0)));
+        return (sign & noCardLeft) | ((lhsRank - rhsRank) & ~noCardLeft);
     }
 
 private:

@@ -11,6 +11,7 @@ quintara_test(foundation_helpers
     tests/foundation_helpers/StopAllActUtilTest.cpp
     tests/foundation_helpers/StringConverterTest.cpp
     tests/foundation_helpers/TextFillTest.cpp
+    tests/foundation_helpers/TextWrapTest.cpp
     tests/foundation_helpers/VespraUtilTest.cpp
   LIBS q_app)
 

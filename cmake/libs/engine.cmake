@@ -57,6 +57,7 @@ quintara_library(engine
     engine/Font.cpp
     engine/Image.cpp
     engine/Label.cpp
+    engine/TextWrap.cpp
     engine/ProgressTimer.cpp
     engine/Renderer.cpp
     engine/Scale9Sprite.cpp

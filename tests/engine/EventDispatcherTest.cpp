@@ -144,6 +144,40 @@ TEST_F(EventDispatcherTest, AHandlerRemovingListenersDuringADispatchIsSafe) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(EventDispatcherTest, RemovalTakesOnlyTheNamedListenersAndKeepsTheOrderOfTheRest) {
+    const size_t before = dispatcher().getListenerCount();
+    Node* shared = listening("first", false, false);
+    auto* second = EventListenerTouchOneByOne::create();
+    second->onTouchBegan = [this](Touch*) {
+        heard.push_back("second began");
+        return false;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(second, shared);
+    Node* other = listening("other", false, false);
+    scene->addChild(other, 0);
+    scene->addChild(shared, 1);
+    EXPECT_EQ(dispatcher().getListenerCount(), before + 3);
+    tap();
+    EXPECT_THAT(heard, ElementsAre("first began", "second began", "other began"));
+
+    heard.clear();
+    dispatcher().removeEventListener(second);
+    EXPECT_FALSE(second->isRegistered());
+    dispatcher().removeEventListener(second);
+    tap();
+    EXPECT_THAT(heard, ElementsAre("first began", "other began"));
+
+    heard.clear();
+    dispatcher().removeEventListenersForTarget(shared);
+    EXPECT_EQ(dispatcher().getListenerCount(), before + 1);
+    tap();
+    EXPECT_THAT(heard, ElementsAre("other began"));
+
+    other->removeFromParent();
+    frames(1);  // the frame's pool lets the node go, and its listener with it
+    EXPECT_EQ(dispatcher().getListenerCount(), before);
+}
+
 class KeyLayer : public Layer {
 public:
     static KeyLayer* create(std::vector<std::string>* heard, const std::string& name) {
