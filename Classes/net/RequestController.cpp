@@ -324,7 +324,7 @@ void RequestController::handleResponseInGLThread(RequestResult* result)
         dispatchFailure(task);
         return;
     }
-    ordered_json root = ordered_json::parse(result->getResult(), nullptr, false);
+    ordered_json root = JSONHelper::parseBounded(result->getResult(), "web-service reply");
     if (JSONHelper::optInt(root, "errorcode", -1) != 0) {
         engine::Log::print("jsonError!");
     }

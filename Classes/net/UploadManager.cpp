@@ -13,6 +13,7 @@
 #include "net/ReplySink.h"
 #include "platform/AndroidLog.h"
 #include "resources/Messages.h"
+#include "utils/JSONHelper.h"
 
 using platform::AndroidLog;
 
@@ -114,7 +115,7 @@ std::string UploadManager::processUpload(UploadTask* task)
 
 std::string UploadManager::readIconId(const std::string& reply)
 {
-    const nlohmann::ordered_json root = nlohmann::ordered_json::parse(reply, nullptr, false);
+    const nlohmann::ordered_json root = JSONHelper::parseBounded(reply, "upload reply");
     if (root.is_discarded()) {
         return std::string();
     }

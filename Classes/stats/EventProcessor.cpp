@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "net/CurlEasy.h"
 #include "stats/EventStore.h"
+#include "utils/JSONHelper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -178,6 +179,9 @@ EventProcessor::Verdict EventProcessor::post(const std::string& envelope)
 
 EventProcessor::Verdict EventProcessor::verdictOf(const std::string& reply) const
 {
+    if (JSONHelper::nestsTooDeep(reply, "statistics reply")) {
+        return Verdict::Failed;
+    }
     const nlohmann::json json = nlohmann::json::parse(reply, nullptr, false);
     if (!json.is_object() || !json.contains("response")) {
         engine::Log::print("statsres = %s", reply.c_str());
