@@ -107,7 +107,7 @@ std::string UploadManager::processUpload(UploadTask* task)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
-        engine::Log::print("res = %d", static_cast<int>(code));
+        engine::Log::print("res = %d (%s)", static_cast<int>(code), easy.errorText(code));
         return std::string();
     }
     return readIconId(replyBuffer_);

@@ -171,7 +171,7 @@ EventProcessor::Verdict EventProcessor::post(const std::string& envelope)
     curl.setLimits(settings);
     const CURLcode code = curl_easy_perform(handle);
     if (code != CURLE_OK) {
-        engine::Log::print("curl errorcode = %d", static_cast<int>(code));
+        engine::Log::print("curl errorcode = %d (%s)", static_cast<int>(code), curl.errorText(code));
         return Verdict::Failed;
     }
     return verdictOf(statsres);
