@@ -177,7 +177,7 @@ EventProcessor::Verdict EventProcessor::post(const std::string& envelope)
     return verdictOf(statsres);
 }
 
-EventProcessor::Verdict EventProcessor::verdictOf(const std::string& reply) const
+EventProcessor::Verdict EventProcessor::verdictOf(const std::string& reply)
 {
     if (JSONHelper::nestsTooDeep(reply, "statistics reply")) {
         return Verdict::Failed;
