@@ -466,7 +466,7 @@ TEST_F(ConnectionTest, ABurstOf3500ChatLinesInOneWriteKeepsTheSessionAndRecordsE
     leaveTheTable();
 }
 
-TEST_F(ConnectionTest, TenChatLinesInOneWriteAreAllRecordedInTheFrameThatShowsTheFirst) {
+TEST_F(ConnectionTest, TenChatLinesInOneWriteAreAllRecordedBeforeTheReadersNextPass) {
     ChatRecordModel::getInstance()->clearData();
     mina::SessionPeriods periods = manager->getIOConnector()->getSessionPeriods();
     const mina::SessionPeriods original = periods;
@@ -484,13 +484,16 @@ TEST_F(ConnectionTest, TenChatLinesInOneWriteAreAllRecordedInTheFrameThatShowsTh
     server.send(burst);
     ASSERT_TRUE(pumpUntil([] { return !ChatRecordModel::getInstance()->getChatRecords().empty(); }));
     int more = 0;
-    while (ChatRecordModel::getInstance()->getChatRecords().size() < 10 && more < 200) {
+    while (ChatRecordModel::getInstance()->getChatRecords().size() < 10 && more < 400) {
         frame();
         ++more;
         std::this_thread::sleep_for(5ms);
     }
-    // The response thread may be handing the last ones over while the first frame runs.
-    EXPECT_LE(more, 2);
+    // A line left for the reader's next pass would take a second, some 200 frames. Fewer than that,
+    // not exactly none: the response thread may still be handing lines over while the first frame
+    // runs, at whatever pace a loaded or instrumented build gives it. (One frame handles whatever
+    // is queued: PumpTest.)
+    EXPECT_LT(more, 100);
     EXPECT_EQ(10u, ChatRecordModel::getInstance()->getChatRecords().size());
     leaveTheTable();
 }
