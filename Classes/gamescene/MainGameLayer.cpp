@@ -892,8 +892,11 @@ void MainGameLayer::showSubmitResult(int clientSeat)
             ++k;
         }
     }
-    runAction(engine::Sequence::create(engine::DelayTime::create(flight), engine::CallFunc::create([this, clientSeat] {
-                                           doShowSubmitResult(clientSeat);
+    // The cards of this submit, not of whichever came last: a seat's next round can arrive while
+    // these are still in flight, and each round must land.
+    runAction(engine::Sequence::create(engine::DelayTime::create(flight),
+                                       engine::CallFunc::create([this, clientSeat, landing = cards] {
+                                           doShowSubmitResult(clientSeat, landing);
                                        })));
 }
 
@@ -905,10 +908,10 @@ void MainGameLayer::showAbondonPokerTest(int clientSeat, int playerId)
     }
 }
 
-void MainGameLayer::doShowSubmitResult(int clientSeat)
+void MainGameLayer::doShowSubmitResult(int clientSeat, std::vector<Poker> cards)
 {
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
-    pokerSlotsNodes_[clientSeat]->showPoker(submitPokers_[clientSeat], true, true, false);
+    pokerSlotsNodes_[clientSeat]->showPoker(cards, true, true, false);
 }
 void MainGameLayer::showSubmitFantasy(int playerId)
 {

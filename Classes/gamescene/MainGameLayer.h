@@ -158,7 +158,7 @@ private:
     engine::Vec2 getSendPokerPoint(int clientSeat, int index);
     float getSendPokerScale(int clientSeat) const;
     bool userAtBottom() const;
-    void doShowSubmitResult(int clientSeat);
+    void doShowSubmitResult(int clientSeat, std::vector<Poker> cards);
     void showAbondonPokerTest(int clientSeat, int playerId);
     // The five-card act of the user's first deal.
     void showSendPokerActNode(int index);

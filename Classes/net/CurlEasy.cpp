@@ -8,13 +8,23 @@ void CurlEasy::initLibrary()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CurlEasy::CurlEasy() : handle_(curl_easy_init()) {}
+CurlEasy::CurlEasy() : handle_(curl_easy_init())
+{
+    if (handle_ != nullptr) {
+        curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, errors_);
+    }
+}
 
 CurlEasy::~CurlEasy()
 {
     if (handle_ != nullptr) {
         curl_easy_cleanup(handle_);
     }
+}
+
+const char* CurlEasy::errorText(CURLcode code) const
+{
+    return errors_[0] != '\0' ? errors_ : curl_easy_strerror(code);
 }
 
 void CurlEasy::setLimits(const TransferSettings& settings) const

@@ -74,7 +74,7 @@ TEST_F(DownLoadManagerTest, FailedDownloadsAnnounceNothingAndKeepTheOldFile)
         bool tempRemains;
     };
     const std::vector<Case> cases = {
-        {"refused", {}, true, "V/: curl failed, code: 7", true},
+        {"refused", {}, true, "V/: curl failed, code: 7 (Failed to connect to 127.0.0.1 port", true},
         {"not found", {404, "<html>missing</html>", "", Mode::Normal}, false, "W/: error: http status 404", false},
         {"server error", {500, "<html>oops</html>", "", Mode::Normal}, false, "W/: error: http status 500", false},
         {"redirect", {302, "", "http://elsewhere.example/a.png", Mode::Normal}, false, "W/: error: http status 302", false},
