@@ -92,7 +92,7 @@ void HandDriver::frame()
 
 bool HandDriver::pumpUntil(const std::function<bool()>& done, std::chrono::seconds limit)
 {
-    return testsupport::FramePump::until([this] { frame(); }, done, limit, std::chrono::microseconds(200));
+    return testsupport::pumpUntil([this] { frame(); }, done, limit, std::chrono::microseconds(200));
 }
 
 void HandDriver::frames(float seconds)

@@ -13,6 +13,7 @@
 #include "socket/ClientUserChatMsgRequest.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,6 @@
 #include <thread>
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 using peer::GameServerPeer;
 
 namespace {
@@ -89,25 +89,12 @@ protected:
     }
 
     static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5000ms) {
-        const auto deadline = Clock::now() + timeout;
-        while (!done()) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            frame();
-            std::this_thread::sleep_for(5ms);
-        }
+        const bool met = testsupport::pumpUntil(frame, done, timeout, 5ms);
         frame();
-        return true;
+        return met;
     }
 
-    static void pumpFor(std::chrono::milliseconds period) {
-        const auto until = Clock::now() + period;
-        while (Clock::now() < until) {
-            frame();
-            std::this_thread::sleep_for(5ms);
-        }
-    }
+    static void pumpFor(std::chrono::milliseconds period) { testsupport::pumpFor(frame, period, 5ms); }
 
     int failures() const { return log.count("mina connect error"); }
 
@@ -226,10 +213,7 @@ TEST_F(ConnectionTest, AfterAServerChangeStalledBetweenItsFlagsADropIsStillOneFa
     // Stalls until a connecting thread woken too early has closed the old session as a failure, or
     // long enough for it to have done so.
     manager->setServerChangeStall([this] {
-        const auto until = Clock::now() + 500ms;
-        while (log.count("reconnect fail") == 0 && Clock::now() < until) {
-            std::this_thread::sleep_for(2ms);
-        }
+        testsupport::waitUntil([this] { return log.count("reconnect fail") != 0; }, 500ms, 2ms);
     });
     calls.clear();
     const bool moved = connectTo(second);
@@ -252,10 +236,7 @@ TEST_F(ConnectionTest, MessagesPilingUpForAStalledMainThreadDropTheSessionWithTh
     server.send(burst);
     // No frame runs meanwhile: nothing takes the messages off the main thread's queue, and if the
     // response thread falls behind the reader, the session's own queue fills first.
-    const auto deadline = Clock::now() + 10s;
-    while (log.count("messages wait") == 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-    }
+    testsupport::waitUntil([&] { return log.count("messages wait") != 0; }, 10s, 5ms);
     ASSERT_EQ(1, log.count("messages wait"));
     ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
     EXPECT_TRUE(server.waitForClientGone(2000ms));
@@ -298,10 +279,7 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     calls.clear();
     // Queued for the main thread, not yet pumped, when the reset comes.
     server.send(peer::ServerMessages::error(3005));
-    const auto deadline = Clock::now() + 2000ms;
-    while (log.count("Response Got: ServerErrorResponse") == 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(2ms);
-    }
+    testsupport::waitUntil([&] { return log.count("Response Got: ServerErrorResponse") != 0; }, 2000ms, 2ms);
     ASSERT_EQ(1, log.count("Response Got: ServerErrorResponse"));
     manager->reset();
     pumpFor(100ms);
@@ -440,13 +418,13 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
         }
     });
     long peakKiB = 0;
-    const auto until = Clock::now() + 10s;
-    while (Clock::now() < until && manager->isConnected()) {
-        frame();
-        shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
-        peakKiB = std::max(peakKiB, residentKiB());
-        std::this_thread::sleep_for(5ms);
-    }
+    testsupport::pumpUntil(
+        [&] {
+            frame();
+            shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
+            peakKiB = std::max(peakKiB, residentKiB());
+        },
+        [&] { return !manager->isConnected(); }, 10s, 5ms);
     EXPECT_TRUE(manager->isConnected());
     relaying = false;
     server.closeClient();

@@ -13,6 +13,7 @@
 #include "socket/RequestEncoder.h"
 #include "socket/ResponseDecoder.h"
 #include "socket/SocketTestSupport.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ using mina::IOSession;
 using mina::SessionState;
 using peer::WireBytes;
 using sockettest::TestRequest;
+using testsupport::waitUntil;
 
 std::atomic<int> sockettest::TestRequest::alive{0};
 
@@ -45,17 +47,6 @@ namespace {
 std::vector<uint8_t> concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
 }
 
 class SessionTest : public testing::Test {

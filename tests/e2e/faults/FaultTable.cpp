@@ -62,7 +62,7 @@ void FaultTable::frame() {
 }
 
 bool FaultTable::pumpUntil(const std::function<bool()>& done) {
-    return testsupport::FramePump::until([this] { frame(); }, done);
+    return testsupport::pumpUntil([this] { frame(); }, done);
 }
 
 void FaultTable::frames(float seconds) {
