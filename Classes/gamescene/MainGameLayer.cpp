@@ -862,6 +862,10 @@ void MainGameLayer::showSubmitResult(int clientSeat)
         return;
     }
     sendPokerBgNodes_[clientSeat]->setVisible(false);
+    // The seat's last submit, still in flight, lands now: its delayed landing would show only these cards.
+    if (!submitPokers_[clientSeat].empty()) {
+        doShowSubmitResult(clientSeat);
+    }
     const Player* player = PlayerModel::getInstance()->getPlayerByClientSeat(clientSeat);
     submitPokers_[clientSeat] = player != nullptr ? player->getPokerSubmitted() : std::vector<Poker>();
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
@@ -909,6 +913,7 @@ void MainGameLayer::doShowSubmitResult(int clientSeat)
 {
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
     pokerSlotsNodes_[clientSeat]->showPoker(submitPokers_[clientSeat], true, true, false);
+    submitPokers_[clientSeat].clear();
 }
 void MainGameLayer::showSubmitFantasy(int playerId)
 {

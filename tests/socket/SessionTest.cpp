@@ -19,7 +19,9 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -251,7 +253,12 @@ TEST_F(SessionTest, AFullSendBufferIsWaitedOutWithoutTearingTheFrame) {
     peer.setStalled(true);
     const std::vector<uint8_t> body(8 << 20, 0x5A);
     session->write(new TestRequest(23001, body));
-    std::this_thread::sleep_for(300ms);
+    // Once the socket holds unsent bytes the writer is waiting for room, not done.
+    const int socket = session->getSocket()->getRawSocket();
+    ASSERT_TRUE(waitUntil([socket] {
+        int unsent = 0;
+        return ioctl(socket, SIOCOUTQ, &unsent) == 0 && unsent > 0;
+    }, 5s));
     EXPECT_TRUE(session->isConnected());
     peer.setStalled(false);
     ASSERT_TRUE(peer.waitForFrames(1, 5s));

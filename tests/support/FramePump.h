@@ -4,7 +4,12 @@
 #include <functional>
 #include <thread>
 
+#include "support/SteppedClock.h"
+
 namespace testsupport {
+
+// The game time one frame of the pump stands for.
+constexpr std::chrono::microseconds kFrameStep{16667};
 
 // Waits, without frames, until a condition holds; false once the wall-clock limit has passed.
 inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10),
@@ -20,8 +25,9 @@ inline bool waitUntil(const std::function<bool()>& done, std::chrono::millisecon
     return true;
 }
 
-// Runs frames until a condition holds. The socket threads deliver in real time, so the wait is
-// bounded by the wall clock and each frame yields a moment to them.
+// Runs frames until a condition holds. Each frame also steps the stepped clock (once installed) by
+// the frame's game time; the socket threads deliver on their own, so the wait is bounded by the
+// wall clock and each frame yields a moment to them.
 inline bool pumpUntil(const std::function<void()>& frame, const std::function<bool()>& done,
                       std::chrono::milliseconds limit = std::chrono::seconds(10),
                       std::chrono::microseconds pause = std::chrono::milliseconds(1))
@@ -32,6 +38,7 @@ inline bool pumpUntil(const std::function<void()>& frame, const std::function<bo
                 return true;
             }
             frame();
+            SteppedClock::instance().step(kFrameStep);
             return false;
         },
         limit, pause);
