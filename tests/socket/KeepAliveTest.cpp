@@ -198,11 +198,12 @@ TEST_F(KeepAliveSessionTest, AnsweredPingsAtTheIntervalKeepTheSession) {
     answerPings();
     auto session = connector.connect("127.0.0.1", peer.port());
     ASSERT_NE(session, nullptr);
-    // The clock moves on an interval once the last ping is in: three silence limits pass on the
-    // session's clock, and its threads get all the time they need between the steps.
+    // The clock moves on an interval once the last ping is in and its answer read: three silence
+    // limits pass on the session's clock, and its threads get all the time they need between steps.
     const auto start = GameServerPeer::now();
     for (size_t ping = 1; GameServerPeer::now() - start < std::chrono::milliseconds(3 * kTimeout); ++ping) {
         ASSERT_TRUE(peer.waitForFrames(ping, 5s));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return session->getHeartbeatDelay() >= 0; }, 5s));
         testsupport::SteppedClock::instance().step(std::chrono::milliseconds(kInterval));
     }
     EXPECT_TRUE(session->isConnected());
