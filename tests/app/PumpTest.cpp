@@ -15,7 +15,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using apptest::AppFixture;
@@ -102,11 +101,7 @@ protected:
     // Frames until the condition holds (the web-service worker answers in its own time).
     bool framesUntil(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 500 && !done(); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
+        return AppFixture::framesUntil(done, std::chrono::seconds(5), std::chrono::milliseconds(10));
     }
     bool seen(const std::string& what) const
     {

@@ -14,6 +14,7 @@
 #include "socket/ClientUserChatMsgRequest.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,6 @@
 #include <thread>
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 using peer::GameServerPeer;
 
 namespace {
@@ -90,25 +90,12 @@ protected:
     }
 
     static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5000ms) {
-        const auto deadline = Clock::now() + timeout;
-        while (!done()) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            frame();
-            std::this_thread::sleep_for(5ms);
-        }
+        const bool met = testsupport::pumpUntil(frame, done, timeout, 5ms);
         frame();
-        return true;
+        return met;
     }
 
-    static void pumpFor(std::chrono::milliseconds period) {
-        const auto until = Clock::now() + period;
-        while (Clock::now() < until) {
-            frame();
-            std::this_thread::sleep_for(5ms);
-        }
-    }
+    static void pumpFor(std::chrono::milliseconds period) { testsupport::pumpFor(frame, period, 5ms); }
 
     int failures() const { return log.count("mina connect error"); }
 
@@ -242,10 +229,7 @@ TEST_F(ConnectionTest, AfterAServerChangeStalledBetweenItsFlagsADropIsStillOneFa
     // Stalls until a connecting thread woken too early has closed the old session as a failure, or
     // long enough for it to have done so.
     manager->setServerChangeStall([this] {
-        const auto until = Clock::now() + 500ms;
-        while (log.count("reconnect fail") == 0 && Clock::now() < until) {
-            std::this_thread::sleep_for(2ms);
-        }
+        testsupport::waitUntil([this] { return log.count("reconnect fail") != 0; }, 500ms, 2ms);
     });
     calls.clear();
     const bool moved = connectTo(second);
@@ -268,10 +252,7 @@ TEST_F(ConnectionTest, MessagesPilingUpForAStalledMainThreadWaitAndAreAllHandled
     }
     std::thread sender([&] { server.send(burst); });
     // No frame runs meanwhile: the main thread's queue fills to its bound, then the session's own.
-    const auto deadline = Clock::now() + 10s;
-    while (SocketResponseManager::getInstance()->hasRoom() && Clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-    }
+    testsupport::waitUntil([] { return !SocketResponseManager::getInstance()->hasRoom(); }, 10s, 5ms);
     EXPECT_FALSE(SocketResponseManager::getInstance()->hasRoom());
     EXPECT_TRUE(manager->isConnected());
     ASSERT_TRUE(pumpUntil([&] { return log.count("Response Got: DefaultResponse [type30000]") == static_cast<int>(count); }));
@@ -318,10 +299,7 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     calls.clear();
     // Queued for the main thread, not yet pumped, when the reset comes.
     server.send(peer::ServerMessages::error(3005));
-    const auto deadline = Clock::now() + 2000ms;
-    while (log.count("Response Got: ServerErrorResponse") == 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(2ms);
-    }
+    testsupport::waitUntil([&] { return log.count("Response Got: ServerErrorResponse") != 0; }, 2000ms, 2ms);
     ASSERT_EQ(1, log.count("Response Got: ServerErrorResponse"));
     manager->reset();
     pumpFor(100ms);
@@ -542,13 +520,13 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
         }
     });
     long peakKiB = 0;
-    const auto until = Clock::now() + 10s;
-    while (Clock::now() < until && manager->isConnected()) {
-        frame();
-        shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
-        peakKiB = std::max(peakKiB, residentKiB());
-        std::this_thread::sleep_for(5ms);
-    }
+    testsupport::pumpUntil(
+        [&] {
+            frame();
+            shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
+            peakKiB = std::max(peakKiB, residentKiB());
+        },
+        [&] { return !manager->isConnected(); }, 10s, 5ms);
     EXPECT_TRUE(manager->isConnected());
     relaying = false;
     server.closeClient();

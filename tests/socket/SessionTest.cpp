@@ -13,12 +13,15 @@
 #include "socket/RequestEncoder.h"
 #include "socket/ResponseDecoder.h"
 #include "socket/SocketTestSupport.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +40,7 @@ using mina::IOSession;
 using mina::SessionState;
 using peer::WireBytes;
 using sockettest::TestRequest;
+using testsupport::waitUntil;
 
 std::atomic<int> sockettest::TestRequest::alive{0};
 
@@ -45,17 +49,6 @@ namespace {
 std::vector<uint8_t> concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
 }
 
 class SessionTest : public testing::Test {
@@ -258,7 +251,12 @@ TEST_F(SessionTest, AFullSendBufferIsWaitedOutWithoutTearingTheFrame) {
     peer.setStalled(true);
     const std::vector<uint8_t> body(8 << 20, 0x5A);
     session->write(new TestRequest(23001, body));
-    std::this_thread::sleep_for(300ms);
+    // Once the socket holds unsent bytes the writer is waiting for room, not done.
+    const int socket = session->getSocket()->getRawSocket();
+    ASSERT_TRUE(waitUntil([socket] {
+        int unsent = 0;
+        return ioctl(socket, SIOCOUTQ, &unsent) == 0 && unsent > 0;
+    }, 5s));
     EXPECT_TRUE(session->isConnected());
     peer.setStalled(false);
     ASSERT_TRUE(peer.waitForFrames(1, 5s));
