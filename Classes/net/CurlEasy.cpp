@@ -12,6 +12,10 @@ CurlEasy::CurlEasy() : handle_(curl_easy_init())
 {
     if (handle_ != nullptr) {
         curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, errors_);
+        // Addresses come from server replies: never let one read a local file or reach another kind
+        // of service, directly or through a redirect.
+        curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     }
 }
 

@@ -103,6 +103,19 @@ TEST_F(DownLoadManagerTest, FailedDownloadsAnnounceNothingAndKeepTheOldFile)
     }
 }
 
+TEST_F(DownLoadManagerTest, OnlyWebAddressesAreFetched)
+{
+    const std::string secret = externalPath() + "secret.txt";
+    writeFile(secret, "local secret");
+    const std::string target = iconPath(md5("file"));
+
+    add("file://" + secret, target, 1, 7);
+    settleDownloads();
+    EXPECT_TRUE(downloads.empty());
+    EXPECT_FALSE(fileExists(target));
+    EXPECT_TRUE(logged("V/: curl failed, code: 1 ")); // unsupported protocol
+}
+
 TEST_F(DownLoadManagerTest, LocalFileProblemsAnnounceNothing)
 {
     picturePeer().setReply("/b.png", {200, "picture", "", Mode::Normal});
