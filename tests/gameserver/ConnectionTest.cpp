@@ -32,6 +32,7 @@
 #include <mutex>
 #include <thread>
 
+using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 using peer::GameServerPeer;
 
