@@ -48,7 +48,7 @@ void BM_CodecEncodeDecode64ByteFrame(benchmark::State& state) {
 BENCHMARK(BM_CodecEncodeDecode64ByteFrame);
 
 // From the peer's write to the message in the session's received queue, with the system's own
-// periods (the reader's 100 ms quiet-line poll and its one frame per pass).
+// periods (the reader's 100 ms quiet-line poll; every whole frame of a receive is handed on in its pass).
 class Line {
 public:
     Line() {

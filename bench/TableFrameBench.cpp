@@ -4,6 +4,9 @@
 // over the table; one received chat line at the thousandth line of a visit (record, bubble, history
 // row, reload and scroll); and building the table screen with its twelve dialogs.
 //   taskset -c 2 bench_table_frame
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "model/GameDeskModel.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
+#include "socket/RequestResponseManager.h"
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
 
@@ -224,6 +228,118 @@ void BM_ThousandthChatLine(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(ChatRecordModel::getInstance()->getChatRecords().size());
 }
 BENCHMARK(BM_ThousandthChatLine)->Iterations(100)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Frames of the running table, each drawn and read back, until the condition holds after one.
+// Gives the frames run and the longest one; false when the session ended or nothing came in time.
+bool drawnFramesUntil(MidHand& table, engine::Renderer& renderer, const std::function<bool()>& done, int& frames,
+                      double& longestSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    frames = 0;
+    longestSeconds = 0;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline || !RequestResponseManager::getInstance()->isConnected()) {
+            return false;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        table.session.update(tablebench::kFrame);
+        engine::Director::getInstance()->drawScene(renderer);
+        const engine::Image image = renderer.readPixels();
+        benchmark::DoNotOptimize(image.getData());
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        longestSeconds = std::max(longestSeconds, took);
+        ++frames;
+    }
+    return true;
+}
+
+std::vector<uint8_t> chatBurst(int lines, const std::string& prefix)
+{
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < lines; ++i) {
+        const std::string number = std::to_string(i);
+        const std::string text = prefix + std::string(20 - prefix.size() - number.size(), '0') + number; // 20 bytes
+        const std::vector<uint8_t> line = ServerMessages::chat(1, tablebench::kOtherIds[0], text);
+        burst.insert(burst.end(), line.begin(), line.end());
+    }
+    return burst;
+}
+
+// Ten chat lines arriving in one read (a deal and its broadcasts come so), with drawn frames run
+// back to back: the time from the end of the frame that applied the first line to the end of the
+// one that applied the last (0 when one frame applied all ten), and the frames after the first.
+// The time from the write also holds the quiet reader's poll of up to 100 ms: "from_write_ms".
+void BM_TenFramesInOneReadToLastApplied(benchmark::State& state)
+{
+    MidHand table;
+    if (!table.reach()) {
+        state.SkipWithError("the table did not reach the middle of a hand");
+        return;
+    }
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createOffscreen(1024, 614);
+    const std::vector<uint8_t> burst = chatBurst(10, "deal ");
+    int mostFramesAfterFirst = 0;
+    double fromWrite = 0;
+    for (auto _ : state) {
+        const size_t before = ChatRecordModel::getInstance()->getChatRecords().size();
+        const auto written = std::chrono::steady_clock::now();
+        table.server.send(burst);
+        int frames = 0;
+        double longest = 0;
+        const auto some = [before] { return ChatRecordModel::getInstance()->getChatRecords().size() > before; };
+        const auto allTen = [before] { return ChatRecordModel::getInstance()->getChatRecords().size() == before + 10; };
+        if (!drawnFramesUntil(table, *renderer, some, frames, longest)) {
+            state.SkipWithError("no line was applied");
+            return;
+        }
+        const auto first = std::chrono::steady_clock::now();
+        if (!drawnFramesUntil(table, *renderer, allTen, frames, longest)) {
+            state.SkipWithError("the ten lines were not all applied");
+            return;
+        }
+        const auto last = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(last - first).count());
+        fromWrite = std::max(fromWrite, std::chrono::duration<double>(last - written).count());
+        mostFramesAfterFirst = std::max(mostFramesAfterFirst, frames);
+    }
+    state.counters["most_frames_after_first"] = mostFramesAfterFirst;
+    state.counters["from_write_ms"] = fromWrite * 1000;
+}
+BENCHMARK(BM_TenFramesInOneReadToLastApplied)->UseManualTime()->Iterations(20)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// A burst of 3,500 chat lines of 20 bytes in one write: the longest of the drawn frames that take
+// them in, each against the table frame above plus the message budget.
+void BM_LongestFrameDrainingA3500LineBurst(benchmark::State& state)
+{
+    MidHand table;
+    if (!table.reach()) {
+        state.SkipWithError("the table did not reach the middle of a hand");
+        return;
+    }
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::createOffscreen(1024, 614);
+    const std::vector<uint8_t> burst = chatBurst(3500, "line ");
+    double worst = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        ChatRecordModel::getInstance()->clearData();
+        // The first drawn frame of a renderer loads every texture: not the burst's.
+        int warm = 0;
+        double untimed = 0;
+        drawnFramesUntil(table, *renderer, [&warm] { return warm > 0; }, warm, untimed);
+        table.server.send(burst);
+        double longest = 0;
+        const auto all = [] { return ChatRecordModel::getInstance()->getChatRecords().size() == 3500; };
+        if (!drawnFramesUntil(table, *renderer, all, frames, longest)) {
+            state.SkipWithError("the session did not take the whole burst");
+            return;
+        }
+        state.SetIterationTime(longest);
+        worst = std::max(worst, longest);
+    }
+    state.counters["worst_frame_ms"] = worst * 1000;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_LongestFrameDrainingA3500LineBurst)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // The table screen made from the models mid-hand, as a snapshot makes it: seats, boards, buttons and
 // the twelve dialogs (the card-type help alone holds 107 cards). The old screen goes untimed.

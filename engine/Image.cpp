@@ -5,7 +5,108 @@
 
 #include "engine/Log.h"
 
+#include <cstdint>
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
 namespace engine {
+
+namespace {
+
+// Far above any picture of the game; a few bytes of header may claim gigabytes of pixels, which
+// the decoder would allocate before reading one.
+constexpr long long kMaxPixels = 4096LL * 4096LL; // 16777216
+
+unsigned bigEndian16(const std::vector<unsigned char>& bytes, size_t at) {
+    return static_cast<unsigned>(bytes[at] << 8 | bytes[at + 1]);
+}
+
+unsigned littleEndian16(const std::vector<unsigned char>& bytes, size_t at) {
+    return static_cast<unsigned>(bytes[at] | bytes[at + 1] << 8);
+}
+
+bool tooLarge(long long width, long long height) {
+    return width * height > kMaxPixels;
+}
+
+bool pngTooLarge(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 24) {
+        return false;
+    }
+    const long long width = static_cast<long long>(bigEndian16(bytes, 16)) << 16 | bigEndian16(bytes, 18);
+    const long long height = static_cast<long long>(bigEndian16(bytes, 20)) << 16 | bigEndian16(bytes, 22);
+    return tooLarge(width, height);
+}
+
+// The screen and every image of the file: the decoder makes a surface for each.
+bool gifTooLarge(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 13 || tooLarge(littleEndian16(bytes, 6), littleEndian16(bytes, 8))) {
+        return bytes.size() >= 13;
+    }
+    size_t at = 13 + ((bytes[10] & 0x80) != 0 ? 3u << ((bytes[10] & 7) + 1) : 0);
+    auto skipSubBlocks = [&] {
+        while (at < bytes.size() && bytes[at] != 0) {
+            at += bytes[at] + 1u;
+        }
+        ++at;
+    };
+    while (at < bytes.size()) {
+        if (bytes[at] == 0x21) {
+            at += 2;
+            skipSubBlocks();
+        } else if (bytes[at] == 0x2C && at + 10 <= bytes.size()) {
+            if (tooLarge(littleEndian16(bytes, at + 5), littleEndian16(bytes, at + 7))) {
+                return true;
+            }
+            const unsigned flags = bytes[at + 9];
+            at += 10 + ((flags & 0x80) != 0 ? 3u << ((flags & 7) + 1) : 0) + 1;
+            skipSubBlocks();
+        } else {
+            ++at; // the decoder passes over anything else looking for the next block
+        }
+    }
+    return false;
+}
+
+bool jpegTooLarge(const std::vector<unsigned char>& bytes) {
+    size_t at = 2;
+    while (at + 9 <= bytes.size() && bytes[at] == 0xFF) {
+        const unsigned marker = bytes[at + 1];
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            return tooLarge(bigEndian16(bytes, at + 7), bigEndian16(bytes, at + 5));
+        }
+        at += 2 + bigEndian16(bytes, at + 2);
+    }
+    return false;
+}
+
+// Why the file must not reach the decoder, or null. Only the formats pictures come in (PNG, JPEG,
+// GIF) are decoded, and only when their header claims no more pixels than a picture may have: the
+// decoders of other formats are kept away from downloaded bytes.
+const char* refusal(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return nullptr; // the decoder says what is missing
+    }
+    std::vector<unsigned char> bytes(1 << 16);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    const char* const tooMany = "claims more than 16777216 pixels";
+    if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') {
+        return pngTooLarge(bytes) ? tooMany : nullptr;
+    }
+    if (bytes.size() >= 6 && bytes[0] == 'G' && bytes[1] == 'I' && bytes[2] == 'F') {
+        return gifTooLarge(bytes) ? tooMany : nullptr;
+    }
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+        return jpegTooLarge(bytes) ? tooMany : nullptr;
+    }
+    return "is not a PNG, JPEG or GIF picture";
+}
+
+} // namespace
 
 void Image::SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -15,6 +116,10 @@ Image::Image(Image&&) noexcept = default;
 Image& Image::operator=(Image&&) noexcept = default;
 
 bool Image::initWithFile(const std::string& fullPath) {
+    if (const char* reason = refusal(fullPath)) {
+        Log::print("Image: %s %s, not decoded", fullPath.c_str(), reason);
+        return false;
+    }
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         Log::print("Image: cannot load %s (%s)", fullPath.c_str(), IMG_GetError());

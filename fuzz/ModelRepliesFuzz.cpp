@@ -25,6 +25,7 @@
 #include "net/RequestController.h"
 #include "net/RequestResult.h"
 #include "resources/ServerInterfaces.h"
+#include "utils/JSONHelper.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ struct Setup {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Setup setup;
-    ordered_json reply = ordered_json::parse(data, data + size, nullptr, false);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    // Text past the depth bound goes in as it came: this harness must not walk it itself.
+    ordered_json reply = JSONHelper::parseBounded(text, "fuzz input");
     auto task = std::make_unique<GeneralRequestTask>(RequestController::BATCH_COMMAND);
     ordered_json* results = nullptr;
     if (reply.is_object() && reply["result"].is_object() && reply["result"]["result"].is_object()) {
@@ -95,8 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (results != nullptr) {
         *results = std::move(byId);
     }
-    RequestResult result(0, task.release(), reply.is_discarded() ? std::string(reinterpret_cast<const char*>(data), size)
-                                                                 : reply.dump());
+    RequestResult result(0, task.release(), reply.is_discarded() ? text : reply.dump());
     RequestController::getInstance()->handleResponseInGLThread(&result);
     return 0;
 }

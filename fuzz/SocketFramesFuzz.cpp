@@ -55,24 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (frames.pending() > mina::FrameCutter::kMaxFrameLength + 4 + 4096) {
             std::abort(); // the buffer must stay bounded
         }
-        return result == mina::FrameCutter::Result::BadLength || result == mina::FrameCutter::Result::Overflow;
+        return result == mina::FrameCutter::Result::BadLength;
     };
     size_t at = 0;
     while (at < size) {
-        // One pass of the reader: a receive of 1 to 256 bytes, then at most one frame.
-        const size_t chunk = std::min<size_t>(size - at - 1, static_cast<size_t>(data[at]) + 1);
+        // One pass of the reader: a receive of 1 to 256 bytes (no more than it has room for), then
+        // every whole frame.
+        const size_t chunk = std::min<size_t>({size - at - 1, static_cast<size_t>(data[at]) + 1,
+                                               static_cast<size_t>(frames.receiveRoom(256))});
         frames.append(reinterpret_cast<const char*>(data + at + 1), static_cast<int>(chunk));
         at += chunk + 1;
-        if (take(frames.deliverOne(&line.session))) {
+        if (take(frames.deliverAll(&line.session))) {
             return 0;
         }
     }
-    // A quiet line: passes go on delivering what is buffered.
-    for (int pass = 0; pass < 4096 && frames.pending() > 0; ++pass) {
-        const auto result = frames.deliverOne(&line.session);
-        if (take(result) || result == mina::FrameCutter::Result::Incomplete) {
-            break;
-        }
-    }
+    take(frames.deliverAll(&line.session));
     return 0;
 }

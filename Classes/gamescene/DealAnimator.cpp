@@ -316,7 +316,9 @@ void DealAnimator::showSubmitResult(int clientSeat) {
             ++k;
         }
     }
-    after(flight, [this, clientSeat] { doShowSubmitResult(clientSeat); });
+    // The cards of this submit, not of whichever came last: a seat's next round can arrive while
+    // these are still in flight, and each round must land.
+    after(flight, [this, clientSeat, landing = cards] { doShowSubmitResult(clientSeat, landing); });
 }
 
 // The opponents' discard rows are filled but never shown.
@@ -326,9 +328,9 @@ void DealAnimator::showAbondonPokerTest(int clientSeat, int playerId) {
     }
 }
 
-void DealAnimator::doShowSubmitResult(int clientSeat) {
+void DealAnimator::doShowSubmitResult(int clientSeat, std::vector<Poker> cards) {
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
-    views_.boards[clientSeat]->showPoker(submitPokers_[clientSeat], true, true, false);
+    views_.boards[clientSeat]->showPoker(cards, true, true, false);
 }
 
 // The five-card act. Its delayed steps find no five hand cards once the user's seat was reset.

@@ -84,7 +84,7 @@ private:
     engine::Vec2 getSendPokerPoint(int clientSeat, int index);
     float getSendPokerScale(int clientSeat) const;
     bool userAtBottom() const;
-    void doShowSubmitResult(int clientSeat);
+    void doShowSubmitResult(int clientSeat, std::vector<Poker> cards);
     void showSendPokerActNode(int index);
     void showSendPokerBg();
     void playSendPokerAct();

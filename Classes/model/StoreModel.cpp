@@ -335,10 +335,13 @@ void StoreModel::responseVerifyPurchaseAndroid(const ordered_json& result, const
     const std::string productId = JSONHelper::optString(result, "productid");
     const std::string token = JSONHelper::optString(result, "token");
     const int price = JSONHelper::optInt(result, "price", -1);
-    creditPurchase(productId, JSONHelper::optInt(result, "userid", -1), JSONHelper::optInt64(result, "coin", -1));
+    // A repeated answer for a token already granted (a retry that crossed the first answer, a
+    // replayed reply) must not restart the month offer, grant relief again or reload the offer.
     if (!confirmedTokens_.insert(token).second) {
+        engine::Log::print("verifyPurchase: token already granted, repeat ignored");
         return;
     }
+    creditPurchase(productId, JSONHelper::optInt(result, "userid", -1), JSONHelper::optInt64(result, "coin", -1));
     BuyUtil::confirmPurchase(productId, token);
     OSUtil::appsFlyerPurchase(productId, price);
     OSUtil::appLovinPay(std::to_string(price), productId, price);

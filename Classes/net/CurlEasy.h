@@ -21,7 +21,11 @@ public:
 
     // The connect, low-speed and overall limits, with signals off (the transfer runs on a worker).
     void setLimits(const TransferSettings& settings) const;
+    // What went wrong in the last transfer, in libcurl's words: its own detail when it gave one,
+    // otherwise the generic text of the code.
+    const char* errorText(CURLcode code) const;
 
 private:
     CURL* handle_;
+    char errors_[CURL_ERROR_SIZE] = {};
 };

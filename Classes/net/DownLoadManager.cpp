@@ -117,7 +117,8 @@ bool DownLoadManager::transfer(const DownLoadTask& task, std::FILE* file, long& 
     easy.setLimits(settings);
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
-        AndroidLog::print(AndroidLog::Verbose, "", "curl failed, code: %d", static_cast<int>(code));
+        AndroidLog::print(AndroidLog::Verbose, "", "curl failed, code: %d (%s)", static_cast<int>(code),
+                          easy.errorText(code));
         return false;
     }
     status = 0;

@@ -86,7 +86,8 @@ bool RedirectManager::processRidirect(RedirectTask* task)
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
-        AndroidLog::print(AndroidLog::Verbose, "", "connect error: %d", static_cast<int>(code));
+        AndroidLog::print(AndroidLog::Verbose, "", "connect error: %d (%s)", static_cast<int>(code),
+                          easy.errorText(code));
         return false;
     }
     char* location = nullptr;

@@ -14,6 +14,7 @@
 #include "model/FlagModel.h"
 #include "model/LoginModel.h"
 #include "model/UserModel.h"
+#include "net/CurlEasy.h"
 #include "net/GeneralRequestTask.h"
 #include "net/LoginRequestTask.h"
 #include "net/ReplySink.h"
@@ -42,9 +43,6 @@ void initTransferLibraryOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-struct CurlEasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
 struct CurlListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
@@ -230,7 +228,7 @@ void RequestController::run()
 int RequestController::postRequest(const std::string& body)
 {
     const TransferSettings settings = getTransferSettings();
-    std::unique_ptr<CURL, CurlEasyDeleter> handle(curl_easy_init());
+    CurlEasy handle;
     if (!handle) {
         return -1;
     }
@@ -255,7 +253,7 @@ int RequestController::postRequest(const std::string& body)
 
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
-        engine::Log::print("connect error: %d\n", static_cast<int>(code));
+        engine::Log::print("connect error: %d (%s)\n", static_cast<int>(code), handle.errorText(code));
     }
     return static_cast<int>(code);
 }
@@ -324,7 +322,7 @@ void RequestController::handleResponseInGLThread(RequestResult* result)
         dispatchFailure(task);
         return;
     }
-    ordered_json root = ordered_json::parse(result->getResult(), nullptr, false);
+    ordered_json root = JSONHelper::parseBounded(result->getResult(), "web-service reply");
     if (JSONHelper::optInt(root, "errorcode", -1) != 0) {
         engine::Log::print("jsonError!");
     }

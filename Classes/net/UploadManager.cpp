@@ -13,6 +13,7 @@
 #include "net/ReplySink.h"
 #include "platform/AndroidLog.h"
 #include "resources/Messages.h"
+#include "utils/JSONHelper.h"
 
 using platform::AndroidLog;
 
@@ -106,7 +107,7 @@ std::string UploadManager::processUpload(UploadTask* task)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
-        engine::Log::print("res = %d", static_cast<int>(code));
+        engine::Log::print("res = %d (%s)", static_cast<int>(code), easy.errorText(code));
         return std::string();
     }
     return readIconId(replyBuffer_);
@@ -114,7 +115,7 @@ std::string UploadManager::processUpload(UploadTask* task)
 
 std::string UploadManager::readIconId(const std::string& reply)
 {
-    const nlohmann::ordered_json root = nlohmann::ordered_json::parse(reply, nullptr, false);
+    const nlohmann::ordered_json root = JSONHelper::parseBounded(reply, "upload reply");
     if (root.is_discarded()) {
         return std::string();
     }

@@ -23,6 +23,8 @@ public:
     // Worker thread: the new icon id, or empty text on any failure.
     std::string processUpload(UploadTask* task);
     void run();
+    // The icon id of the upload service's reply, or empty text when the reply is unusable.
+    static std::string readIconId(const std::string& reply);
 
     ~UploadManager();
     UploadManager(const UploadManager&) = delete;
@@ -32,7 +34,6 @@ private:
     UploadManager();
 
     static void runUploadThread();
-    static std::string readIconId(const std::string& reply);
 
     BlockingQueue<std::string> resultQueue_;
 

@@ -5,12 +5,14 @@
 #include "SocketClient/mina/core/MinaTime.h"
 #include "engine/Log.h"
 #include "socket/RequestResponseManager.h"
+#include "socket/SocketResponseManager.h"
 
 namespace {
 
 constexpr long long kReadLimit = 10;
 constexpr long long kQuietSleep = 10;
 constexpr long long kNoSessionSleep = 100;
+constexpr long long kMainThreadBehindSleep = 2;
 
 } // namespace
 
@@ -26,6 +28,12 @@ void ResponseHandlerThread::init(RequestResponseManager* manager) {
 
 void ResponseHandlerThread::run() {
     while (running_) {
+        // Messages stay in the session's queue, and then in the socket, until the main thread has
+        // caught up: a long burst slows the server down instead of ending the session.
+        if (!SocketResponseManager::getInstance()->hasRoom()) {
+            mina::sleepMillis(kMainThreadBehindSleep);
+            continue;
+        }
         manager_->lockSession();
         mina::IOSession* session = manager_->getSession();
         if (session == nullptr) {

@@ -10,6 +10,10 @@ SocketResponseManager* SocketResponseManager::getInstance() {
     return &instance;
 }
 
+SocketResponseManager::SocketResponseManager() {
+    setClock(nullptr);
+}
+
 SocketResponseManager::~SocketResponseManager() {
     clearResponses();
 }
@@ -34,7 +38,13 @@ bool SocketResponseManager::isRetired(const Entry& entry) const {
     return entry.sessionId >= 0 && entry.sessionId < firstLiveSession_;
 }
 
+void SocketResponseManager::setClock(Clock clock) {
+    clock_ = clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); });
+}
+
 void SocketResponseManager::dealResponsesInGLThread() {
+    const auto deadline = clock_() + kFrameBudget;
+    leftOver_ = false;
     Entry entry;
     while (responses_.tryFront(entry)) {
         responses_.pop();
@@ -44,10 +54,18 @@ void SocketResponseManager::dealResponsesInGLThread() {
             entry.response->dealInGLThread();
         }
         delete entry.response;
+        // Checked after a message, so that every frame makes progress however slow one is.
+        if (clock_() >= deadline) {
+            leftOver_ = responses_.tryFront(entry);
+            return;
+        }
     }
 }
 
 void SocketResponseManager::dealErrorInGLThread() {
+    if (leftOver_) {
+        return;
+    }
     int code = 0;
     while (errors_.tryFront(code)) {
         errors_.pop();

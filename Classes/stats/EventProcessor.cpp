@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "net/CurlEasy.h"
 #include "stats/EventStore.h"
+#include "utils/JSONHelper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -170,14 +171,17 @@ EventProcessor::Verdict EventProcessor::post(const std::string& envelope)
     curl.setLimits(settings);
     const CURLcode code = curl_easy_perform(handle);
     if (code != CURLE_OK) {
-        engine::Log::print("curl errorcode = %d", static_cast<int>(code));
+        engine::Log::print("curl errorcode = %d (%s)", static_cast<int>(code), curl.errorText(code));
         return Verdict::Failed;
     }
     return verdictOf(statsres);
 }
 
-EventProcessor::Verdict EventProcessor::verdictOf(const std::string& reply) const
+EventProcessor::Verdict EventProcessor::verdictOf(const std::string& reply)
 {
+    if (JSONHelper::nestsTooDeep(reply, "statistics reply")) {
+        return Verdict::Failed;
+    }
     const nlohmann::json json = nlohmann::json::parse(reply, nullptr, false);
     if (!json.is_object() || !json.contains("response")) {
         engine::Log::print("statsres = %s", reply.c_str());

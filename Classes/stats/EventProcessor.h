@@ -40,13 +40,15 @@ public:
     bool doPostWithHttpClient(const std::string& envelope);
     static size_t write_res(char* data, size_t size, size_t count, void* user);
 
-private:
     enum class Verdict { Accepted, Refused, Failed };
+    // What the collector's reply says of the post.
+    static Verdict verdictOf(const std::string& reply);
+
+private:
 
     static void runThread(EventProcessor* processor);
     void run();
     Verdict post(const std::string& envelope);
-    Verdict verdictOf(const std::string& reply) const;
     void handleFailure(const std::string& head, Verdict verdict);
     bool pause();
     bool stopping();

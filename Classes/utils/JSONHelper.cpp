@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/Log.h"
 #include "utils/StringConverter.h"
 
 namespace {
@@ -176,4 +177,38 @@ int64_t JSONHelper::nodeToInt64(const Node& node) {
 
 std::string JSONHelper::int64ToString(int64_t value) {
     return std::to_string(value);
+}
+
+bool JSONHelper::nestsTooDeep(const std::string& text, const char* what) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                engine::Log::print("%s nested deeper than %d levels, taken as broken", what, kMaxDepth);
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+JSONHelper::Node JSONHelper::parseBounded(const std::string& text, const char* what) {
+    if (nestsTooDeep(text, what)) {
+        return Node(nlohmann::detail::value_t::discarded);
+    }
+    return Node::parse(text, nullptr, false);
 }

@@ -11,6 +11,16 @@ class JSONHelper {
 public:
     using Node = nlohmann::ordered_json;
 
+    // Deeper than any reply the servers send; walking or copying a deeper tree could exhaust the
+    // stack, so such text is taken as broken before it is parsed.
+    static constexpr int kMaxDepth = 64;
+
+    // Whether the text nests arrays and objects deeper than kMaxDepth; logs it, naming what the text
+    // is, when it does. Scans without recursion, whatever the text.
+    static bool nestsTooDeep(const std::string& text, const char* what);
+    // Parses outside text: a discarded node when it is not JSON or nests too deep.
+    static Node parseBounded(const std::string& text, const char* what);
+
     static Node opt(const Node& node, const char* key);
     // The member itself, not a copy (replies carry the whole configuration); a null node when
     // there is no such member.

@@ -49,3 +49,7 @@ target_compile_definitions(test_jni PRIVATE QUINTARA_JNI_CLASSES="${quintara_jni
 # The natives are looked up by their exported names, as the VM does.
 set_target_properties(test_jni PROPERTIES ENABLE_EXPORTS ON)
 target_link_options(test_jni PRIVATE -Wl,--undefined=Java_com_tarnwick_jni_BuyUtil_verifyPurchase)
+
+quintara_fuzz(java_strings
+  SOURCES fuzz/JavaStringsFuzz.cpp
+  LIBS q_app)

@@ -37,9 +37,16 @@ quintara_fuzz(message_file
   SOURCES fuzz/MessageFileFuzz.cpp
   LIBS q_app)
 
+# Replies past a few KiB and nested past the depth bound.
 quintara_fuzz(model_replies
   SOURCES fuzz/ModelRepliesFuzz.cpp
-  LIBS q_app)
+  LIBS q_app
+  MAX_LEN 65536)
+
+quintara_fuzz(session_replies
+  SOURCES fuzz/SessionRepliesFuzz.cpp
+  LIBS q_app
+  MAX_LEN 65536)
 
 quintara_fuzz(config_cache
   SOURCES fuzz/ConfigCacheFuzz.cpp

@@ -16,3 +16,9 @@ quintara_test(transfers
 quintara_bench(transfers
   SOURCES bench/TransfersBench.cpp
   LIBS q_app)
+
+quintara_fuzz(transfer_replies
+  SOURCES fuzz/TransferRepliesFuzz.cpp
+  LIBS q_app
+  RUNS 5000
+  MAX_LEN 65536)

@@ -32,3 +32,10 @@ set_target_properties(test_stats PROPERTIES ENABLE_EXPORTS ON)
 quintara_bench(stats SOURCES bench/StatsBench.cpp tests/peer/LoopbackHttpServer.cpp tests/peer/CollectorPeer.cpp LIBS q_stats ${QUINTARA_HTTPLIB})
 # Nothing in the suite calls the natives itself: pull their object in so the VM finds them.
 target_link_options(test_stats PRIVATE -Wl,--undefined=Java_com_statistics_StatisticsUtil_onFetchAdid)
+
+# Each input is a database file written to disk and opened: fewer runs.
+quintara_fuzz(stored_files
+  SOURCES fuzz/StoredFilesFuzz.cpp
+  LIBS q_app
+  RUNS 3000
+  MAX_LEN 65536)

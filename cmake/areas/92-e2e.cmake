@@ -7,7 +7,7 @@ add_library(q_dealer_peer STATIC
   tests/peer/WireBytes.cpp
   tests/support/ReferenceRules.cpp)
 target_include_directories(q_dealer_peer PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/Classes)
-target_link_libraries(q_dealer_peer PUBLIC q_utils Threads::Threads)
+target_link_libraries(q_dealer_peer PUBLIC q_utils q_SocketClient Threads::Threads)
 
 # Whole hands at the table against the dealer, headless on the stepped clock.
 quintara_test(e2e_hands

@@ -133,9 +133,10 @@ void AppFixture::frames(int count, float dt)
     }
 }
 
-bool AppFixture::framesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+bool AppFixture::framesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                             std::chrono::microseconds pause)
 {
-    return testsupport::FramePump::until([this] { frames(1); }, done, limit);
+    return testsupport::pumpUntil([this] { frames(1); }, done, limit, pause);
 }
 
 void AppFixture::leaveTheServers()

@@ -29,8 +29,8 @@ protected:
 
     void frames(int count, float dt = kFrame);
     // Frames until the condition holds; the servers answer on their own threads.
-    bool framesUntil(const std::function<bool()>& done,
-                     std::chrono::milliseconds limit = std::chrono::seconds(20));
+    bool framesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20),
+                     std::chrono::microseconds pause = std::chrono::milliseconds(1));
     // Leaves the table and both servers' sessions and answers the lobby notices still queued, so the
     // next test starts from a clean lobby.
     void leaveTheServers();

@@ -32,7 +32,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 using apptest::AppFixture;
@@ -108,14 +107,9 @@ protected:
         EXPECT_EQ(layer, runningLayer());
         return layer;
     }
-    bool framesUntil(const std::function<bool()>& done, int timeoutMs = 20000)
+    bool framesUntil(const std::function<bool()>& done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return AppFixture::framesUntil(done, std::chrono::seconds(20), std::chrono::milliseconds(2));
     }
     // Whether the poller's check after ms of its clock asked for the flags (a poll time in another
     // millisecond than the last poll's: frames must run between two polls).

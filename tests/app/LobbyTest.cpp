@@ -311,10 +311,8 @@ TEST_F(LobbyTest, AGuestLoginReachesTheLobbyShowingTheRepliesNameLevelAndChips)
     VespraManager::getInstance()->quitToLogin(true);
     frames(2);
     LoginManager::getInstance()->getLoginLayer()->getGuestButton()->activate();
-    for (int i = 0; i < 600 && VespraManager::getInstance()->getCurLayerId() != LAYER_ID_HALL; ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    framesUntil([] { return VespraManager::getInstance()->getCurLayerId() == LAYER_ID_HALL; }, std::chrono::seconds(10),
+                std::chrono::milliseconds(2));
     ASSERT_EQ(LAYER_ID_HALL, VespraManager::getInstance()->getCurLayerId());
     frames(45);
     HallLayer* lobby = HallManager::getInstance()->getHallLayer();

@@ -94,13 +94,9 @@ protected:
         return count;
     }
     // Frames (the web service answers in its own time) until the condition holds.
-    bool framesUntil(const std::function<bool()>& done, int limit = 600)
+    bool framesUntil(const std::function<bool()>& done)
     {
-        for (int i = 0; i < limit && !done(); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return AppFixture::framesUntil(done, std::chrono::seconds(10), std::chrono::milliseconds(2));
     }
     // Straight to a fresh login screen in the running scene.
     LoginLayer* openLogin()

@@ -13,8 +13,8 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using apptest::AppFixture;
@@ -26,6 +26,11 @@ struct Event {
     unsigned long long frame;
     bool operator==(const Event& other) const { return what == other.what && frame == other.frame; }
 };
+
+void PrintTo(const Event& event, std::ostream* out)
+{
+    *out << event.what << "@" << event.frame;
+}
 
 std::vector<Event>& events()
 {
@@ -96,11 +101,7 @@ protected:
     // Frames until the condition holds (the web-service worker answers in its own time).
     bool framesUntil(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 500 && !done(); ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
+        return AppFixture::framesUntil(done, std::chrono::seconds(5), std::chrono::milliseconds(10));
     }
     bool seen(const std::string& what) const
     {
@@ -156,6 +157,47 @@ TEST_F(PumpTest, OneFrameRunsRepliesThenSendingThenMessagesThenErrorsThenTheSwit
     // The command queued by the reply left in that frame's batch: the worker posts it with no
     // further frame.
     EXPECT_TRUE(peer.waitForRequests(2, 5000));
+}
+
+TEST_F(PumpTest, MessagesTakeAtMostTheFrameBudgetAndTheRestFollowInOrderBeforeTheFailure)
+{
+    using std::chrono::microseconds;
+    struct Case {
+        microseconds perMessage; // what each look at the clock advances it by
+        unsigned messages;
+        std::vector<unsigned> perFrame;
+    };
+    const microseconds budget = SocketResponseManager::kFrameBudget;
+    const std::vector<Case> cases = {
+        {microseconds(0), 10, {10}},
+        {budget / 4, 12, {4, 4, 4}},
+        {budget + microseconds(1), 3, {1, 1, 1}}, // a slow message still lets one through per frame
+    };
+    UpdaterManager::getInstance()->start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perMessage.count());
+        events().clear();
+        auto now = std::chrono::steady_clock::time_point();
+        SocketResponseManager::getInstance()->setClock([&] { return now += c.perMessage; });
+        for (unsigned i = 0; i < c.messages; ++i) {
+            SocketResponseManager::getInstance()->pushResponse(new RecordedMessage(std::to_string(i)));
+        }
+        SocketResponseManager::getInstance()->onConnectionFailed();
+        const unsigned long long first = director->getTotalFrames();
+        frames(static_cast<int>(c.perFrame.size()) + 1);
+        SocketResponseManager::getInstance()->setClock(nullptr);
+
+        std::vector<Event> expected;
+        unsigned next = 0;
+        for (size_t frame = 0; frame < c.perFrame.size(); ++frame) {
+            for (unsigned i = 0; i < c.perFrame[frame]; ++i) {
+                expected.push_back({std::to_string(next++), first + frame});
+            }
+        }
+        // The failure came after every message: it is shown in the frame of the last one.
+        expected.push_back({"error", first + c.perFrame.size() - 1});
+        EXPECT_EQ(expected, events());
+    }
 }
 
 TEST_F(PumpTest, ItTicksOutsideEveryScene)

@@ -49,6 +49,7 @@ const std::vector<int> kFillOrder = {8, 9, 10, 11, 12, 3, 4, 5, 6, 7, 0, 1, 2};
 void HandDriver::SetUp()
 {
     TableFixture::SetUp();
+    testsupport::SteppedClock::install();
     ConfigModel::getInstance()->clearData();
     ConfigModel::getInstance()->responseLoadConfigs(configuration());
     options.deskConfigId = 72;
@@ -92,13 +93,14 @@ void HandDriver::frame()
 
 bool HandDriver::pumpUntil(const std::function<bool()>& done, std::chrono::seconds limit)
 {
-    return testsupport::FramePump::until([this] { frame(); }, done, limit, std::chrono::microseconds(200));
+    return testsupport::pumpUntil([this] { frame(); }, done, limit, std::chrono::microseconds(100));
 }
 
 void HandDriver::frames(float seconds)
 {
     for (float done = 0; done < seconds; done += tabletest::kFrame) {
         frame();
+        testsupport::SteppedClock::instance().step(testsupport::kFrameStep);
     }
 }
 

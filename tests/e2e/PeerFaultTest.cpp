@@ -5,7 +5,6 @@
 #include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -393,8 +392,7 @@ TEST_F(LostConnectionTest, BackInTheSameHandTheUserPlaysOnWithTheTimeLeft) {
 
     // The turn runs on from the 4 s the server gives, not from the deal before the drop.
     frames(3.5f);
-    std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(server.framesWithId(15000).empty());
+    EXPECT_EQ(receivedBeforeMarker(kSubmitRequest), 0);
     frames(1.0f);
     ASSERT_TRUE(pumpUntil([this] { return server.framesWithId(15000).size() == 1; }));
     const std::vector<uint8_t> body = server.framesWithId(15000).front().body;
@@ -404,8 +402,7 @@ TEST_F(LostConnectionTest, BackInTheSameHandTheUserPlaysOnWithTheTimeLeft) {
     EXPECT_EQ(body[flagAt], 1) << "the timer sent it";
     EXPECT_EQ(body[flagAt + 1], 5);
     frames(1.0f);
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(server.framesWithId(15000).size(), 1u);
+    EXPECT_EQ(receivedBeforeMarker(kSubmitRequest), 1);
 }
 
 TEST_F(LostConnectionTest, ReconnectedToAServerThatNoLongerSeatsTheUserTheTableIsLeftWithTheLobbyNotice) {

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PlaceholderWriter.h"
 #include "VisualTestSupport.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/TextureCache.h"
 
 using engine::TextureCache;
@@ -88,6 +91,42 @@ TEST_F(PictureTest, CardPlaceholdersShowRankAndSuitInTheSuitsColour) {
     ASSERT_TRUE(face.initWithFile(std::string(QUINTARA_ASSET_DIR) + "/image/en/poker/poker_bg.png"));
     const engine::Color4B middle = face.getPixel(face.getWidth() / 2, face.getHeight() / 2);
     EXPECT_EQ(middle.r + middle.g + middle.b, 3 * 255);
+}
+
+// A few bytes of header claiming more pixels than memory holds, or a format pictures never come in,
+// are refused before any decoding.
+TEST_F(PictureTest, APictureClaimingTooManyPixelsOrOfAnotherFormatIsNotDecoded) {
+    using Bytes = std::vector<unsigned char>;
+    const Bytes pngHeader = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                             0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20, 8, 6, 0, 0, 0};           // 20000 x 20000
+    const Bytes gifScreen = {'G', 'I', 'F', '8', '9', 'a', 0xcc, 0x34, 0xcc, 0x34, 0, 0, 0, 0x3b}; // 13516 x 13516
+    const Bytes gifImage = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0,
+                            0x21, 0xf9, 4, 1, 0, 0, 0, 0,                                    // an extension first
+                            0x2c, 0, 0, 0, 0, 0x20, 0x4e, 0x20, 0x4e, 0, 2, 2, 0x44, 1, 0, 0x3b};
+    const Bytes jpegFrame = {0xff, 0xd8, 0xff, 0xe0, 0, 4, 0, 0,                                // a segment first
+                             0xff, 0xc0, 0, 11, 8, 0x75, 0x30, 0x75, 0x30, 1, 1, 0x11, 0};    // 30000 x 30000
+    std::vector<std::string> lines;
+    engine::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    const Bytes svg = {'<', 's', 'v', 'g', '>', '<', '/', 's', 'v', 'g', '>'};
+    const std::string tooMany = "claims more than 16777216 pixels";
+    const std::vector<std::pair<Bytes, std::string>> cases = {
+        {pngHeader, tooMany}, {gifScreen, tooMany}, {gifImage, tooMany}, {jpegFrame, tooMany},
+        {svg, "is not a PNG, JPEG or GIF picture"}};
+    for (const auto& [bytes, reason] : cases) {
+        const std::string path = root_ + "claim";
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        engine::Image picture;
+        lines.clear();
+        EXPECT_FALSE(picture.initWithFile(path)) << bytes.size();
+        EXPECT_EQ(lines, std::vector<std::string>{"Image: " + path + " " + reason + ", not decoded"});
+    }
+    engine::Log::setSink(nullptr);
+    engine::Image small;
+    ASSERT_TRUE(small.initWithSize(4096, 2, engine::Color4B(1, 2, 3, 255)));
+    ASSERT_TRUE(small.saveToPNG(root_ + "wide.png"));
+    engine::Image wide;
+    EXPECT_TRUE(wide.initWithFile(root_ + "wide.png")) << "a real picture within the bound still loads";
 }
 
 TEST_F(PictureTest, RealArtIsNeverOverwrittenButPlaceholdersAreRefreshed) {

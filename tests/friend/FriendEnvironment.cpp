@@ -110,7 +110,7 @@ void FriendTest::frame()
 
 bool FriendTest::framesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    return testsupport::FramePump::until([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
+    return testsupport::pumpUntil([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
 }
 
 void FriendTest::settle()

@@ -1,6 +1,7 @@
 #include "SocketClient/mina/core/IOSession.h"
 #include "engine/Log.h"
 #include "gameserver/GameServerTestSupport.h"
+#include "model/ChatRecord.h"
 #include "model/ChatRecordModel.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
@@ -13,6 +14,7 @@
 #include "socket/ClientUserChatMsgRequest.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +32,8 @@
 #include <mutex>
 #include <thread>
 
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 using peer::GameServerPeer;
 
 namespace {
@@ -89,27 +91,29 @@ protected:
     }
 
     static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5000ms) {
-        const auto deadline = Clock::now() + timeout;
-        while (!done()) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            frame();
-            std::this_thread::sleep_for(5ms);
-        }
+        const bool met = testsupport::pumpUntil(frame, done, timeout, 5ms);
         frame();
-        return true;
+        return met;
     }
 
-    static void pumpFor(std::chrono::milliseconds period) {
-        const auto until = Clock::now() + period;
-        while (Clock::now() < until) {
-            frame();
-            std::this_thread::sleep_for(5ms);
-        }
-    }
+    static void pumpFor(std::chrono::milliseconds period) { testsupport::pumpFor(frame, period, 5ms); }
 
     int failures() const { return log.count("mina connect error"); }
+
+    // Connects as a user sitting at desk 8 beside player 2100 (a user at no desk leaves the table).
+    bool connectAtTheTable(GameServerPeer& server) {
+        server.answerPing(1);
+        manager->setServer("127.0.0.1", server.port());
+        if (!pumpUntil([&] { return manager->isConnected() && !calls.all().empty(); })) {
+            return false;
+        }
+        GameDeskModel::getInstance()->setDeskID(8);
+        PlayerModel::getInstance()->clearPlayers();
+        PlayerModel::getInstance()->addPlayer(std::make_unique<Player>(kUserId, 0, 500, PLAYER_STATE_SEATED));
+        PlayerModel::getInstance()->addPlayer(std::make_unique<Player>(2100, 1, 600, PLAYER_STATE_SEATED));
+        PlayerModel::getInstance()->refreshClientSeats();
+        return true;
+    }
 
     bool connectTo(GameServerPeer& server) {
         server.answerPing(0);
@@ -226,10 +230,7 @@ TEST_F(ConnectionTest, AfterAServerChangeStalledBetweenItsFlagsADropIsStillOneFa
     // Stalls until a connecting thread woken too early has closed the old session as a failure, or
     // long enough for it to have done so.
     manager->setServerChangeStall([this] {
-        const auto until = Clock::now() + 500ms;
-        while (log.count("reconnect fail") == 0 && Clock::now() < until) {
-            std::this_thread::sleep_for(2ms);
-        }
+        testsupport::waitUntil([this] { return log.count("reconnect fail") != 0; }, 500ms, 2ms);
     });
     calls.clear();
     const bool moved = connectTo(second);
@@ -240,25 +241,26 @@ TEST_F(ConnectionTest, AfterAServerChangeStalledBetweenItsFlagsADropIsStillOneFa
     ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
 }
 
-TEST_F(ConnectionTest, MessagesPilingUpForAStalledMainThreadDropTheSessionWithTheNotice) {
+TEST_F(ConnectionTest, MessagesPilingUpForAStalledMainThreadWaitAndAreAllHandledOnceItRuns) {
     GameServerPeer server;
     ASSERT_TRUE(connectTo(server));
-    // Frames of an unknown id, each longer than one receive, so the reader hands on one per receive.
+    // Frames of an unknown id, each longer than one receive; more than both queues hold.
     const std::vector<uint8_t> frame = peer::WireBytes::frame(30000, std::vector<uint8_t>(6000, 1));
     std::vector<uint8_t> burst;
-    for (unsigned i = 0; i < SocketResponseManager::kMaxQueuedResponses + 50; ++i) {
+    const unsigned count = SocketResponseManager::kMaxQueuedResponses + mina::IOSession::kMaxQueuedResponses + 50;
+    for (unsigned i = 0; i < count; ++i) {
         burst.insert(burst.end(), frame.begin(), frame.end());
     }
-    server.send(burst);
-    // No frame runs meanwhile: nothing takes the messages off the main thread's queue, and if the
-    // response thread falls behind the reader, the session's own queue fills first.
-    const auto deadline = Clock::now() + 10s;
-    while (log.count("messages wait") == 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-    }
-    ASSERT_EQ(1, log.count("messages wait"));
-    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
-    EXPECT_TRUE(server.waitForClientGone(2000ms));
+    std::thread sender([&] { server.send(burst); });
+    // No frame runs meanwhile: the main thread's queue fills to its bound, then the session's own.
+    testsupport::waitUntil([] { return !SocketResponseManager::getInstance()->hasRoom(); }, 10s, 5ms);
+    EXPECT_FALSE(SocketResponseManager::getInstance()->hasRoom());
+    EXPECT_TRUE(manager->isConnected());
+    ASSERT_TRUE(pumpUntil([&] { return log.count("Response Got: DefaultResponse [type30000]") == static_cast<int>(count); }));
+    sender.join();
+    EXPECT_TRUE(manager->isConnected());
+    EXPECT_EQ(0, log.count("closing"));
+    EXPECT_EQ(0, failures());
 }
 
 TEST_F(ConnectionTest, PauseAndResumeWhileConnectedReconnectOnce) {
@@ -298,10 +300,7 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     calls.clear();
     // Queued for the main thread, not yet pumped, when the reset comes.
     server.send(peer::ServerMessages::error(3005));
-    const auto deadline = Clock::now() + 2000ms;
-    while (log.count("Response Got: ServerErrorResponse") == 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(2ms);
-    }
+    testsupport::waitUntil([&] { return log.count("Response Got: ServerErrorResponse") != 0; }, 2000ms, 2ms);
     ASSERT_EQ(1, log.count("Response Got: ServerErrorResponse"));
     manager->reset();
     pumpFor(100ms);
@@ -396,6 +395,88 @@ TEST_F(ConnectionTest, AHandArrivesThroughThePeerInTheOrderSent) {
     GameDeskModel::getInstance()->clearAllDeskData();
 }
 
+void leaveTheTable() {
+    GameDeskModel::getInstance()->clearAllDeskData();
+    PlayerModel::getInstance()->clearPlayers();
+    ChatRecordModel::getInstance()->clearData();
+}
+
+std::vector<std::string> chatRecordTexts() {
+    std::vector<std::string> texts;
+    for (const ChatRecord* record : ChatRecordModel::getInstance()->getChatRecords()) {
+        texts.push_back(record->getChatMsg());
+    }
+    return texts;
+}
+
+TEST_F(ConnectionTest, ABurstOf3500ChatLinesInOneWriteKeepsTheSessionAndRecordsEveryLineInOrderFrameByFrame) {
+    ChatRecordModel::getInstance()->clearData();
+    GameServerPeer server;
+    ASSERT_TRUE(connectAtTheTable(server));
+    constexpr int kLines = 3500;
+    std::vector<uint8_t> burst;
+    std::vector<std::string> sent;
+    for (int i = 0; i < kLines; ++i) {
+        char text[21];
+        std::snprintf(text, sizeof text, "line %015d", i); // 20 bytes
+        sent.emplace_back(text);
+        const std::vector<uint8_t> line = peer::ServerMessages::chat(1, 2100, text);
+        burst.insert(burst.end(), line.begin(), line.end());
+    }
+    ASSERT_GT(burst.size(), 102400u) << "more than the reader may hold back";
+    // Every look at the clock costs a tenth of the budget: a main thread far slower than the reader.
+    auto now = Clock::time_point();
+    SocketResponseManager::getInstance()->setClock([&] { return now += SocketResponseManager::kFrameBudget / 10; });
+    server.send(burst);
+    size_t recorded = 0;
+    size_t mostInAFrame = 0;
+    const bool all = pumpUntil([&] {
+        const size_t before = recorded;
+        recorded = ChatRecordModel::getInstance()->getChatRecords().size();
+        mostInAFrame = std::max(mostInAFrame, recorded - before);
+        return recorded == static_cast<size_t>(kLines) || !manager->isConnected();
+    }, 30s);
+    SocketResponseManager::getInstance()->setClock(nullptr);
+    EXPECT_TRUE(all);
+    EXPECT_TRUE(manager->isConnected());
+    EXPECT_LE(mostInAFrame, 10u) << "no frame goes past its budget";
+    EXPECT_EQ(sent, chatRecordTexts());
+    EXPECT_EQ(0, failures());
+    leaveTheTable();
+}
+
+TEST_F(ConnectionTest, TenChatLinesInOneWriteAreAllRecordedBeforeTheReadersNextPass) {
+    ChatRecordModel::getInstance()->clearData();
+    mina::SessionPeriods periods = manager->getIOConnector()->getSessionPeriods();
+    const mina::SessionPeriods original = periods;
+    periods.readerTick = 1000; // a frame left behind would wait a second for the reader's next pass
+    manager->getIOConnector()->setSessionPeriods(periods);
+    GameServerPeer server;
+    const bool connected = connectAtTheTable(server);
+    manager->getIOConnector()->setSessionPeriods(original);
+    ASSERT_TRUE(connected);
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < 10; ++i) {
+        const std::vector<uint8_t> line = peer::ServerMessages::chat(1, 2100, "deal " + std::to_string(i));
+        burst.insert(burst.end(), line.begin(), line.end());
+    }
+    server.send(burst);
+    ASSERT_TRUE(pumpUntil([] { return !ChatRecordModel::getInstance()->getChatRecords().empty(); }));
+    int more = 0;
+    while (ChatRecordModel::getInstance()->getChatRecords().size() < 10 && more < 400) {
+        frame();
+        ++more;
+        std::this_thread::sleep_for(5ms);
+    }
+    // A line left for the reader's next pass would take a second, some 200 frames. Fewer than that,
+    // not exactly none: the response thread may still be handing lines over while the first frame
+    // runs, at whatever pace a loaded or instrumented build gives it. (One frame handles whatever
+    // is queued: PumpTest.)
+    EXPECT_LT(more, 100);
+    EXPECT_EQ(10u, ChatRecordModel::getInstance()->getChatRecords().size());
+    leaveTheTable();
+}
+
 long residentKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -440,13 +521,13 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
         }
     });
     long peakKiB = 0;
-    const auto until = Clock::now() + 10s;
-    while (Clock::now() < until && manager->isConnected()) {
-        frame();
-        shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
-        peakKiB = std::max(peakKiB, residentKiB());
-        std::this_thread::sleep_for(5ms);
-    }
+    testsupport::pumpUntil(
+        [&] {
+            frame();
+            shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
+            peakKiB = std::max(peakKiB, residentKiB());
+        },
+        [&] { return !manager->isConnected(); }, 10s, 5ms);
     EXPECT_TRUE(manager->isConnected());
     relaying = false;
     server.closeClient();

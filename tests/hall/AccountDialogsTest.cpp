@@ -127,7 +127,7 @@ protected:
     static bool switchesDone() { return !LayerSwitchManager::getInstance()->onAnimation(); }
     static bool framesUntil(const std::function<bool()>& done)
     {
-        return testsupport::FramePump::until(frame, done);
+        return testsupport::pumpUntil(frame, done);
     }
     void tap(const engine::Vec2& at) { touch(at, at); }
     void touch(const engine::Vec2& from, const engine::Vec2& to)

@@ -133,9 +133,9 @@ protected:
         director->mainLoop(tabletest::kFrame);
     }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-        return testsupport::FramePump::until([this] { frame(); }, done, limit);
+        return testsupport::pumpUntil([this] { frame(); }, done, limit);
     }
-    void pumpFor(std::chrono::milliseconds span) { pumpUntil([] { return false; }, span); }
+    void pumpFor(std::chrono::milliseconds span) { testsupport::pumpFor([this] { frame(); }, span); }
     int sentCount(const std::string& method) const {
         int count = 0;
         for (const auto& request : web().received()) {

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 
 #include "LocalGameServer.h"
 #include "LocalStore.h"
@@ -13,6 +12,7 @@
 #include "WireClient.h"
 #include "peer/DealerPeer.h"
 #include "peer/WireBytes.h"
+#include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
 
 using localserver::Account;
@@ -134,10 +134,7 @@ TEST_F(LocalGameServerTest, AWholeHandMovesTheUsersChipsWithTheFeeIntoTheStore)
             }
         }
     }
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (store->byUid(player.uid)->hands == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-    }
+    testsupport::waitUntil([&] { return store->byUid(player.uid)->hands != 0; }, 5s, 10ms);
     const Account after = *store->byUid(player.uid);
     EXPECT_EQ(after.hands, 1);
     EXPECT_EQ(after.chips, LocalStore::kStartingChips + change);
@@ -182,10 +179,7 @@ TEST_F(LocalGameServerTest, FramesItCannotServeGetAnErrorAndLoseNoChips)
     EXPECT_EQ(storedChips(), LocalStore::kStartingChips);
     client->send(request(19000, player));
     ASSERT_TRUE(playHand(*client, player));
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (store->byUid(player.uid)->hands == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-    }
+    testsupport::waitUntil([&] { return store->byUid(player.uid)->hands != 0; }, 5s, 10ms);
     EXPECT_EQ(store->byUid(player.uid)->hands, 1);
 }
 

@@ -107,7 +107,7 @@ protected:
     }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s)
     {
-        return testsupport::FramePump::until([this] { frame(); }, done, limit);
+        return testsupport::pumpUntil([this] { frame(); }, done, limit);
     }
 
     testsupport::TemporaryFolder folder{"quintara-local-road"};

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "LocalGameServer.h"
 #include "LocalStore.h"
@@ -18,6 +17,7 @@
 #include "WireClient.h"
 #include "peer/DealerPeer.h"
 #include "peer/WireBytes.h"
+#include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
 
 using localserver::Account;
@@ -36,14 +36,7 @@ constexpr auto kDeadline = 20s;
 
 bool waitFor(const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
+    return testsupport::waitUntil(condition, kDeadline, 5ms);
 }
 
 // The player a table message is about: after the seat, or after the desk id and the seat (13002).

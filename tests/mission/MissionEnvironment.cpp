@@ -72,7 +72,7 @@ void MissionTest::frame()
 
 bool MissionTest::framesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    return testsupport::FramePump::until([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
+    return testsupport::pumpUntil([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
 }
 
 int MissionTest::sent(const std::string& method)

@@ -1,8 +1,12 @@
 #include "net/GeneralRequestTask.h"
 #include "net/NetTestSupport.h"
 #include "net/RequestController.h"
+#include "peer/LoopbackHttpServer.h"
 #include "utils/CurrentTimeMillis.h"
 
+#include <httplib.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -109,6 +113,29 @@ TEST_F(ReplyContentTest, StringsAreUrlDecodedAtEveryDepthAndNumbersStay)
     RequestController::getInstance()->addCommand(&a, "User", "first", Json::object());
     ASSERT_TRUE(pumpUntil([&a] { return !a.results.empty(); }));
     EXPECT_EQ(a.results[0], (Json{{"text", "a b c"}, {"n", 5}, {"list", {"p+q", {{"deep", "AB"}}}}, {"ok", true}}));
+}
+
+TEST_F(ReplyContentTest, AReplyNestedAHundredThousandDeepIsABrokenReply)
+{
+    constexpr int kDepth = 100000;
+    const std::string reply = "{\"errorcode\":0,\"result\":{\"errorcode\":0,\"result\":{\"1\":" +
+                              std::string(kDepth, '[') + "\"a%20b\"" + std::string(kDepth, ']') + "}}}";
+    peer::LoopbackHttpServer server;
+    server.server().Post(peer::WebServicePeer::PATH, [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(reply, "text/html");
+    });
+    server.start();
+    RequestController* controller = RequestController::getInstance();
+    RequestController::TransferSettings settings = controller->getTransferSettings();
+    settings.url = "http://127.0.0.1:" + std::to_string(server.port()) + peer::WebServicePeer::PATH;
+    controller->setTransferSettings(settings);
+    RecordingObserver a("a");
+    controller->addCommand(&a, "User", "loadUserCoin", Json::object());
+    ASSERT_TRUE(pumpUntil([] { return !events().all().empty(); }));
+    pumpFor(30);
+    EXPECT_EQ(events().all(), (std::vector<std::string>{"note:request_timeout"}));
+    const auto lines = logLines();
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "web-service reply nested deeper than 64 levels, taken as broken"));
 }
 
 TEST_F(ReplyContentTest, ServerClockFollowsTimeAndKeepsTheLastGoodValue)

@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "app/VespraManager.h"
 #include "model/FlagModel.h"
@@ -10,6 +9,7 @@
 #include "model/UserModel.h"
 #include "net/NetTestSupport.h"
 #include "net/RequestController.h"
+#include "support/FramePump.h"
 
 using namespace nettest;
 
@@ -147,10 +147,8 @@ void exitWhilePolling()
     VespraManager::getInstance()->setCurLayerId(LAYER_ID_HALL);
     FlagModel* flags = FlagModel::getInstance();
     flags->onResume();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (flags->getLastPollTime() == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testsupport::waitUntil([flags] { return flags->getLastPollTime() != 0; }, std::chrono::seconds(30),
+                           std::chrono::milliseconds(5));
     std::fprintf(stderr, "polled=%d\n", flags->getLastPollTime() != 0 ? 1 : 0);
     std::exit(0);
 }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 
 #include "app/VespraManager.h"
@@ -15,6 +14,7 @@
 #include "model/UserModel.h"
 #include "net/RequestController.h"
 #include "resources/Messages.h"
+#include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
 
 namespace nettest {
@@ -164,25 +164,21 @@ void NetTest::TearDown()
     engine::Log::setSink({});
 }
 
+void NetTest::frame()
+{
+    RequestController::getInstance()->handleResponsesInGLThread();
+    RequestController::getInstance()->sendCommandsAsync();
+}
+
 bool NetTest::pumpUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        RequestController::getInstance()->handleResponsesInGLThread();
-        RequestController::getInstance()->sendCommandsAsync();
-        if (done()) {
-            return true;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    frame();
+    return testsupport::pumpUntil(frame, done, std::chrono::milliseconds(timeoutMs), std::chrono::milliseconds(2));
 }
 
 void NetTest::pumpFor(int milliseconds)
 {
-    pumpUntil([] { return false; }, milliseconds);
+    testsupport::pumpFor(frame, std::chrono::milliseconds(milliseconds), std::chrono::milliseconds(2));
 }
 
 void NetTest::loginAsGuest(int userId, const std::string& sessionId)

@@ -55,7 +55,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // One frame of the pump's web-service steps, repeated until done (or the time-out).
+    // One frame of the pump's web-service steps; pumpUntil repeats it until done (or the time-out).
+    static void frame();
     static bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
     static void pumpFor(int milliseconds);
     // Logs a user in with a scripted reply and answers its loading batch.

@@ -520,7 +520,7 @@ DealerPeer::Bytes DealerPeer::snapshotBytes(int viewer) {
     desk.fantasyTurnMillis = options_.fantasyTurnMillis;
     desk.startNextLeftMillis = round_ > 0 ? 0 : options_.prepareMillis;
     std::vector<ServerMessages::SnapshotPlayer> players;
-    const auto now = Clock::now();
+    const auto now = GameServerPeer::now();
     for (Seat& seat : seats_) {
         if (seat.human && seat.left) {
             continue; // the others were told it left; the script plays its hand out
@@ -715,7 +715,7 @@ void DealerPeer::dealRound(Out& out) {
         const size_t count = seat.fantasyLike ? kFourteen : round_ == 1 ? kFirstDeal : kLaterDeal;
         seat.dealt.assign(seat.cards.begin() + from, seat.cards.begin() + from + count);
         seat.submitted = false;
-        seat.dealtAt = Clock::now();
+        seat.dealtAt = GameServerPeer::now();
         // Only its own player sees the cards.
         if (seat.human && !seat.left) {
             append(out[seat.uid], ServerMessages::rawCards(seat.seat, seat.uid, round_, bareCards(seat.dealt)));
@@ -1245,7 +1245,7 @@ int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
     if (round_ == 0) {
         return 0;
     }
-    const auto now = Clock::now();
+    const auto now = GameServerPeer::now();
     Out out;
     int played = 0;
     for (Seat& seat : seats_) {
@@ -1279,7 +1279,7 @@ int DealerPeer::dropAbsent(std::chrono::milliseconds grace) {
         connected[uid] = wire->connected();
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    const auto now = Clock::now();
+    const auto now = GameServerPeer::now();
     std::vector<int> gone;
     bool anyoneHere = false;
     for (Seat& seat : seats_) {

@@ -2,6 +2,8 @@
 
 #include "peer/WireBytes.h"
 
+#include "SocketClient/mina/core/MinaTime.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -115,7 +117,7 @@ void GameServerPeer::cutFrames() {
         PeerFrame frame;
         frame.id = WireBytes::readInt32(pending_.data() + 4);
         frame.body.assign(pending_.begin() + 8, pending_.begin() + 4 + length);
-        frame.at = std::chrono::steady_clock::now();
+        frame.at = now();
         pending_.erase(pending_.begin(), pending_.begin() + 4 + length);
         auto reply = replies_.find(frame.id);
         const Reply* answering = reply != replies_.end() ? &reply->second : unknownReply_ ? &unknownReply_ : nullptr;
@@ -139,6 +141,10 @@ void GameServerPeer::writeAll(const uint8_t* bytes, size_t length) {
         }
         sent += static_cast<size_t>(count);
     }
+}
+
+std::chrono::steady_clock::time_point GameServerPeer::now() {
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(mina::nowMillis()));
 }
 
 void GameServerPeer::setReply(int32_t id, Reply reply) {

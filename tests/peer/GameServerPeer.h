@@ -33,6 +33,8 @@ public:
     GameServerPeer& operator=(const GameServerPeer&) = delete;
 
     unsigned short port() const { return port_; }
+    // The peers' clock: the one of the client's socket threads, so that a test stepping it moves both.
+    static std::chrono::steady_clock::time_point now();
 
     // Every later frame with this id is answered by the bytes the reply gives (none when empty).
     void setReply(int32_t id, Reply reply);

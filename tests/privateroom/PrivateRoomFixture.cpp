@@ -100,7 +100,7 @@ void PrivateRoomTest::TearDown()
 {
     MainGameManager::getInstance()->quit();
     RequestResponseManager::getInstance()->reset();
-    testsupport::FramePump::until([] {}, [] { return !RequestResponseManager::getInstance()->isConnected(); }, 5s);
+    testsupport::waitUntil([] { return !RequestResponseManager::getInstance()->isConnected(); }, 5s);
     // What the closed connection left behind belongs to this test, not the next one.
     SocketResponseManager::getInstance()->dealResponsesInGLThread();
     SocketResponseManager::getInstance()->dealErrorInGLThread();
@@ -130,7 +130,7 @@ void PrivateRoomTest::frame()
 
 bool PrivateRoomTest::pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
-    return testsupport::FramePump::until([this] { frame(); }, done, timeout);
+    return testsupport::pumpUntil([this] { frame(); }, done, timeout);
 }
 
 void PrivateRoomTest::frames(int count)

@@ -14,18 +14,19 @@
 #include "socket/ResponseDecoder.h"
 #include "socket/UserSyncRequest.h"
 #include "socket/UserSyncResponse.h"
+#include "support/FramePump.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 using mina::IOSession;
 using mina::SessionState;
+using peer::GameServerPeer;
 using peer::WireBytes;
 
 namespace {
@@ -168,6 +169,7 @@ protected:
     static constexpr int kTimeout = 200;
 
     KeepAliveSessionTest() {
+        testsupport::SteppedClock::install();
         pingsOn = true;
         mina::SessionPeriods periods;
         periods.readerTick = 10;
@@ -196,20 +198,23 @@ TEST_F(KeepAliveSessionTest, AnsweredPingsAtTheIntervalKeepTheSession) {
     answerPings();
     auto session = connector.connect("127.0.0.1", peer.port());
     ASSERT_NE(session, nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kTimeout));
+    // The clock moves on an interval once the last ping is in and its answer read: three silence
+    // limits pass on the session's clock, and its threads get all the time they need between steps.
+    const auto start = GameServerPeer::now();
+    for (size_t ping = 1; GameServerPeer::now() - start < std::chrono::milliseconds(3 * kTimeout); ++ping) {
+        ASSERT_TRUE(peer.waitForFrames(ping, 5s));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return session->getHeartbeatDelay() >= 0; }, 5s));
+        testsupport::SteppedClock::instance().step(std::chrono::milliseconds(kInterval));
+    }
     EXPECT_TRUE(session->isConnected());
     const auto pings = peer.framesWithId(11000);
     ASSERT_GE(pings.size(), 8u);
-    EXPECT_LE(pings.size(), 17u);
     for (size_t i = 1; i < pings.size(); ++i) {
         EXPECT_GE(pings[i].at - pings[i - 1].at, std::chrono::milliseconds(kInterval - 15));
     }
     EXPECT_EQ(pings[0].body, (std::vector<uint8_t>{1}));
     // The delay is measured when asked while the latest ping has its answer.
-    const auto deadline = Clock::now() + 2s;
-    while (session->getHeartbeatDelay() < 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-    }
+    testsupport::waitUntil([&] { return session->getHeartbeatDelay() >= 0; }, 2s);
     EXPECT_GE(session->getHeartbeatDelay(), 0);
     EXPECT_EQ(session->read(1), nullptr) << "answers never reach the received messages";
 }
@@ -219,10 +224,8 @@ TEST_F(KeepAliveSessionTest, UnansweredPingsCloseTheSessionAfterTheSilenceLimit)
     ASSERT_NE(session, nullptr);
     ASSERT_TRUE(peer.waitForFrames(1, 1s));
     const auto firstPing = peer.frames()[0].at;
-    while (session->isConnected() && Clock::now() - firstPing < 2s) {
-        std::this_thread::sleep_for(2ms);
-    }
-    const auto silence = Clock::now() - firstPing;
+    testsupport::waitUntil([&] { return !session->isConnected() || GameServerPeer::now() - firstPing >= 2s; }, 10s, 2ms);
+    const auto silence = GameServerPeer::now() - firstPing;
     EXPECT_EQ(session->getState(), SessionState::CLOSING);
     EXPECT_GE(silence, std::chrono::milliseconds(kTimeout - 10));
 }

@@ -13,12 +13,15 @@
 #include "socket/RequestEncoder.h"
 #include "socket/ResponseDecoder.h"
 #include "socket/SocketTestSupport.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +40,7 @@ using mina::IOSession;
 using mina::SessionState;
 using peer::WireBytes;
 using sockettest::TestRequest;
+using testsupport::waitUntil;
 
 std::atomic<int> sockettest::TestRequest::alive{0};
 
@@ -45,17 +49,6 @@ namespace {
 std::vector<uint8_t> concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
 }
 
 class SessionTest : public testing::Test {
@@ -168,14 +161,19 @@ TEST_F(SessionTest, AFrameSplitAcrossWritesIsDeliveredOnceWhole) {
     EXPECT_TRUE(session->isConnected());
 }
 
-TEST_F(SessionTest, TwoFramesInOneWriteAreDeliveredOnePerPass) {
-    setPeriods(200);
+TEST_F(SessionTest, TenFramesInOneWriteAreAllDeliveredInOnePass) {
+    setPeriods(1000);
     auto session = connect();
-    peer.send(concat(WireBytes::frame(30003, {1}), WireBytes::frame(30004, {2})));
-    EXPECT_EQ(readText(*session), "DefaultResponse [type30003]");
-    const auto first = Clock::now();
-    EXPECT_EQ(readText(*session), "DefaultResponse [type30004]");
-    EXPECT_GE(Clock::now() - first, 150ms) << "the second frame waits for the next pass";
+    std::vector<uint8_t> frames;
+    for (int i = 0; i < 10; ++i) {
+        frames = concat(std::move(frames), WireBytes::frame(31000 + i, {static_cast<uint8_t>(i)}));
+    }
+    peer.send(frames);
+    EXPECT_EQ(readText(*session, 5000), "DefaultResponse [type31000]");
+    for (int i = 1; i < 10; ++i) {
+        // Well within the quiet reader's one-second pause: no frame waits for its next pass.
+        EXPECT_EQ(readText(*session, 500), "DefaultResponse [type" + std::to_string(31000 + i) + "]");
+    }
 }
 
 TEST_F(SessionTest, APeerThatClosesAfterAFrameStillGetsItDelivered) {
@@ -205,38 +203,31 @@ TEST_F(SessionTest, AFrameLengthOutsideFourToOneMebibyteClosesTheSession) {
     EXPECT_TRUE(session->isConnected());
 }
 
-TEST_F(SessionTest, AFloodOfFramesFasterThanOnePerPassClosesTheSession) {
+TEST_F(SessionTest, AFloodNobodyReadsWaitsBehindTheFullQueueAndIsDeliveredWholeInOrder) {
     auto session = connect();
+    constexpr int kFrames = 40000; // 320 KB, three times what the reader holds back
     std::vector<uint8_t> flood;
-    for (int i = 0; i < 40000; ++i) {
-        flood = concat(std::move(flood), WireBytes::frame(30008));
+    for (int i = 0; i < kFrames; ++i) {
+        flood = concat(std::move(flood), WireBytes::frame(31000 + i % 500));
     }
-    // From a thread of its own: once the session stops reading, the rest of the flood backs up.
+    // From a thread of its own: once the reader holds back, the rest of the flood waits in the stream.
     std::thread sender([&] { peer.send(flood); });
-    EXPECT_TRUE(leavesConnected(*session, 5s));
+    ASSERT_TRUE(waitUntil([&] { return !session->getResponseQueue()->hasRoom(IOSession::kMaxQueuedResponses); }, 5s));
+    EXPECT_TRUE(session->isConnected()) << "a full queue holds the reader back instead of ending the session";
     int delivered = 0;
-    while (std::unique_ptr<mina::IResponse>(session->read(1))) {
+    bool ordered = true;
+    while (delivered < kFrames) {
+        std::unique_ptr<mina::IResponse> message(session->read(2000));
+        if (!message) {
+            break;
+        }
+        ordered = ordered && message->toString() == "DefaultResponse [type" + std::to_string(31000 + delivered % 500) + "]";
         ++delivered;
     }
-    EXPECT_LT(delivered, 100);
-    session.reset();
+    EXPECT_EQ(delivered, kFrames);
+    EXPECT_TRUE(ordered);
+    EXPECT_TRUE(session->isConnected());
     sender.join();
-}
-
-TEST_F(SessionTest, MessagesNobodyReadsCloseTheSessionAtTheirBound) {
-    setPeriods(1);
-    auto session = connect();
-    std::vector<uint8_t> frames;
-    for (size_t i = 0; i < IOSession::kMaxQueuedResponses + 20; ++i) {
-        frames = concat(std::move(frames), WireBytes::frame(30008));
-    }
-    peer.send(frames);
-    EXPECT_TRUE(leavesConnected(*session, 10s));
-    size_t queued = 0;
-    while (std::unique_ptr<mina::IResponse>(session->read(1))) {
-        ++queued;
-    }
-    EXPECT_EQ(queued, IOSession::kMaxQueuedResponses);
 }
 
 TEST_F(SessionTest, ASendToAPeerThatHasGoneClosesTheSessionWithoutASignal) {
@@ -260,7 +251,12 @@ TEST_F(SessionTest, AFullSendBufferIsWaitedOutWithoutTearingTheFrame) {
     peer.setStalled(true);
     const std::vector<uint8_t> body(8 << 20, 0x5A);
     session->write(new TestRequest(23001, body));
-    std::this_thread::sleep_for(300ms);
+    // Once the socket holds unsent bytes the writer is waiting for room, not done.
+    const int socket = session->getSocket()->getRawSocket();
+    ASSERT_TRUE(waitUntil([socket] {
+        int unsent = 0;
+        return ioctl(socket, SIOCOUTQ, &unsent) == 0 && unsent > 0;
+    }, 5s));
     EXPECT_TRUE(session->isConnected());
     peer.setStalled(false);
     ASSERT_TRUE(peer.waitForFrames(1, 5s));
@@ -384,27 +380,45 @@ TEST(SessionStartTest, AWriterThatCannotStartLeavesNoReaderRunning) {
     close(listener);
 }
 
-TEST(FrameCutterTest, KeepsUpTo102400BytesBehindADeliveredFrame) {
+TEST(FrameCutterTest, HandsOnWhatTheQueueTakesAndReceivesNoMorePastTheWaitingBound) {
     ResponseDecoder decoder;
     RequestEncoder encoder;
     mina::IOConnector connector;
     connector.getFilterChain()->addLast("codec", std::make_unique<mina::ProtocolCodecFilter>(&decoder, &encoder));
-    for (int behind : {0, 1, 102400, 102401}) {
-        SCOPED_TRACE(behind);
-        IOSession session(0, &connector, 4096);
-        mina::FrameCutter cutter(4096);
-        const auto frame = WireBytes::frame(30013, {1, 2});
-        const std::vector<uint8_t> rest(static_cast<size_t>(behind), 0);
-        const auto bytes = concat(frame, rest);
-        cutter.append(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
-        const auto result = cutter.deliverOne(&session);
-        EXPECT_EQ(result, behind > 102400 ? mina::FrameCutter::Result::Overflow : mina::FrameCutter::Result::Delivered);
-        std::unique_ptr<mina::IResponse> message(session.read(1));
-        ASSERT_NE(message, nullptr);
-        if (result == mina::FrameCutter::Result::Delivered) {
-            EXPECT_EQ(cutter.pending(), behind) << "kept, compacted to the front";
+    IOSession session(0, &connector, 4096);
+    mina::FrameCutter cutter(4096);
+    const auto frame = WireBytes::frame(30013, {1, 2}); // 10 bytes
+    const size_t whole = IOSession::kMaxQueuedResponses + 10240;
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < whole; ++i) {
+        bytes = concat(std::move(bytes), frame);
+    }
+    bytes.insert(bytes.end(), frame.begin(), frame.begin() + 3);
+    cutter.append(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+    EXPECT_EQ(cutter.receiveRoom(4096), 4096) << "nothing waits yet";
+
+    EXPECT_EQ(cutter.deliverAll(&session), mina::FrameCutter::Result::Waiting);
+    EXPECT_EQ(cutter.pending(), 102403) << "kept, compacted to the front";
+    EXPECT_EQ(cutter.receiveRoom(4096), 0);
+    for (int i = 0; i < 3; ++i) {
+        delete session.read(1);
+    }
+    EXPECT_EQ(cutter.deliverAll(&session), mina::FrameCutter::Result::Waiting);
+    EXPECT_EQ(cutter.receiveRoom(4096), 27);
+    while (std::unique_ptr<mina::IResponse>(session.read(1))) {
+    }
+    size_t delivered = IOSession::kMaxQueuedResponses + 3;
+    while (cutter.deliverAll(&session) == mina::FrameCutter::Result::Waiting) {
+        while (std::unique_ptr<mina::IResponse>(session.read(1))) {
+            ++delivered;
         }
     }
+    while (std::unique_ptr<mina::IResponse>(session.read(1))) {
+        ++delivered;
+    }
+    EXPECT_EQ(delivered, whole);
+    EXPECT_EQ(cutter.pending(), 3) << "the part of a frame stays";
+    EXPECT_EQ(cutter.receiveRoom(4096), 4096);
 }
 
 TEST(FrameCutterTest, FewerThanAWholeFrameNeverStartsDecoding) {
@@ -417,10 +431,11 @@ TEST(FrameCutterTest, FewerThanAWholeFrameNeverStartsDecoding) {
     const auto frame = WireBytes::frame(30014, {1, 2, 3});
     for (size_t i = 0; i + 1 < frame.size(); ++i) {
         cutter.append(reinterpret_cast<const char*>(&frame[i]), 1);
-        EXPECT_EQ(cutter.deliverOne(&session), mina::FrameCutter::Result::Incomplete);
+        EXPECT_EQ(cutter.deliverAll(&session), mina::FrameCutter::Result::Incomplete);
+        EXPECT_EQ(session.getResponseQueue()->poll(0), nullptr);
     }
     cutter.append(reinterpret_cast<const char*>(&frame.back()), 1);
-    EXPECT_EQ(cutter.deliverOne(&session), mina::FrameCutter::Result::Delivered);
+    EXPECT_EQ(cutter.deliverAll(&session), mina::FrameCutter::Result::Incomplete);
     EXPECT_EQ(cutter.pending(), 0);
     std::unique_ptr<mina::IResponse> message(session.read(1));
     EXPECT_NE(message, nullptr);

@@ -2,6 +2,7 @@
 #include "stats/EventProcessor.h"
 #include "stats/EventStore.h"
 #include "stats/StatsTestSupport.h"
+#include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,8 @@ protected:
     template <typename Condition>
     static bool eventually(Condition condition, int timeoutMs = 10000)
     {
-        const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (!condition()) {
-            if (Clock::now() > end) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        return testsupport::waitUntil(condition, std::chrono::milliseconds(timeoutMs),
+                                      std::chrono::milliseconds(5));
     }
 
     std::vector<std::string> bodies() const

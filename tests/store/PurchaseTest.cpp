@@ -166,6 +166,49 @@ TEST_F(PurchaseTest, ReplyWithoutCoinKeepsTheChipsReloadsThemAndConfirms)
               testjvm::billing::takeCalls());
 }
 
+TEST_F(PurchaseTest, ARepeatedVerificationReplyForOneTokenGrantsNothingTwice)
+{
+    store()->addProductItem(new ProductItemData("gift_1", 199, kPackChips, 0, PRODUCT_TYPE_NEW_GIFT_PACKAGE, 0));
+    store()->addProductItem(new ProductItemData("daily_1", 299, kPackChips, 0, PRODUCT_TYPE_DAILY_OFFER, 0));
+    RequestController* clock = RequestController::getInstance();
+    for (const char* product : {"month_1", "gift_1", "daily_1"}) {
+        SCOPED_TRACE(product);
+        const std::string token = std::string("t-") + product;
+        webPeer().setHandler("Purchase", "verifyPurchase", [&](const Json&) {
+            return Json{{"errorcode", 0}, {"productid", product}, {"token", token}, {"userid", kUser}, {"price", 199},
+                        {"coin", 7000}};
+        });
+        webPeer().clearReceived();
+        testjvm::billing::takeCalls();
+        auto repeats = [] {
+            const auto lines = nettest::logLines();
+            return std::count(lines.begin(), lines.end(), "verifyPurchase: token already granted, repeat ignored");
+        };
+        const auto repeatsBefore = repeats();
+        store()->verifyPurchaseAndroid("data-" + token, "signature");
+        ASSERT_TRUE(framesUntil([] { return user()->getCoin() == 7000; }));
+        const int offerLoads = product == std::string("daily_1") ? 1 : 0;
+        ASSERT_TRUE(framesUntil([&] { return countCalls(receivedMethods(), "loadSpecialOffer") == offerLoads; }));
+        // What the first grant changed, moved on as time and play would.
+        const int monthEnd = store()->getMonthOfferNextTime();
+        clock->setServerTime(clock->getServerTime() + 100);
+        user()->setBankruptcyLeftCount(0);
+        user()->setCoin(6500);
+
+        store()->verifyPurchaseAndroid("data-" + token, "signature");
+        ASSERT_TRUE(framesUntil([&] { return repeats() == repeatsBefore + 1; }));
+        // Batches leave in order: a reload asked for by the repeat would reach the server first.
+        nettest::RecordingObserver marker("marker");
+        RequestController::getInstance()->addCommand(&marker, "User", "loadUserCoin", Json::object());
+        ASSERT_TRUE(framesUntil([&] { return !marker.results.empty(); }));
+        EXPECT_EQ(monthEnd, store()->getMonthOfferNextTime()) << "the month offer is not restarted";
+        EXPECT_EQ(0, user()->getBankruptcyLeftCount()) << "no second relief";
+        EXPECT_EQ(offerLoads, countCalls(receivedMethods(), "loadSpecialOffer")) << "the offer is not reloaded";
+        EXPECT_EQ(6500, user()->getCoin()) << "a stale total does not overwrite the chips";
+        EXPECT_EQ(1, countCalls(testjvm::billing::takeCalls(), "confirmPurchaseOnline|" + std::string(product)));
+    }
+}
+
 TEST_F(PurchaseTest, VerificationLostInTransportIsRetriedAndCreditedOnce)
 {
     webPeer().setMode(peer::WebServicePeer::Mode::Drop);

@@ -108,7 +108,7 @@ void StoreViewTest::frames(int count)
 
 bool StoreViewTest::framesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    return testsupport::FramePump::until([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
+    return testsupport::pumpUntil([this] { frame(); }, done, std::chrono::milliseconds(timeoutMs));
 }
 
 void StoreViewTest::buildLobbyDialogs()

@@ -60,7 +60,7 @@ protected:
         director->mainLoop(tabletest::kFrame);
     }
     bool pumpUntil(const std::function<bool()>& done) {
-        return testsupport::FramePump::until([this] { frame(); }, done);
+        return testsupport::pumpUntil([this] { frame(); }, done);
     }
     void frames(float seconds) {
         for (float done = 0; done < seconds; done += tabletest::kFrame) {

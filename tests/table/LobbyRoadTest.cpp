@@ -5,7 +5,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/BaseDialog.h"
@@ -103,10 +102,7 @@ protected:
     }
     static void dropConnection() {
         RequestResponseManager::getInstance()->reset();
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (RequestResponseManager::getInstance()->isConnected() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(2ms);
-        }
+        testsupport::waitUntil([] { return !RequestResponseManager::getInstance()->isConnected(); }, 5s, 2ms);
     }
 
     // One frame of the pump's web-service and game-server steps, then the engine's frame.
@@ -118,10 +114,10 @@ protected:
         director->mainLoop(tabletest::kFrame);
     }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
-        return testsupport::FramePump::until([this] { frame(); }, done, timeout);
+        return testsupport::pumpUntil([this] { frame(); }, done, timeout);
     }
     void pumpFor(std::chrono::milliseconds span) {
-        pumpUntil([] { return false; }, span);
+        testsupport::pumpFor([this] { frame(); }, span);
     }
     bool called(const std::string& call) const {
         for (const std::string& each : calls) {

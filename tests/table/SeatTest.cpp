@@ -291,7 +291,7 @@ protected:
         SeatTest::TearDown();
     }
     bool pumpUntil(const std::function<bool()>& done) {
-        return testsupport::FramePump::until(
+        return testsupport::pumpUntil(
             [this] {
                 SocketResponseManager::getInstance()->dealResponsesInGLThread();
                 director->mainLoop(tabletest::kFrame);

@@ -445,7 +445,7 @@ protected:
         director->mainLoop(tabletest::kFrame);
     }
     bool pumpUntil(const std::function<bool()>& done) {
-        return testsupport::FramePump::until([this] { frame(); }, done);
+        return testsupport::pumpUntil([this] { frame(); }, done);
     }
     void drag(int hand, int cell) {
         engine::EventDispatcher* events = director->getEventDispatcher();

@@ -74,7 +74,7 @@ TEST_F(DownLoadManagerTest, FailedDownloadsAnnounceNothingAndKeepTheOldFile)
         bool tempRemains;
     };
     const std::vector<Case> cases = {
-        {"refused", {}, true, "V/: curl failed, code: 7", true},
+        {"refused", {}, true, "V/: curl failed, code: 7 (Failed to connect to 127.0.0.1 port", true},
         {"not found", {404, "<html>missing</html>", "", Mode::Normal}, false, "W/: error: http status 404", false},
         {"server error", {500, "<html>oops</html>", "", Mode::Normal}, false, "W/: error: http status 500", false},
         {"redirect", {302, "", "http://elsewhere.example/a.png", Mode::Normal}, false, "W/: error: http status 302", false},
@@ -101,6 +101,19 @@ TEST_F(DownLoadManagerTest, FailedDownloadsAnnounceNothingAndKeepTheOldFile)
         EXPECT_EQ(fileExists(target + ".temp"), c.tempRemains);
         EXPECT_TRUE(logged(c.logLine));
     }
+}
+
+TEST_F(DownLoadManagerTest, OnlyWebAddressesAreFetched)
+{
+    const std::string secret = externalPath() + "secret.txt";
+    writeFile(secret, "local secret");
+    const std::string target = iconPath(md5("file"));
+
+    add("file://" + secret, target, 1, 7);
+    settleDownloads();
+    EXPECT_TRUE(downloads.empty());
+    EXPECT_FALSE(fileExists(target));
+    EXPECT_TRUE(logged("V/: curl failed, code: 1 ")); // unsupported protocol
 }
 
 TEST_F(DownLoadManagerTest, LocalFileProblemsAnnounceNothing)

@@ -54,7 +54,7 @@ TEST_F(RedirectManagerTest, RepliesWithoutATargetAnnounceNothing)
 
     settleRedirects();
     EXPECT_TRUE(redirects.empty());
-    EXPECT_TRUE(logged("V/: connect error: 7"));
+    EXPECT_TRUE(logged("V/: connect error: 7 (Failed to connect to 127.0.0.1 port")) << "with libcurl's own words";
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -21,6 +20,7 @@
 #include "resources/Constants.h"
 #include "resources/Messages.h"
 #include "utils/VespraUtil.h"
+#include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
 
 namespace transfertest {
@@ -179,29 +179,13 @@ void TransferTest::frame()
 
 bool TransferTest::framesUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        frame();
-        if (done()) {
-            return true;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    frame();
+    return testsupport::pumpUntil(frame, done, std::chrono::milliseconds(timeoutMs), std::chrono::milliseconds(2));
 }
 
 bool TransferTest::waitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return testsupport::waitUntil(done, std::chrono::milliseconds(timeoutMs), std::chrono::milliseconds(2));
 }
 
 void TransferTest::settleDownloads()

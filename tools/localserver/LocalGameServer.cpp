@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LocalStore.h"
+#include "SocketClient/mina/core/MinaTime.h"
 #include "peer/ServerMessages.h"
 
 namespace localserver {
@@ -119,7 +120,7 @@ void LocalGameServer::drive()
                                          }),
                           tables_.end());
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        mina::sleepMillis(20);
     }
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& table : tables_) {

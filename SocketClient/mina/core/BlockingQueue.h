@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -34,6 +35,19 @@ public:
         return true;
     }
 
+    // Whether fewer than the limit are queued.
+    bool hasRoom(std::size_t limit) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return elements_.size() < limit;
+    }
+
+    // Waits at most the timeout until fewer than the limit are queued; whether they are.
+    bool waitForRoom(std::size_t limit, long long timeoutMillis) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return room_.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMillis, 0LL)),
+                              [&] { return elements_.size() < limit; });
+    }
+
     // Waits as long as the queue is empty.
     T remove() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -56,6 +70,7 @@ public:
     void clear() {
         std::lock_guard<std::mutex> lock(mutex_);
         elements_.clear();
+        room_.notify_all();
     }
 
     // Hands every element over to the caller, oldest first.
@@ -63,6 +78,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         std::list<T> taken;
         taken.swap(elements_);
+        room_.notify_all();
         return taken;
     }
 
@@ -70,11 +86,13 @@ private:
     T takeFront() {
         T element = elements_.front();
         elements_.pop_front();
+        room_.notify_all();
         return element;
     }
 
     std::mutex mutex_;
     std::condition_variable ready_;
+    std::condition_variable room_;
     std::list<T> elements_;
 };
 

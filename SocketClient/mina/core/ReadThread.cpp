@@ -24,24 +24,29 @@ void ReadThread::run() {
     std::vector<char> block(static_cast<size_t>(std::min(4096, std::max(session_->getReadBufferSize(), 1))));
     const long long tick = session_->getPeriods().readerTick;
     while (session_->getState() == SessionState::CONNECTED) {
-        const int received = session_->getSocket()->Recv(block.data(), static_cast<int>(block.size()), 0);
-        if (nothingWaiting(received)) {
+        const int room = frames.receiveRoom(static_cast<int>(block.size()));
+        const int received = room > 0 ? session_->getSocket()->Recv(block.data(), room, 0) : -1;
+        if (room == 0 || nothingWaiting(received)) {
             const long long t0 = nowMillis();
             if (session_->checkAndSetIdle(t0)) {
                 session_->getFilterChain()->fireIdleSession(session_);
             }
-            sleepMillis(t0 + tick - nowMillis());
-        } else if (received <= 0) {
-            // The stream has ended: every whole frame received before its end is still delivered.
-            session_->setState(SessionState::CLOSING);
-            while (frames.deliverOne(session_) == FrameCutter::Result::Delivered) {
+            if (room == 0) {
+                // Woken as soon as the taker makes room, so a held-back burst flows on at its pace.
+                session_->getResponseQueue()->waitForRoom(IOSession::kMaxQueuedResponses, t0 + tick - nowMillis());
+            } else {
+                sleepMillis(t0 + tick - nowMillis());
             }
+        } else if (received <= 0) {
+            // The stream has ended: every whole frame received before its end that the queue takes is
+            // still delivered.
+            session_->setState(SessionState::CLOSING);
+            frames.deliverAll(session_);
             return;
         } else {
             frames.append(block.data(), received);
         }
-        const FrameCutter::Result result = frames.deliverOne(session_);
-        if (result == FrameCutter::Result::BadLength || result == FrameCutter::Result::Overflow) {
+        if (frames.deliverAll(session_) == FrameCutter::Result::BadLength) {
             session_->setState(SessionState::CLOSING);
             return;
         }

@@ -6,8 +6,9 @@ namespace mina {
 
 class IOSession;
 
-// Receives the session's bytes and delivers at most one frame per pass through the chain; raises
-// idle events while the line is quiet.
+// Receives the session's bytes and delivers every whole frame of a pass through the chain; holds
+// received bytes back (and stops receiving) while the received-message queue is full; raises idle
+// events while the line is quiet.
 class ReadThread : public Thread {
 public:
     void init(IOSession* session) { session_ = session; }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "SocketClient/mina/core/IOSession.h"
 #include "common/BaseButton.h"
@@ -15,6 +14,7 @@
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "peer/ServerMessages.h"
+#include "socket/ClientUserChatMsgRequest.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
 #include "support/FramePump.h"
@@ -62,7 +62,7 @@ void FaultTable::frame() {
 }
 
 bool FaultTable::pumpUntil(const std::function<bool()>& done) {
-    return testsupport::FramePump::until([this] { frame(); }, done);
+    return testsupport::pumpUntil([this] { frame(); }, done);
 }
 
 void FaultTable::frames(float seconds) {
@@ -95,6 +95,25 @@ void FaultTable::shortenKeepAlive(long long interval, long long timeout) {
     }
     connection->unlockSession();
     ASSERT_NE(session, nullptr);
+}
+
+int FaultTable::receivedBeforeMarker(int32_t id) {
+    static int markers = 0;
+    const std::string text = "marker " + std::to_string(++markers);
+    RequestResponseManager::getInstance()->addRequest(new ClientUserChatMsgRequest(text));
+    int before = 0;
+    const bool marked = testsupport::waitUntil([&] {
+        before = 0;
+        for (const peer::PeerFrame& frame : server.frames()) {
+            if (frame.id == kChatRequest &&
+                std::string(frame.body.begin(), frame.body.end()).find(text) != std::string::npos) {
+                return true;
+            }
+            before += frame.id == id ? 1 : 0;
+        }
+        return false;
+    });
+    return marked ? before : -1;
 }
 
 MainGameLayer* FaultTable::screen() const {
@@ -148,12 +167,11 @@ void FaultTable::expectCleanIdleTable(const std::string& when) {
         }
     }
     // Nothing of the interrupted hand is still timed after the rebuild: past its turn time no submit
-    // goes out. (One its timer sent while the notice was up has reached the peer by now.)
-    std::this_thread::sleep_for(100ms);
-    const size_t submits = server.framesWithId(15000).size();
+    // goes out. (One its timer sent while the notice was up is counted before the first marker.)
+    const int submits = receivedBeforeMarker(kSubmitRequest);
+    ASSERT_GE(submits, 0);
     frames(GameDeskModel::getInstance()->getNorActionTimeTotal() + 1);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(server.framesWithId(15000).size(), submits);
+    EXPECT_EQ(receivedBeforeMarker(kSubmitRequest), submits);
 }
 
 } // namespace faults

@@ -16,6 +16,8 @@ constexpr int kDeskId = 77;
 constexpr int kOther = 2001;
 constexpr int kStake = 100;
 constexpr int64_t kChips = 5000;
+constexpr int32_t kSubmitRequest = 15000;
+constexpr int32_t kChatRequest = 23000;
 
 // The table against the loopback game server, headless on the stepped clock: the user (server
 // seat 0) and one opponent (server seat 1) in the first deal of a hand, and the way back to the
@@ -36,6 +38,10 @@ protected:
     void joinAndDeal();
     // The session's keep-alive ping and silence limit, in ms, for the session now connected.
     void shortenKeepAlive(long long interval, long long timeout);
+
+    // Frames with this id that the server had received before a chat line the client sends now:
+    // the client's one write queue puts all it sent before ahead of the line. -1 when the line never came.
+    int receivedBeforeMarker(int32_t id);
 
     MainGameLayer* screen() const;
     NotificationDialog* notice() const;
