@@ -182,6 +182,7 @@ void DealAnimator::resetSeat(int clientSeat) {
     hidePokerSend(clientSeat);
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
     submitPokers_[clientSeat].clear();
+    ++seatResets_[clientSeat];
 }
 
 void DealAnimator::playSendPokerMoveAct(engine::Sprite* sprite, int clientSeat) {
@@ -318,7 +319,9 @@ void DealAnimator::showSubmitResult(int clientSeat) {
     }
     // The cards of this submit, not of whichever came last: a seat's next round can arrive while
     // these are still in flight, and each round must land.
-    after(flight, [this, clientSeat, landing = cards] { doShowSubmitResult(clientSeat, landing); });
+    after(flight, [this, clientSeat, landing = cards, resets = seatResets_[clientSeat]] {
+        doShowSubmitResult(clientSeat, landing, resets);
+    });
 }
 
 // The opponents' discard rows are filled but never shown.
@@ -328,7 +331,10 @@ void DealAnimator::showAbondonPokerTest(int clientSeat, int playerId) {
     }
 }
 
-void DealAnimator::doShowSubmitResult(int clientSeat, std::vector<Poker> cards) {
+void DealAnimator::doShowSubmitResult(int clientSeat, std::vector<Poker> cards, int resets) {
+    if (resets != seatResets_[clientSeat]) {
+        return;
+    }
     PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
     views_.boards[clientSeat]->showPoker(cards, true, true, false);
 }

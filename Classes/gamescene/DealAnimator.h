@@ -84,7 +84,7 @@ private:
     engine::Vec2 getSendPokerPoint(int clientSeat, int index);
     float getSendPokerScale(int clientSeat) const;
     bool userAtBottom() const;
-    void doShowSubmitResult(int clientSeat, std::vector<Poker> cards);
+    void doShowSubmitResult(int clientSeat, std::vector<Poker> cards, int resets);
     void showSendPokerActNode(int index);
     void showSendPokerBg();
     void playSendPokerAct();
@@ -96,6 +96,8 @@ private:
     std::vector<std::vector<engine::Sprite*>> pokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);
     std::vector<std::vector<engine::Sprite*>> submitPokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);
     std::vector<std::vector<Poker>> submitPokers_ = std::vector<std::vector<Poker>>(3);
+    // Counts each seat's resets: a landing still due from before a reset shows nothing.
+    std::vector<int> seatResets_ = std::vector<int>(3, 0);
     float sendPokerLeftTime_ = 0;
     int leftSendPokerNum_ = 7;
     int leftRealPokerNum_ = 52;
