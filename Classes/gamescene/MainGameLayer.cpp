@@ -3,34 +3,17 @@
 #include "gamescene/MainGameLayer.h"
 
 #include <algorithm>
-#include <functional>
-#include <limits>
 
 #include "common/NotificationDialog.h"
 #include "engine/Armature.h"
-#include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
-#include "engine/CallFunc.h"
-#include "engine/DelayTime.h"
 #include "engine/Director.h"
-#include "engine/EaseExponentialInOut.h"
-#include "engine/EaseExponentialOut.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
-#include "engine/FadeOut.h"
-#include "engine/FadeTo.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/MoveBy.h"
-#include "engine/MoveTo.h"
 #include "engine/NotificationCenter.h"
-#include "engine/RotateTo.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/ScaleTo.h"
-#include "engine/Sequence.h"
-#include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "gamedialog/GameBackDialog.h"
 #include "gamescene/AbondonPokerNode.h"
 #include "gamescene/AbondonPokerNodeTest.h"
@@ -45,7 +28,6 @@
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
-#include "manager/MainGameManager.h"
 #include "manager/PlayerManager.h"
 #include "manager/PokerTypeActManager.h"
 #include "model/GameDeskModel.h"
@@ -54,8 +36,6 @@
 #include "model/PlayerModel.h"
 #include "resources/Constants.h"
 #include "resources/Messages.h"
-#include "resources/R.h"
-#include "resources/RUtils.h"
 #include "resources/TextureConstants.h"
 #include "utils/AudioManager.h"
 #include "utils/CurrentTimeMillis.h"
@@ -71,7 +51,6 @@ constexpr int kSeatCount = 3;
 constexpr int kFantasyCards = 14;
 constexpr int kFirstDealCards = 5;
 constexpr int kLaterDealCards = 3;
-constexpr int kFullDeck = 52;
 // Longer than this in the background and a playing user is welcomed back.
 constexpr int64_t kWelcomeBackMillis = 1500;
 
@@ -131,7 +110,7 @@ void MainGameLayer::showSnapShotResult()
     setChatGiftEnable();
     showWelcomeBack();
     const Player* user = PlayerModel::getInstance()->getUser();
-    arrangement_.setSubmitted(user != nullptr && user->getHasSubmitted());
+    hand_.setSubmitted(user != nullptr && user->getHasSubmitted());
 }
 
 void MainGameLayer::setStake()
@@ -187,8 +166,7 @@ void MainGameLayer::showPokerSend()
         if (acting != nullptr && !acting->getInFantasy() && !acting->getHasSubmitted()) {
             if (players->isUser(acting)) {
                 std::vector<Poker> dealt = acting->getPokerDealt();
-                PokerUtil::createPoker(this, userPokers_, dealt, false, true, PokerNode::POKER_SCALE_B);
-                dealToArrangement();
+                hand_.createUserPokers(dealt, true);
                 showPokerSendUser(false);
             } else {
                 showPokerSendPlayer(acting->getClientSeat(), dealtCount(desk->getDeskState()));
@@ -215,24 +193,7 @@ void MainGameLayer::showPokerSend()
 
 void MainGameLayer::showPokerSendPlayer(int clientSeat, int count)
 {
-    if (!isClientSeat(clientSeat)) {
-        return;
-    }
-    SendPokerBgNode* tray = sendPokerBgNodes_[clientSeat];
-    const bool onTray = count == kLaterDealCards || count == kFirstDealCards;
-    if (onTray) {
-        tray->setPokerNum(count);
-    }
-    tray->setVisible(onTray);
-    createSendPoker(clientSeat, count);
-    const std::vector<engine::Sprite*>& sprites = pokerSends_[clientSeat];
-    for (int i = 0; i < static_cast<int>(sprites.size()); ++i) {
-        engine::Sprite* sprite = sprites[i];
-        sprite->setScale(getSendPokerScale(clientSeat));
-        sprite->setRotation(static_cast<int>(sprites.size()) == kFantasyCards ? static_cast<float>(random_.nextInt(360)) : 0);
-        sprite->setPosition(getSendPokerPoint(clientSeat, i));
-        sprite->setVisible(true);
-    }
+    deal_.showPokerSendPlayer(clientSeat, count);
 }
 
 // A submitted arrangement that is not revealed yet: thirteen backs.
@@ -252,15 +213,7 @@ void MainGameLayer::showAbondonPoker()
 
 void MainGameLayer::setLeftRealPokerNum()
 {
-    int seen = 0;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (const Player* player = PlayerModel::getInstance()->getPlayerByClientSeat(seat)) {
-            seen += static_cast<int>(player->getPokerCurrent().size());
-        }
-        seen += static_cast<int>(pokerSends_[seat].size());
-    }
-    seen += static_cast<int>(userPokers_.size());
-    leftRealPokerNum_ = kFullDeck - seen;
+    deal_.setLeftRealPokerNum();
 }
 
 void MainGameLayer::showCountDown()
@@ -321,46 +274,26 @@ void MainGameLayer::enterFantasy()
                                                    PlayerModel::getInstance()->isWinFantasy(user->getPlayerID()));
 }
 
-// The table screen's structure, dealing with the five-card act, the user's arranging and submitting,
-// the accepted and other seats' submits, and the Fantasyland arrangement screen it holds.
+// The table screen's structure, its deal and the user's hand (their looks in DealAnimator and
+// UserHand), the accepted and other seats' submits, and the Fantasyland arrangement screen it holds.
 namespace {
 
 constexpr int kUserSeat = 2;
-constexpr int kHeldZOrder = 3;
 constexpr int kFantasyZOrder = 11;
-constexpr float kHeldScale = 1.0f;
 constexpr int kFirstHandCell = 13;
 constexpr int kFirstFiveHandCell = 16;
-constexpr float kCopySpaceTime = 0.05f;
-constexpr float kCopySlideTime = 0.2f;
-constexpr float kCopyAfterLastTime = 0.15f;
 
 constexpr int kPileSize = 7;
-constexpr int kDeckSize = 52;
 constexpr float kPileScale = 0.64f;
-constexpr float kFiveActScale = 0.9f;
-constexpr int kSpriteZOrder = 1;
 constexpr int kButtonsZOrder = 12;
 constexpr int kFiveCards = 5;
 constexpr int kFantasyCardCount = 14;
-constexpr int kActMiddleCell = 18;
-constexpr float kActLandStep = 100;
-constexpr float kActRiseStep = 120;
 constexpr int kActZOrder = 1;
 constexpr const char* kDealFlash = "texiao";
-constexpr const char* kDealFlashMovement = "play";
-constexpr uint8_t kDiscardDimOpacity = 63;
-
-// Where another seat's discarded sprite leaves the table.
-engine::Vec2 discardOffset(int clientSeat)
-{
-    static const engine::Vec2 kOffsets[3] = {{-500, -10}, {500, -10}, {-500, -250}};
-    return kOffsets[clientSeat];
-}
 
 } // namespace
 
-MainGameLayer::MainGameLayer() : random_(CurrentTimeMillis::get()) {}
+MainGameLayer::MainGameLayer() = default;
 
 bool MainGameLayer::init()
 {
@@ -380,6 +313,7 @@ bool MainGameLayer::init()
     }
     layoutItems();
     initAllEmptyPoint();
+    setHelperViews();
     return true;
 }
 
@@ -479,6 +413,26 @@ bool MainGameLayer::initSendPoker(int style)
     return true;
 }
 
+void MainGameLayer::setHelperViews()
+{
+    DealAnimator::Views views;
+    views.owner = this;
+    views.boards = pokerSlotsNodes_;
+    views.trays = sendPokerBgNodes_;
+    views.pile = leftSendPokers_;
+    views.flash = sendPokerArmature_;
+    views.acts = sendPokerActNodes_;
+    views.discardRows = abondonPokerTests_;
+    views.hand = &hand_.getUserPokers();
+    views.cells = &allEmptyPoints_;
+    views.enterFantasy = [this] { enterFantasy(); };
+    views.showPokerSendUser = [this] { showPokerSendUser(true); };
+    views.openFiveHand = [this] { hand_.openUserPokers(kFirstFiveHandCell, false); };
+    deal_.setViews(std::move(views));
+    hand_.setViews({this, pokerSlotsNodes_[kUserSeat], sendPokerBgNodes_[kUserSeat], pokerFrameHigh_, tipLabel_,
+                    abondonPokerNode_, &allEmptyPoints_});
+}
+
 void MainGameLayer::layoutItems()
 {
     LayoutUtil::fitScreenCut(bgNode_);
@@ -560,28 +514,18 @@ void MainGameLayer::onKeyReleased(engine::KeyCode key)
 
 void MainGameLayer::update(float dt)
 {
-    if (sendPokerLeftTime_ > 0) {
-        sendPokerLeftTime_ = std::max(0.0f, sendPokerLeftTime_ - dt);
-    }
+    deal_.update(dt);
 }
 
 engine::Vec2 MainGameLayer::getCellPoint(int cell) const
 {
-    return cell >= 0 && cell < CELL_POINT_COUNT ? allEmptyPoints_[cell] : engine::Vec2();
+    return hand_.getCellPoint(cell);
 }
 
 PokerSlotsNode* MainGameLayer::getPokerSlotsNode(int clientSeat) const
 {
     return clientSeat >= 0 && clientSeat < static_cast<int>(pokerSlotsNodes_.size()) ? pokerSlotsNodes_[clientSeat]
                                                                                      : nullptr;
-}
-
-void MainGameLayer::layoutPoker(PokerNode* node)
-{
-    const int cell = node->getPos();
-    if (cell >= 0 && cell < CELL_POINT_COUNT) {
-        node->setPosition(allEmptyPoints_[cell]);
-    }
 }
 
 bool MainGameLayer::isFantasyVisible() const
@@ -617,8 +561,7 @@ void MainGameLayer::resetAll()
     for (int seat = 0; seat < 3; ++seat) {
         resetPlayer(seat);
     }
-    leftRealPokerNum_ = kDeckSize;
-    resetLeftSendPoker();
+    deal_.refillDeck();
 }
 
 void MainGameLayer::resetPlayer(int clientSeat)
@@ -628,34 +571,20 @@ void MainGameLayer::resetPlayer(int clientSeat)
         return;
     }
     board->hideALl();
-    sendPokerBgNodes_[clientSeat]->setVisible(false);
-    hidePokerSend(clientSeat);
-    PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
-    // A flip still due for this seat then finds nothing to show.
-    submitPokers_[clientSeat].clear();
+    deal_.resetSeat(clientSeat);
     if (clientSeat != kUserSeat) {
         abondonPokerTests_[clientSeat]->restart();
         return;
     }
     tipLabel_->setVisible(false);
     hideSendPokerAct();
-    PokerUtil::cleanPokerNode(userPokers_);
-    cleanCopies();
-    arrangement_.clear();
-    pokerFrameHigh_->setVisible(false);
+    hand_.clear();
     abondonPokerNode_->restart();
     GameButtonManager* buttons = GameButtonManager::getInstance();
     buttons->setOkBtnEnable(false);
     buttons->setAutoReadyBtnVisible(false);
     buttons->setSwitchBtn(false);
     fantasyLayer_->resetFantasy();
-}
-
-void MainGameLayer::cleanCopies()
-{
-    PokerUtil::cleanPokerNode(frontMovePokers_);
-    PokerUtil::cleanPokerNode(frontStayPokers_);
-    PokerUtil::cleanPokerNode(abondonPoker_);
 }
 
 void MainGameLayer::showDealer()
@@ -696,149 +625,22 @@ void MainGameLayer::setStandUpEnable()
 
 void MainGameLayer::resetLeftSendPoker()
 {
-    int shown = static_cast<int>(static_cast<double>(leftRealPokerNum_) * kPileSize / kDeckSize);
-    if (shown <= kPileSize - 1) {
-        ++shown;
-    }
-    leftSendPokerNum_ = std::clamp(shown, 1, kPileSize);
-    for (int i = 0; i < kPileSize; ++i) {
-        leftSendPokers_[i]->setVisible(i < leftSendPokerNum_);
-    }
-}
-
-bool MainGameLayer::userAtBottom() const
-{
-    const Player* user = PlayerModel::getInstance()->getUser();
-    return user != nullptr && user->getClientSeat() == kUserSeat;
+    deal_.resetLeftSendPoker();
 }
 
 void MainGameLayer::sendPoker(int clientSeat, int count)
 {
-    if (clientSeat < 0 || clientSeat > 2) {
-        return;
-    }
-    if (count == 3 || count == 5) {
-        sendPokerBgNodes_[clientSeat]->setPokerNum(count);
-        if (!(count == 5 && clientSeat == kUserSeat && userAtBottom())) {
-            sendPokerBgNodes_[clientSeat]->setVisible(true);
-        }
-    }
-    createSendPoker(clientSeat, count);
-    const float start = getSendPokerLeftTime();
-    for (int i = 0; i < static_cast<int>(pokerSends_[clientSeat].size()); ++i) {
-        flyAfter(pokerSends_[clientSeat][i], clientSeat, start + i * Constants::SEND_POKER_SPACE_TIME);
-    }
-    sendPokerLeftTime_ += count * Constants::SEND_POKER_SPACE_TIME;
-}
-
-// The wait runs on the sprite itself, so a sprite removed before its turn (a seat reset, the seat's
-// next deal) takes its flight with it.
-void MainGameLayer::flyAfter(engine::Sprite* sprite, int clientSeat, float delay)
-{
-    sprite->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay),
-        engine::CallFunc::create([this, sprite, clientSeat] { playSendPokerMoveAct(sprite, clientSeat); })));
-}
-
-void MainGameLayer::createSendPoker(int clientSeat, int count)
-{
-    if (count < 1) {
-        return;
-    }
-    hidePokerSend(clientSeat);
-    const int style = GameDeskModel::getInstance()->getDeskStyleId();
-    for (int i = 0; i < count; ++i) {
-        engine::Sprite* sprite = PokerUtil::createPokerSend(style, this, kPileScale);
-        if (sprite == nullptr) {
-            return;
-        }
-        addChild(sprite, kSpriteZOrder);
-        sprite->setTag(i);
-        sprite->setVisible(false);
-        pokerSends_[clientSeat].push_back(sprite);
-    }
+    deal_.sendPoker(clientSeat, count);
 }
 
 void MainGameLayer::hidePokerSend(int clientSeat)
 {
-    PokerUtil::cleanSprite(pokerSends_[clientSeat]);
-}
-
-void MainGameLayer::playSendPokerMoveAct(engine::Sprite* sprite, int clientSeat)
-{
-    if (!MainGameManager::isFantasyVisible()) {
-        AudioManager::getInstance()->playSound(TextureConstants::sound::SEND_POKER);
-    }
-    const int index = sprite->getTag();
-    const int count = static_cast<int>(pokerSends_[clientSeat].size());
-    const engine::Vec2 target = getSendPokerPoint(clientSeat, index);
-    const float rotation = count == 14 ? static_cast<float>(random_.nextInt(360)) : 0;
-    sprite->setRotation(0);
-    sprite->setPosition(leftSendPokers_[leftSendPokerNum_ - 1]->getPosition() + engine::Vec2(3, 3));
-    sprite->setVisible(true);
-    const float move = Constants::SEND_POKER_MOVE_TIME;
-    sprite->runAction(engine::MoveTo::create(move, target));
-    sprite->runAction(engine::ScaleTo::create(move, getSendPokerScale(clientSeat)));
-    if (rotation != 0) {
-        sprite->runAction(engine::RotateTo::create(move, rotation));
-    }
-    --leftRealPokerNum_;
-    resetLeftSendPoker();
-}
-
-engine::Vec2 MainGameLayer::getSendPokerPoint(int clientSeat, int index)
-{
-    if (clientSeat < 0 || clientSeat > 2) {
-        return {};
-    }
-    const int count = static_cast<int>(pokerSends_[clientSeat].size());
-    if (count == 14) {
-        const PokerSlotsNode* board = pokerSlotsNodes_[clientSeat];
-        const engine::Size size = board->getContentSize() * board->getScale();
-        const float rx = static_cast<float>(random_.nextInt(30));
-        const float ry = static_cast<float>(random_.nextInt(30));
-        return board->getPosition() + engine::Vec2(size.width / 2 - 15 + rx, size.height / 3 - 15 + ry);
-    }
-    if (clientSeat == kUserSeat && userAtBottom()) {
-        if (count == 5) {
-            return allEmptyPoints_[18] + engine::Vec2((index - 2) * 100.0f, 0);
-        }
-        return count == 3 ? allEmptyPoints_[kFirstHandCell + index] : engine::Vec2();
-    }
-    return count == 3 || count == 5 ? sendPokerBgNodes_[clientSeat]->getPoint(index) : engine::Vec2();
-}
-
-float MainGameLayer::getSendPokerScale(int clientSeat) const
-{
-    if (clientSeat != kUserSeat) {
-        return PokerNode::POKER_SCALE_S;
-    }
-    return userAtBottom() && pokerSends_[clientSeat].size() == 5 ? kFiveActScale : PokerNode::POKER_SCALE_B;
+    deal_.hidePokerSend(clientSeat);
 }
 
 void MainGameLayer::sendFantasyPoker(int count0, int count1, int count2, int firstSeat)
 {
-    const int counts[3] = {count0, count1, count2};
-    for (int seat = 0; seat < 3; ++seat) {
-        createSendPoker(seat, counts[seat]);
-    }
-    float t = 0;
-    const int most = std::max({count0, count1, count2});
-    for (int i = 0; i < most; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            const int seat = (firstSeat + k) % 3;
-            if (i >= static_cast<int>(pokerSends_[seat].size())) {
-                continue;
-            }
-            flyAfter(pokerSends_[seat][i], seat, t);
-            t += Constants::SEND_POKER_FANTASY_SPACE_TIME;
-        }
-    }
-    const Player* user = PlayerModel::getInstance()->getUser();
-    if (user != nullptr && user->isPlaying() && count2 == kFantasyCardCount) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(t + USER_OPEN_DELAY),
-                                           engine::CallFunc::create([this] { enterFantasy(); })));
-    }
+    deal_.sendFantasyPoker(count0, count1, count2, firstSeat);
 }
 
 void MainGameLayer::showUserSubmitFantasyResult()
@@ -858,61 +660,9 @@ void MainGameLayer::showUserSubmitFantasyResult()
 
 void MainGameLayer::showSubmitResult(int clientSeat)
 {
-    if (clientSeat < 0 || clientSeat > 2) {
-        return;
-    }
-    sendPokerBgNodes_[clientSeat]->setVisible(false);
-    const Player* player = PlayerModel::getInstance()->getPlayerByClientSeat(clientSeat);
-    submitPokers_[clientSeat] = player != nullptr ? player->getPokerSubmitted() : std::vector<Poker>();
-    PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
-    submitPokerSends_[clientSeat] = pokerSends_[clientSeat];
-    pokerSends_[clientSeat].clear();
-    const std::vector<engine::Sprite*>& sprites = submitPokerSends_[clientSeat];
-    const std::vector<Poker>& cards = submitPokers_[clientSeat];
-    const int spriteCount = static_cast<int>(sprites.size());
-    const bool discard = static_cast<int>(cards.size()) < spriteCount;
-    const int discarded = spriteCount > 0 ? random_.nextInt(spriteCount) : 0;
-    if (!MainGameManager::isFantasyVisible()) {
-        AudioManager::getInstance()->playSound(TextureConstants::sound::SEND_POKER);
-    }
-    if (player != nullptr) {
-        showAbondonPokerTest(clientSeat, player->getPlayerID());
-    }
-    const float flight = Constants::MOVE_POKER_TO_POS_TIME;
-    size_t k = 0;
-    for (int j = 0; j < spriteCount; ++j) {
-        engine::Sprite* sprite = sprites[j];
-        if (discard && j == discarded) {
-            sprite->runAction(engine::MoveBy::create(flight, discardOffset(clientSeat)));
-            sprite->runAction(engine::FadeOut::create(flight));
-        } else if (k < cards.size()) {
-            const PokerSlotsNode* board = pokerSlotsNodes_[clientSeat];
-            const engine::Vec2 cell = board->getPosition() + board->getRelativePos(cards[k].getPos());
-            sprite->runAction(engine::EaseExponentialInOut::create(engine::MoveTo::create(flight, cell)));
-            ++k;
-        }
-    }
-    // The cards of this submit, not of whichever came last: a seat's next round can arrive while
-    // these are still in flight, and each round must land.
-    runAction(engine::Sequence::create(engine::DelayTime::create(flight),
-                                       engine::CallFunc::create([this, clientSeat, landing = cards] {
-                                           doShowSubmitResult(clientSeat, landing);
-                                       })));
+    deal_.showSubmitResult(clientSeat);
 }
 
-// The opponents' discard rows are filled but never shown.
-void MainGameLayer::showAbondonPokerTest(int clientSeat, int playerId)
-{
-    if (AbondonPokerNodeTest* row = getAbondonPokerTest(clientSeat)) {
-        row->showAbondonPoker(playerId);
-    }
-}
-
-void MainGameLayer::doShowSubmitResult(int clientSeat, std::vector<Poker> cards)
-{
-    PokerUtil::cleanSprite(submitPokerSends_[clientSeat]);
-    pokerSlotsNodes_[clientSeat]->showPoker(cards, true, true, false);
-}
 void MainGameLayer::showSubmitFantasy(int playerId)
 {
     const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
@@ -921,11 +671,7 @@ void MainGameLayer::showSubmitFantasy(int playerId)
         return;
     }
     hidePokerSend(seat);
-    std::vector<Poker> hidden;
-    for (int cell = 0; cell < PokerSlotsNode::CELL_COUNT; ++cell) {
-        hidden.emplace_back(0, 2, cell);
-    }
-    pokerSlotsNodes_[seat]->showPoker(hidden, false, false, false);
+    showHiddenBoard(seat);
 }
 
 void MainGameLayer::showSubmitFantasyResult(int playerId)
@@ -937,7 +683,7 @@ void MainGameLayer::showSubmitFantasyResult(int playerId)
     }
     std::vector<Poker> cards = player->getPokerSubmitted();
     pokerSlotsNodes_[seat]->showPoker(cards, true, true, false);
-    showAbondonPokerTest(seat, playerId);
+    deal_.showAbondonPokerTest(seat, playerId);
 }
 
 void MainGameLayer::stopAllAct()
@@ -950,58 +696,28 @@ void MainGameLayer::stopAllAct()
 
 void MainGameLayer::setSendPokerDataToUser(const std::vector<Poker>& cards)
 {
-    arrangement_.setSubmitted(false);
+    hand_.setSubmitted(false);
     if (cards.size() == kFantasyCardCount) {
         // The Fantasyland screen reads the fourteen cards from the models.
         fantasyLayer_->setFantasyData();
         return;
     }
     std::vector<Poker> dealt = cards;
-    PokerUtil::createPoker(this, userPokers_, dealt, false, false, PokerNode::POKER_SCALE_B);
-    dealToArrangement();
-}
-
-void MainGameLayer::dealToArrangement()
-{
-    std::vector<Poker> cards;
-    for (const PokerNode* node : userPokers_) {
-        cards.push_back(node->getPokerData());
-    }
-    arrangement_.deal(std::move(cards));
-}
-
-void MainGameLayer::placeCard(int index, int cell)
-{
-    arrangement_.setCell(index, cell);
-    userPokers_[index]->setPos(cell);
+    hand_.createUserPokers(dealt, false);
 }
 
 void MainGameLayer::sendPokerToUser(const std::vector<Poker>& cards)
 {
     setSendPokerDataToUser(cards);
-    const int count = static_cast<int>(cards.size());
-    if (count == kFiveCards) {
-        // Each act card takes the place of its sprite as the sprite lands.
-        const float start = getSendPokerLeftTime();
-        for (int i = 0; i < kFiveCards; ++i) {
-            const float landed = start + i * Constants::SEND_POKER_SPACE_TIME + Constants::SEND_POKER_MOVE_TIME;
-            runAction(engine::Sequence::create(engine::DelayTime::create(landed),
-                                               engine::CallFunc::create([this, i] { showSendPokerActNode(i); })));
-        }
-    }
-    sendPoker(kUserSeat, count);
-    const float wait = getSendPokerLeftTime() + USER_OPEN_DELAY;
-    auto open = count == kFantasyCardCount ? std::function<void()>([this] { enterFantasy(); })
-                                           : std::function<void()>([this] { showPokerSendUser(true); });
-    runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create(open)));
+    deal_.sendPokerToUser(static_cast<int>(cards.size()));
 }
 
 void MainGameLayer::showPokerSendUser(bool animate)
 {
-    const int count = static_cast<int>(userPokers_.size());
+    const int count = static_cast<int>(hand_.getUserPokers().size());
     if (count == kFiveCards) {
         for (int i = 0; i < count; ++i) {
-            placeCard(i, kFirstFiveHandCell + i);
+            hand_.placeCard(i, kFirstFiveHandCell + i);
         }
         if (animate) {
             startPlaySendPokerAct();
@@ -1009,190 +725,47 @@ void MainGameLayer::showPokerSendUser(bool animate)
         }
         sendPokerBgNodes_[kUserSeat]->setPokerNum(kFiveCards);
         sendPokerBgNodes_[kUserSeat]->setVisible(true);
-        openUserPokers(kFirstFiveHandCell, false);
+        hand_.openUserPokers(kFirstFiveHandCell, false);
     } else if (count == 3) {
         hidePokerSend(kUserSeat);
         if (!animate) {
             sendPokerBgNodes_[kUserSeat]->setPokerNum(count);
             sendPokerBgNodes_[kUserSeat]->setVisible(true);
         }
-        openUserPokers(kFirstHandCell, animate);
-    }
-}
-
-// The hand card nodes on their cells, operable, with the hint; the three-card deal turns them over.
-void MainGameLayer::openUserPokers(int firstCell, bool flip)
-{
-    for (int i = 0; i < static_cast<int>(userPokers_.size()); ++i) {
-        PokerNode* node = userPokers_[i];
-        placeCard(i, firstCell + i);
-        node->setOperable(true);
-        layoutPoker(node);
-        node->setVisible(true);
-        if (flip) {
-            node->showPokerBack();
-            node->showFlipAnimation();
-        } else {
-            node->showPokerHand();
-        }
-    }
-    tipLabel_->setString(RUtils::getInstance()->getString(userPokers_.size() == 3 ? R::string::place_two_fold_one
-                                                                                  : R::string::place_five_cards));
-    tipLabel_->setVisible(true);
-    arrangement_.open();
-}
-
-// The five-card act. Its delayed steps find no five hand cards once the user's seat was reset.
-
-void MainGameLayer::showSendPokerActNode(int index)
-{
-    SendPokerActNode* act = getSendPokerActNode(index);
-    if (act == nullptr || userPokers_.size() != kFiveCards) {
-        return;
-    }
-    act->show();
-    act->setPosition(allEmptyPoints_[kActMiddleCell] + engine::Vec2((index - 2) * kActLandStep, 0));
-    const std::vector<engine::Sprite*>& sprites = pokerSends_[kUserSeat];
-    if (index < static_cast<int>(sprites.size())) {
-        sprites[index]->setVisible(false);
+        hand_.openUserPokers(kFirstHandCell, animate);
     }
 }
 
 void MainGameLayer::startPlaySendPokerAct()
 {
-    for (int i = 0; i < kFiveCards; ++i) {
-        SendPokerActNode* act = sendPokerActNodes_[i];
-        act->playAct(userPokers_[i]->getPokerData());
-        const engine::Vec2 raised = allEmptyPoints_[kActMiddleCell] + engine::Vec2((i - 2) * kActRiseStep, 0);
-        act->runAction(engine::Sequence::create(
-            engine::MoveTo::create(Constants::FIVE_POKER_UP_TIME, raised),
-            engine::MoveTo::create(Constants::FIVE_POKER_DOWN_TIME, allEmptyPoints_[kFirstFiveHandCell + i])));
-    }
-    const auto after = [this](float seconds, std::function<void()> step) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
-    };
-    after(Constants::FIVE_POKER_UP_TIME, [this] { showSendPokerBg(); });
-    after(Constants::FIVE_POKER_FLA_DELAY_TIME, [this] { playSendPokerAct(); });
-    after(Constants::FIVE_POKER_ACT_TIME, [this] { playSendPokerActFinish(); });
-}
-
-void MainGameLayer::showSendPokerBg()
-{
-    if (userPokers_.size() == kFiveCards) {
-        sendPokerBgNodes_[kUserSeat]->setVisible(true);
-    }
-}
-
-void MainGameLayer::playSendPokerAct()
-{
-    if (userPokers_.size() != kFiveCards) {
-        return;
-    }
-    sendPokerArmature_->setPosition(allEmptyPoints_[kActMiddleCell]);
-    sendPokerArmature_->setVisible(true);
-    sendPokerArmature_->getAnimation()->play(kDealFlashMovement);
-}
-
-void MainGameLayer::playSendPokerActFinish()
-{
-    if (userPokers_.size() != kFiveCards) {
-        return;
-    }
-    hideSendPokerAct();
-    openUserPokers(kFirstFiveHandCell, false);
+    deal_.startPlaySendPokerAct();
 }
 
 void MainGameLayer::hideSendPokerAct()
 {
-    for (SendPokerActNode* act : sendPokerActNodes_) {
-        act->setVisible(false);
-    }
-}
-
-// Cells
-
-BoardArrangement::Finished MainGameLayer::finishedCells() const
-{
-    BoardArrangement::Finished finished;
-    for (int cell = 0; cell < BoardArrangement::BOARD_CELLS; ++cell) {
-        finished[cell] = pokerSlotsNodes_[kUserSeat]->pokerIsVisible(cell);
-    }
-    return finished;
-}
-
-void MainGameLayer::placeNodes()
-{
-    for (int i = 0; i < arrangement_.size(); ++i) {
-        userPokers_[i]->setPos(arrangement_.getCell(i));
-    }
+    deal_.hideSendPokerAct();
 }
 
 int MainGameLayer::getPokerPos(const engine::Vec2& point) const
 {
-    const BoardArrangement::Finished finished = finishedCells();
-    int best = -1;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (int cell = 0; cell <= arrangement_.lastDropCell(); ++cell) {
-        if (!arrangement_.canDropOn(cell, finished)) {
-            continue;
-        }
-        const float distance = point.distance(allEmptyPoints_[cell]);
-        if (distance <= bestDistance) {
-            best = cell;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return hand_.getPokerPos(point);
 }
-
-// Touches
 
 bool MainGameLayer::onTouchBegan(engine::Touch* touch)
 {
     GameDialogManager::getInstance()->hideAllDialog();
-    if (!arrangement_.mayPickUp()) {
-        return true;
-    }
-    const engine::Vec2 location = convertToNodeSpace(touch->getLocation());
-    for (int i = 0; i < static_cast<int>(userPokers_.size()); ++i) {
-        // A hidden card is not on the table for the finger.
-        if (userPokers_[i]->isVisible() && userPokers_[i]->getBoundingBox().containsPoint(location)) {
-            pickUp(i, location);
-            break;
-        }
-    }
+    hand_.onTouchBegan(touch);
     return true;
-}
-
-void MainGameLayer::pickUp(int index, const engine::Vec2& location)
-{
-    PokerNode* node = userPokers_[index];
-    arrangement_.pickUp(index);
-    touchOffset_ = location - node->getPosition();
-    node->setPos(-1);
-    node->setLocalZOrder(kHeldZOrder);
-    node->stopFlipAnimation();
-    node->setPokerScale(kHeldScale);
-    pokerFrameHigh_->setPosition(getCellPoint(getPokerPos(node->getPosition())));
-    pokerFrameHigh_->setVisible(true);
-    AudioManager::getInstance()->playSound(TextureConstants::sound::POKER_SELECTED);
 }
 
 void MainGameLayer::onTouchMoved(engine::Touch* touch)
 {
-    if (!arrangement_.isDragging()) {
-        return;
-    }
-    PokerNode* node = userPokers_[arrangement_.getHeld()];
-    node->setPosition(convertToNodeSpace(touch->getLocation()) - touchOffset_);
-    pokerFrameHigh_->setPosition(getCellPoint(getPokerPos(node->getPosition())));
+    hand_.onTouchMoved(touch);
 }
 
 void MainGameLayer::onTouchEnded(engine::Touch*)
 {
-    if (arrangement_.isDragging()) {
-        setPokerToBottom();
-    }
+    hand_.onTouchEnded();
 }
 
 void MainGameLayer::onTouchCancelled(engine::Touch* touch)
@@ -1200,186 +773,17 @@ void MainGameLayer::onTouchCancelled(engine::Touch* touch)
     onTouchEnded(touch);
 }
 
-void MainGameLayer::setPokerToBottom()
-{
-    PokerNode* held = userPokers_[arrangement_.getHeld()];
-    const std::vector<int> moved = arrangement_.drop(getPokerPos(held->getPosition()));
-    placeNodes();
-    for (int index : moved) {
-        layoutPoker(userPokers_[index]);
-    }
-    held->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(SETTLE_TIME, PokerNode::POKER_SCALE_B),
-                              engine::MoveTo::create(SETTLE_TIME, getCellPoint(held->getPos()))),
-        engine::CallFunc::create([this] { setPokerToBottomFinished(); })));
-    AudioManager::getInstance()->playSound(TextureConstants::sound::POKER_TO_FRAME);
-}
-
-void MainGameLayer::setPokerToBottomFinished()
-{
-    if (arrangement_.getHeld() < 0) {
-        return;
-    }
-    PokerNode* node = userPokers_[arrangement_.getHeld()];
-    pokerFrameHigh_->setVisible(false);
-    node->stopAllActions();
-    node->setLocalZOrder(0);
-    node->setPokerScale(PokerNode::POKER_SCALE_B);
-    layoutPoker(node);
-    arrangement_.settle();
-    GameButtonManager::getInstance()->setOkBtnEnable(arrangement_.isOkEnabled());
-}
-
-void MainGameLayer::putBackHeld(int index, int from)
-{
-    PokerNode* node = userPokers_[index];
-    if (node->getPos() == -1) {
-        node->setPos(from);
-    }
-    // A card still settling is put on its cell at once; its settle step must not run after the submit.
-    node->stopAllActions();
-    node->setLocalZOrder(0);
-    node->setPokerScale(PokerNode::POKER_SCALE_B);
-    layoutPoker(node);
-    pokerFrameHigh_->setVisible(false);
-}
-
-// Submitting
-
 void MainGameLayer::submitPoker()
 {
-    if (arrangement_.getHeld() >= 0) {
-        return;
-    }
-    GameButtonManager::getInstance()->setOkBtnEnable(false);
-    if (!arrangement_.submit()) {
-        return;
-    }
-    movePokerToFront();
-    createAbondonPoker();
-    doSubmitPoker(false);
+    hand_.submitPoker();
 }
 
 void MainGameLayer::autoSubmitPoker()
 {
-    if (arrangement_.isSubmitted()) {
-        return;
-    }
-    const int held = arrangement_.getHeld();
-    const int heldFrom = arrangement_.getHeldFrom();
-    bool timeOut = false;
-    arrangement_.autoSubmit(finishedCells(), timeOut);
-    GameButtonManager::getInstance()->setOkBtnEnable(false);
-    if (held >= 0) {
-        putBackHeld(held, heldFrom);
-    }
-    placeNodes();
-    movePokerToFront();
-    createAbondonPoker();
-    doSubmitPoker(timeOut);
-}
-
-void MainGameLayer::movePokerToFront()
-{
-    cleanCopies();
-    for (const BoardArrangement::Slide& slide : arrangement_.slideToFront(finishedCells())) {
-        PokerNode* node = userPokers_[slide.index];
-        Poker card = node->getPokerData();
-        PokerNode* copy = PokerUtil::createPoker(this, card, true, true, PokerNode::POKER_SCALE_B);
-        copy->setPosition(allEmptyPoints_[slide.from]);
-        node->setVisible(false);
-        if (slide.to != slide.from) {
-            node->setPos(slide.to);
-            copy->setPos(slide.to);
-            frontMovePokers_.push_back(copy);
-        } else {
-            frontStayPokers_.push_back(copy);
-        }
-    }
-}
-
-void MainGameLayer::createAbondonPoker()
-{
-    PokerUtil::cleanPokerNode(abondonPoker_);
-    const int discard = arrangement_.discardIndex();
-    if (discard < 0) {
-        return;
-    }
-    PokerNode* node = userPokers_[discard];
-    Poker card = node->getPokerData();
-    abondonPoker_ = PokerUtil::createPoker(this, card, true, true, PokerNode::POKER_SCALE_B);
-    abondonPoker_->setPosition(allEmptyPoints_[node->getPos()]);
-    node->setVisible(false);
-}
-
-void MainGameLayer::doSubmitPoker(bool isTimeOut)
-{
-    GameDeskModel::getInstance()->addSubmitPokerRequest(arrangement_.getPlaced(), isTimeOut);
+    hand_.autoSubmitPoker();
 }
 
 void MainGameLayer::showUserSubmitResult()
 {
-    if (!arrangement_.isSubmitted()) {
-        PokerUtil::cleanPokerNode(abondonPoker_);
-    }
-    arrangement_.accept();
-    sendPokerBgNodes_[kUserSeat]->setVisible(false);
-    tipLabel_->setVisible(false);
-    pokerFrameHigh_->setVisible(false);
-    PokerUtil::cleanPokerNode(userPokers_);
-    doMovePokerToFront();
-    playAbondonAct();
-}
-
-void MainGameLayer::playAbondonAct()
-{
-    if (abondonPoker_ == nullptr) {
-        playAbondonActFinish();
-        return;
-    }
-    const float flight = Constants::ABONDON_POKER_MOVE_TIME;
-    const engine::Size& size = abondonPoker_->getContentSize();
-    if (engine::Scale9Sprite* mask = VespraUtil::createScale9Sprite(TextureConstants::image::en::loginscene::BLACK,
-                                                                    size.width, size.height, engine::Rect(1, 1, 1, 1))) {
-        mask->setOpacity(0);
-        abondonPoker_->addChild(mask);
-        LayoutUtil::layoutParentCenter(mask);
-        mask->runAction(engine::EaseExponentialOut::create(engine::FadeTo::create(flight, kDiscardDimOpacity)));
-    }
-    abondonPoker_->runAction(engine::Sequence::create(
-        engine::EaseExponentialOut::create(engine::Spawn::create(
-            engine::MoveTo::create(flight, abondonPokerNode_->getNextPoint()), engine::ScaleTo::create(flight, kPileScale))),
-        engine::CallFunc::create([this] { playAbondonActFinish(); })));
-}
-
-void MainGameLayer::playAbondonActFinish()
-{
-    PokerUtil::cleanPokerNode(abondonPoker_);
-    abondonPokerNode_->showAbondonPoker();
-}
-
-void MainGameLayer::doMovePokerToFront()
-{
-    const int sliding = static_cast<int>(frontMovePokers_.size());
-    for (int k = 0; k < sliding; ++k) {
-        PokerNode* copy = frontMovePokers_[k];
-        copy->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kCopySpaceTime * k),
-            engine::EaseExponentialInOut::create(engine::MoveTo::create(kCopySlideTime, getCellPoint(copy->getPos())))));
-    }
-    const float finish = kCopySpaceTime * sliding + (sliding > 0 ? kCopyAfterLastTime : 0);
-    runAction(engine::Sequence::create(engine::DelayTime::create(finish),
-                                       engine::CallFunc::create([this] { doMovePokerToFrontFinish(); })));
-}
-
-void MainGameLayer::doMovePokerToFrontFinish()
-{
-    PokerUtil::cleanPokerNode(frontMovePokers_);
-    PokerUtil::cleanPokerNode(frontStayPokers_);
-    const Player* user = PlayerModel::getInstance()->getUser();
-    if (user == nullptr) {
-        return;
-    }
-    std::vector<Poker> cards = user->getPokerCurrent();
-    pokerSlotsNodes_[kUserSeat]->showPoker(cards, true, false, false);
+    hand_.showUserSubmitResult();
 }

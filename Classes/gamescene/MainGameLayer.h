@@ -5,9 +5,9 @@
 #include "common/MainLayer.h"
 #include "engine/Geometry.h"
 #include "gamescene/BoardArrangement.h"
+#include "gamescene/DealAnimator.h"
+#include "gamescene/UserHand.h"
 #include "model/Poker.h"
-
-#include "utils/Random.h"
 
 namespace engine {
 class Armature;
@@ -31,9 +31,9 @@ class SendPokerBgNode;
 class MainGameLayer : public MainLayer {
 public:
     // Cells 0-12 are the user's board, 13-15 the three-card hand, 16-20 the five-card hand.
-    static constexpr int CELL_POINT_COUNT = 21;
-    static constexpr float SETTLE_TIME = 0.1f;
-    static constexpr float USER_OPEN_DELAY = 0.3f;
+    static constexpr int CELL_POINT_COUNT = UserHand::CELL_POINT_COUNT;
+    static constexpr float SETTLE_TIME = UserHand::SETTLE_TIME;
+    static constexpr float USER_OPEN_DELAY = DealAnimator::USER_OPEN_DELAY;
 
     static MainGameLayer* create();
 
@@ -73,8 +73,8 @@ public:
     // The fold zone draws the user's discards of this hand.
     void showAbondonPoker();
 
-    float getSendPokerLeftTime() const { return sendPokerLeftTime_; }
-    void setSendPokerLeftTime(float seconds) { sendPokerLeftTime_ = seconds; }
+    float getSendPokerLeftTime() const { return deal_.getSendPokerLeftTime(); }
+    void setSendPokerLeftTime(float seconds) { deal_.setSendPokerLeftTime(seconds); }
 
     // Arranging: the target cell for a card at a point, the submit by OK and by the turn timer.
     int getPokerPos(const engine::Vec2& point) const;
@@ -84,17 +84,17 @@ public:
 
     // The deck pile shows fewer sprites as the deck count falls.
     void resetLeftSendPoker();
-    int getLeftSendPokerNum() const { return leftSendPokerNum_; }
-    int getLeftRealPokerNum() const { return leftRealPokerNum_; }
-    const std::vector<engine::Sprite*>& getPokerSends(int clientSeat) const { return pokerSends_[clientSeat]; }
+    int getLeftSendPokerNum() const { return deal_.getLeftSendPokerNum(); }
+    int getLeftRealPokerNum() const { return deal_.getLeftRealPokerNum(); }
+    const std::vector<engine::Sprite*>& getPokerSends(int clientSeat) const { return deal_.getPokerSends(clientSeat); }
     engine::Sprite* getDealerSprite() const { return dealerSprite_; }
     MainGameBtnNode* getBtnNode() const { return btnNode_; }
     engine::Label* getTipLabel() const { return tipLabel_; }
 
     engine::Vec2 getCellPoint(int cell) const;
-    const std::vector<PokerNode*>& getUserPokers() const { return userPokers_; }
-    const std::vector<PokerNode*>& getFrontMovePokers() const { return frontMovePokers_; }
-    PokerNode* getAbondonPoker() const { return abondonPoker_; }
+    const std::vector<PokerNode*>& getUserPokers() const { return hand_.getUserPokers(); }
+    const std::vector<PokerNode*>& getFrontMovePokers() const { return hand_.getFrontMovePokers(); }
+    PokerNode* getAbondonPoker() const { return hand_.getAbondonPoker(); }
     PokerSlotsNode* getPokerSlotsNode(int clientSeat) const;
     SendPokerBgNode* getSendPokerBgNode(int clientSeat) const
     {
@@ -107,9 +107,9 @@ public:
     AbondonPokerNodeTest* getAbondonPokerTest(int side) const;
     SendPokerActNode* getSendPokerActNode(int index) const;
     engine::Armature* getSendPokerArmature() const { return sendPokerArmature_; }
-    bool getCanOperate() const { return arrangement_.isOperable(); }
-    bool getHasSubmit() const { return arrangement_.isSubmitted(); }
-    const BoardArrangement& getArrangement() const { return arrangement_; }
+    bool getCanOperate() const { return hand_.getArrangement().isOperable(); }
+    bool getHasSubmit() const { return hand_.getArrangement().isSubmitted(); }
+    const BoardArrangement& getArrangement() const { return hand_.getArrangement(); }
 
 protected:
     MainGameLayer();
@@ -130,44 +130,12 @@ private:
     void showWelcomeBack();
     void initAllEmptyPoint();
     bool initSendPoker(int style);
-    void layoutPoker(PokerNode* node);
+    void setHelperViews();
 
-    void pickUp(int index, const engine::Vec2& location);
-    void setPokerToBottom();
-    void setPokerToBottomFinished();
-    // A card held at the timer's submit goes back on its cell at once.
-    void putBackHeld(int index, int from);
-    void movePokerToFront();
-    void createAbondonPoker();
-    void doSubmitPoker(bool isTimeOut);
-    void doMovePokerToFront();
-    void doMovePokerToFrontFinish();
-    void playAbondonAct();
-    void playAbondonActFinish();
-
-    // The hand cards' nodes follow the arrangement.
-    void dealToArrangement();
-    void placeCard(int index, int cell);
-    void placeNodes();
-    BoardArrangement::Finished finishedCells() const;
-    void cleanCopies();
-    void createSendPoker(int clientSeat, int count);
     void hidePokerSend(int clientSeat);
-    void flyAfter(engine::Sprite* sprite, int clientSeat, float delay);
-    void playSendPokerMoveAct(engine::Sprite* sprite, int clientSeat);
-    engine::Vec2 getSendPokerPoint(int clientSeat, int index);
-    float getSendPokerScale(int clientSeat) const;
-    bool userAtBottom() const;
-    void doShowSubmitResult(int clientSeat, std::vector<Poker> cards);
-    void showAbondonPokerTest(int clientSeat, int playerId);
     // The five-card act of the user's first deal.
-    void showSendPokerActNode(int index);
     void startPlaySendPokerAct();
-    void showSendPokerBg();
-    void playSendPokerAct();
-    void playSendPokerActFinish();
     void hideSendPokerAct();
-    void openUserPokers(int firstCell, bool flip);
 
     MainGameBgNode* bgNode_ = nullptr;
     MainGameBtnNode* btnNode_ = nullptr;
@@ -179,22 +147,11 @@ private:
     FantasyLayer* fantasyLayer_ = nullptr;
     std::vector<SendPokerBgNode*> sendPokerBgNodes_;
     std::vector<engine::Sprite*> leftSendPokers_;
-    std::vector<std::vector<engine::Sprite*>> pokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);
-    std::vector<std::vector<engine::Sprite*>> submitPokerSends_ = std::vector<std::vector<engine::Sprite*>>(3);
-    std::vector<std::vector<Poker>> submitPokers_ = std::vector<std::vector<Poker>>(3);
     engine::Armature* sendPokerArmature_ = nullptr;
     std::vector<SendPokerActNode*> sendPokerActNodes_;
     engine::Sprite* pokerFrameHigh_ = nullptr;
     std::vector<AbondonPokerNodeTest*> abondonPokerTests_;
-    std::vector<PokerNode*> userPokers_;
-    std::vector<PokerNode*> frontMovePokers_;
-    std::vector<PokerNode*> frontStayPokers_;
-    PokerNode* abondonPoker_ = nullptr;
-    float sendPokerLeftTime_ = 0;
     std::vector<engine::Vec2> allEmptyPoints_;
-    BoardArrangement arrangement_;
-    engine::Vec2 touchOffset_;
-    int leftSendPokerNum_ = 7;
-    int leftRealPokerNum_ = 52;
-    Random random_;
+    DealAnimator deal_;
+    UserHand hand_;
 };

@@ -84,6 +84,8 @@ quintara_library(app
     Classes/gamescene/BoardArrangement.cpp
     Classes/gamescene/FantasyFoulTipDialog.cpp
     Classes/gamescene/FantasyLayer.cpp
+    Classes/gamescene/DealAnimator.cpp
+    Classes/gamescene/UserHand.cpp
     Classes/gamescene/MainGameLayer.cpp
     # the table dialogs
     Classes/gamedialog/PlayerDialog.cpp
