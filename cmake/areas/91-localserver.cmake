@@ -9,6 +9,7 @@ target_link_libraries(q_web_peer PUBLIC nlohmann_json::nlohmann_json ${QUINTARA_
 
 add_library(q_local_server STATIC
   tools/localserver/LocalGameServer.cpp
+  tools/localserver/LocalHttpFront.cpp
   tools/localserver/LocalStore.cpp
   tools/localserver/LocalWebService.cpp)
 target_include_directories(q_local_server PUBLIC ${CMAKE_SOURCE_DIR}/tools/localserver)
@@ -24,9 +25,14 @@ quintara_test(localserver
     tests/localserver/LocalWebServiceTest.cpp
     tests/localserver/LocalGameServerTest.cpp
     tests/localserver/SharedTableTest.cpp
+    tests/localserver/WebServiceLimitsTest.cpp
     tests/localserver/WireClient.cpp
   LIBS q_local_server q_app
   LABELS threads)
+# The limits are tried on the program itself, run as a child process.
+if(TARGET test_localserver)
+  add_dependencies(test_localserver quintara_local_server)
+endif()
 
 quintara_bench(localserver
   SOURCES bench/LocalServerBench.cpp
@@ -41,3 +47,14 @@ quintara_test(localserver_road
     tests/localserver/LocalTableRoadTest.cpp
   LIBS q_test_support q_table_environment q_local_server q_app q_test_assets
   LABELS threads)
+
+quintara_fuzz(local_web_requests
+  SOURCES fuzz/LocalWebRequestsFuzz.cpp
+  LIBS q_local_server
+  RUNS 5000
+  MAX_LEN 8192)
+
+quintara_fuzz(local_game_frames
+  SOURCES fuzz/LocalGameFramesFuzz.cpp
+  LIBS q_local_server
+  RUNS 3000)

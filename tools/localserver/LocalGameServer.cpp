@@ -8,6 +8,7 @@
 
 #include "LocalStore.h"
 #include "peer/ServerMessages.h"
+#include "peer/WireBytes.h"
 
 namespace localserver {
 
@@ -53,8 +54,12 @@ peer::DealerPeer::Options LocalGameServer::tableOptions(const Account& player, c
     return options;
 }
 
-unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk)
+unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk, const std::string& sessionId)
 {
+    {
+        std::lock_guard<std::mutex> lock(sessionsMutex_);
+        sessions_[player.uid] = sessionId;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& table : tables_) {
         if (!table->dealer->hasPlayer(player.uid)) {
@@ -76,18 +81,7 @@ unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk
         }
     }
     peer::DealerPeer::Options options = tableOptions(player, desk, nextSeed_++);
-    options.configureWire = [](peer::GameServerPeer& wire) {
-        wire.setUnknownReply([](const peer::PeerFrame& frame) {
-            std::fprintf(stderr, "local game server: request %d is not served here; answered with error %d\n",
-                         frame.id, kUnknownRequest);
-            return peer::ServerMessages::error(kUnknownRequest);
-        });
-        wire.setBadFrameReply(kMaxFrameLength, [](int32_t length) {
-            std::fprintf(stderr, "local game server: a frame of length %d cannot be; the connection is closed\n",
-                         length);
-            return peer::ServerMessages::error(kBadFrame);
-        });
-    };
+    options.configureWire = [this](peer::GameServerPeer& wire, int uid) { configureWire(wire, uid); };
     auto table = std::make_unique<Table>();
     table->did = desk.did;
     table->dealer = std::make_unique<peer::DealerPeer>(options);
@@ -95,6 +89,43 @@ unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk
     std::fprintf(stderr, "local game server: table %d for player %d on port %u\n", desk.did, player.uid, port);
     tables_.push_back(std::move(table));
     return port;
+}
+
+void LocalGameServer::configureWire(peer::GameServerPeer& wire, int uid)
+{
+    wire.setUnknownReply([](const peer::PeerFrame& frame) {
+        std::fprintf(stderr, "local game server: request %d is not served here; answered with error %d\n", frame.id,
+                     kUnknownRequest);
+        return peer::ServerMessages::error(kUnknownRequest);
+    });
+    wire.setBadFrameReply(kMaxFrameLength, [](int32_t length) {
+        std::fprintf(stderr, "local game server: a frame of length %d cannot be; the connection is closed\n", length);
+        return peer::ServerMessages::error(kBadFrame);
+    });
+    wire.setKeepFrames(false);
+    wire.setWriteLimits(kMaxQueued, kWriteTimeout);
+    wire.setAdmission([this, uid](const peer::PeerFrame& first) { return proves(uid, first); },
+                      peer::ServerMessages::error(kSeatRefused));
+}
+
+// The first request's header: the player's id, then its session id.
+bool LocalGameServer::proves(int uid, const peer::PeerFrame& first)
+{
+    const std::vector<uint8_t>& body = first.body;
+    const auto end = body.size() > 4 ? std::find(body.begin() + 4, body.end(), uint8_t{0}) : body.end();
+    bool proven = false;
+    if (first.id != 11000 && end != body.end() && peer::WireBytes::readInt32(body.data()) == uid) {
+        const std::string session(body.begin() + 4, end);
+        std::lock_guard<std::mutex> lock(sessionsMutex_);
+        const auto known = sessions_.find(uid);
+        proven = known != sessions_.end() && !session.empty() && known->second == session;
+    }
+    if (!proven) {
+        std::fprintf(stderr, "local game server: a connection to player %d's seat without the player's session; "
+                             "refused with error %d\n",
+                     uid, kSeatRefused);
+    }
+    return proven;
 }
 
 void LocalGameServer::drive()
@@ -127,11 +158,10 @@ void LocalGameServer::drive()
 void LocalGameServer::step(Table& table)
 {
     settle(table);
-    const std::vector<std::string> problems = table.dealer->problems();
-    for (size_t i = table.problemsLogged; i < problems.size(); ++i) {
-        std::fprintf(stderr, "local game server: problem at table %d: %s\n", table.did, problems[i].c_str());
+    for (const std::string& problem : table.dealer->problemsFrom(table.problemsLogged)) {
+        std::fprintf(stderr, "local game server: problem at table %d: %s\n", table.did, problem.c_str());
+        ++table.problemsLogged;
     }
-    table.problemsLogged = problems.size();
     // Alone at a table, a player is waited for as long as it likes.
     if (table.dealer->humanCount() > 1) {
         table.dealer->playOverdueTurns(kTurnGrace);
@@ -145,9 +175,8 @@ void LocalGameServer::step(Table& table)
 // Each finished hand once: the chips and experience of the players in it go to the store.
 void LocalGameServer::settle(Table& table)
 {
-    const std::vector<peer::DealerPeer::HandRecord> hands = table.dealer->hands();
-    for (; table.settled < hands.size(); ++table.settled) {
-        const peer::DealerPeer::HandRecord& hand = hands[table.settled];
+    for (const peer::DealerPeer::HandRecord& hand : table.dealer->handsFrom(table.settled)) {
+        ++table.settled;
         std::string players;
         for (size_t i = 0; i < hand.seats.size(); ++i) {
             if (!hand.seats[i].human) {

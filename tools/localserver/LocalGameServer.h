@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,16 +36,23 @@ struct DeskKind {
 // taken off a gain) in the store. Where players wait on each other, a turn left too long is played by
 // the script, and a player whose client has been gone for a while between hands leaves. Requests the
 // dealer does not serve are answered with an error, and a frame whose length cannot be ends the
-// connection with one.
+// connection with one. A connection to a player's port sits there only once its first request carries
+// the player's id and the session the web service gave it; any other is refused with an error and
+// the seated player's connection stays. A client that stops reading what the table sends is dropped
+// and leaves; frames are let go once handled.
 class LocalGameServer {
 public:
     static constexpr int kUnknownRequest = 9001;
     static constexpr int kBadFrame = 9002;
+    static constexpr int kSeatRefused = 9003;
     static constexpr int32_t kMaxFrameLength = 1 << 20;
     // Past a turn's own time, before the script plays it for a player another one waits for.
     static constexpr std::chrono::milliseconds kTurnGrace{5000};
     // How long a shared table waits between hands for a player whose client has gone.
     static constexpr std::chrono::milliseconds kAbsentGrace{30000};
+    // What may wait for a client that does not read, and how long its writes may make no progress.
+    static constexpr size_t kMaxQueued = 1 << 20;
+    static constexpr std::chrono::milliseconds kWriteTimeout{5000};
 
     explicit LocalGameServer(LocalStore& store);
     ~LocalGameServer();
@@ -54,7 +62,8 @@ public:
     // The player's port at a table of this kind: the one it sits at, else a seat at another player's
     // table of the kind, else a table of its own. The player leaves a table of another kind it had
     // (a table nobody is left at goes once its finished hands are settled).
-    unsigned short open(const Account& player, const DeskKind& desk);
+    // Its connection proves itself with the session, the player's latest.
+    unsigned short open(const Account& player, const DeskKind& desk, const std::string& sessionId);
 
     // The dealer's options for a player at a table of this kind.
     static peer::DealerPeer::Options tableOptions(const Account& player, const DeskKind& desk, uint32_t seed);
@@ -67,11 +76,16 @@ private:
         size_t problemsLogged = 0;
     };
 
+    void configureWire(peer::GameServerPeer& wire, int uid);
+    bool proves(int uid, const peer::PeerFrame& first);
     void drive();
     void step(Table& table);
     void settle(Table& table);
 
     LocalStore& store_;
+    // Taken alone: a connection's check asks it from the connection's thread.
+    std::mutex sessionsMutex_;
+    std::map<int, std::string> sessions_; // uid -> session id
     std::mutex mutex_;
     std::vector<std::unique_ptr<Table>> tables_;
     uint32_t nextSeed_ = 1;

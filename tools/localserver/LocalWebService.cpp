@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <random>
 
-#include <httplib.h>
-
 #include "LocalStore.h"
 #include "peer/PurchaseVerifier.h"
 #include "peer/WebServicePeer.h"
@@ -127,6 +125,39 @@ Json failure(int code)
     return {{"errorcode", code}};
 }
 
+// Counted before parsing, so that a deep body is refused without building it (copying and freeing
+// a parsed value recurse as deep as it goes).
+bool nestedDeeperThan(const std::string& json, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            i += c == '\\' ? 1 : 0;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool tooLong(const std::string& id, const char* what)
+{
+    if (id.size() <= LocalWebService::kMaxIdLength) {
+        return false;
+    }
+    std::fprintf(stderr, "local web service: a login with a %s of %zu bytes refused\n", what, id.size());
+    return true;
+}
+
 } // namespace
 
 const std::vector<DeskKind>& LocalWebService::deskKinds()
@@ -147,30 +178,12 @@ const std::vector<DeskKind>& LocalWebService::deskKinds()
 
 LocalWebService::LocalWebService(LocalStore& store, LocalGameServer& games, int port, const std::string& billingKey)
     : store_(store), games_(games), verifier_(std::make_unique<peer::PurchaseVerifier>(billingKey, catalogue())),
-      server_(std::make_unique<httplib::Server>())
+      front_(Codec::PATH, [this](const std::string& body) { return answer(body); })
 {
-    server_->Post(Codec::PATH, [this](const httplib::Request& request, httplib::Response& response) {
-        const std::string reply = answer(request.body);
-        if (reply.empty()) {
-            response.status = 400;
-            response.set_content("the request body is not JSON\n", "text/plain");
-            return;
-        }
-        response.set_content(reply, "application/json");
-    });
-    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : 0);
-    if (port_ > 0) {
-        thread_ = std::thread([this] { server_->listen_after_bind(); });
-    }
+    port_ = front_.listen(port);
 }
 
-LocalWebService::~LocalWebService()
-{
-    server_->stop();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-}
+LocalWebService::~LocalWebService() = default;
 
 std::string LocalWebService::url() const
 {
@@ -179,13 +192,18 @@ std::string LocalWebService::url() const
 
 std::string LocalWebService::answer(const std::string& body)
 {
-    const Json request = Json::parse(Codec::urlDecode(body), nullptr, false);
+    const std::string decoded = Codec::urlDecode(body);
+    if (nestedDeeperThan(decoded, kMaxNesting)) {
+        std::fprintf(stderr, "local web service: a request body nested deeper than %d; answered 400\n", kMaxNesting);
+        return "";
+    }
+    const Json request = Json::parse(decoded, nullptr, false);
     if (request.is_discarded() || !request.is_object()) {
         std::fprintf(stderr, "local web service: a request body that is not JSON (%zu bytes); answered 400\n",
                      body.size());
         return "";
     }
-    const std::string uri = request.value("tUri", "");
+    const std::string uri = text(request, "tUri");
     const Json args = request.contains("args") ? request["args"] : Json::object();
     Json result;
     if (uri == "Login.processLogin") {
@@ -193,7 +211,7 @@ std::string LocalWebService::answer(const std::string& body)
     } else if (uri == "Command.sendCommand") {
         result = batch(args);
     } else {
-        std::fprintf(stderr, "local web service: unknown uri \"%s\"\n", uri.c_str());
+        std::fprintf(stderr, "local web service: unknown uri \"%.64s\"\n", uri.c_str());
         result = failure(kUnknownCommand);
     }
     encodeStrings(result);
@@ -230,6 +248,9 @@ Json LocalWebService::guestLogin(const std::string& deviceId)
         std::fprintf(stderr, "local web service: a guest login without a device id refused\n");
         return failure(kLoginRefused);
     }
+    if (tooLong(deviceId, "device id")) {
+        return failure(kLoginRefused);
+    }
     if (std::optional<Account> known = store_.byDevice(deviceId)) {
         return session(known->uid, false);
     }
@@ -245,6 +266,9 @@ Json LocalWebService::facebookLogin(const Json& args)
     const std::string name = text(args, "username");
     if (facebookId.empty()) {
         std::fprintf(stderr, "local web service: a Facebook login without an id refused\n");
+        return failure(kLoginRefused);
+    }
+    if (tooLong(facebookId, "Facebook id") || tooLong(name, "name") || tooLong(text(args, "deviceid"), "device id")) {
         return failure(kLoginRefused);
     }
     if (std::optional<Account> known = store_.byFacebook(facebookId)) {
@@ -300,7 +324,9 @@ Json LocalWebService::command(int uid, const std::string& className, const std::
         return account ? Json{{"errorcode", 0}, {"coin", account->chips}} : failure(kSessionInvalid);
     }
     if (name == "Purchase/verifyPurchase") {
-        return verifier_->verify(args, [this](int userId, int64_t chips) -> std::optional<int64_t> {
+        // Only the two texts the verifier reads, so that a value of another type cannot throw in it.
+        const Json purchase = {{"originalData", text(args, "originalData")}, {"signature", text(args, "signature")}};
+        return verifier_->verify(purchase, [this](int userId, int64_t chips) -> std::optional<int64_t> {
             if (chips != 0 && !store_.addChips(userId, chips)) {
                 return std::nullopt;
             }
@@ -323,7 +349,7 @@ Json LocalWebService::command(int uid, const std::string& className, const std::
             return {{"errorcode", 0}};
         }
     }
-    std::fprintf(stderr, "local web service: command %s is not served here; answered with error %d\n",
+    std::fprintf(stderr, "local web service: command %.64s is not served here; answered with error %d\n",
                  name.c_str(), kUnknownCommand);
     return failure(kUnknownCommand);
 }
@@ -408,7 +434,12 @@ Json LocalWebService::choseGameServer(int uid, const Json& args)
         std::fprintf(stderr, "local web service: no table %d of type %d for player %d\n", did, type, uid);
         return failure(chosen == nullptr && did != 0 ? kUnknownCommand : kMoneyNotEnough);
     }
-    const unsigned short port = games_.open(*account, *chosen);
+    std::string sessionId;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        sessionId = sessions_[uid];
+    }
+    const unsigned short port = games_.open(*account, *chosen, sessionId);
     return {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", port}, {"inDesk", 0}};
 }
 

@@ -10,10 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LocalGameServer.h"
-
-namespace httplib {
-class Server;
-}
+#include "LocalHttpFront.h"
 
 namespace peer {
 class PurchaseVerifier;
@@ -26,7 +23,9 @@ class LocalStore;
 // The local web service on 127.0.0.1: guest and Facebook-stand-in login, the login batch with the
 // table kinds, gifts and chat presets of a small configuration, the player's chips and level from the
 // store, and the choice of a game server, which opens a table on the local game server. A command it
-// does not serve gets an error code of its own; a body that is not JSON gets status 400.
+// does not serve gets an error code of its own; a body that is not JSON, or nested deeper than
+// kMaxNesting, gets status 400. Device ids, Facebook ids and names longer than kMaxIdLength are
+// refused.
 class LocalWebService {
 public:
     using Json = nlohmann::ordered_json;
@@ -36,6 +35,8 @@ public:
     static constexpr int kBindFacebookConfirm = 10003;
     static constexpr int kMoneyNotEnough = 40001;
     static constexpr int kLoginRefused = 9002;
+    static constexpr int kMaxNesting = 32;
+    static constexpr size_t kMaxIdLength = 128;
 
     // Listens on the port (0: a free one); port() is 0 when it could not. Purchases verify against the
     // billing key (the desktop billing side signs with the same one); without a key every one is refused.
@@ -67,11 +68,11 @@ private:
     LocalStore& store_;
     LocalGameServer& games_;
     std::unique_ptr<peer::PurchaseVerifier> verifier_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
     int port_ = 0;
     std::mutex mutex_;
     std::map<int, std::string> sessions_; // uid -> session id
+    // Last, so that no request is being answered while the rest goes.
+    LocalHttpFront front_;
 };
 
 } // namespace localserver
