@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +32,6 @@ const char* const kSession = "fuzz-session";
 struct Setup {
     Setup()
     {
-        std::freopen("/dev/null", "w", stderr);
         std::string error;
         store = localserver::LocalStore::open(":memory:", error);
         games = std::make_unique<localserver::LocalGameServer>(*store);

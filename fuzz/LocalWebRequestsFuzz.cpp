@@ -2,7 +2,6 @@
 // decoding, the nesting bound, parsing, login and every batch command. "@U" and "@S" in an input stand
 // for a logged-in player's id and session, so that inputs reach the commands behind the session.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -17,7 +16,6 @@ namespace {
 struct Setup {
     Setup()
     {
-        std::freopen("/dev/null", "w", stderr);
         std::string error;
         store = localserver::LocalStore::open(":memory:", error);
         games = std::make_unique<localserver::LocalGameServer>(*store);

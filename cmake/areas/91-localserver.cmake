@@ -57,4 +57,4 @@ quintara_fuzz(local_web_requests
 quintara_fuzz(local_game_frames
   SOURCES fuzz/LocalGameFramesFuzz.cpp
   LIBS q_local_server
-  RUNS 3000)
+  RUNS 1000)

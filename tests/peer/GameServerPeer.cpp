@@ -258,9 +258,23 @@ void GameServerPeer::cutFrames() {
     }
 }
 
-// Under the lock. What the client does not take at once waits in the queue, behind what waits there.
+// Under the lock. With write limits, what the client does not take at once waits in the queue, behind
+// what waits there; without, the write waits for the client, so that a test's sender is held back.
 void GameServerPeer::writeAll(const uint8_t* bytes, size_t length) {
     if (client_ < 0 || length == 0) {
+        return;
+    }
+    if (maxQueued_ == 0) {
+        for (size_t sent = 0; client_ >= 0 && sent < length;) {
+            const ssize_t count = ::send(client_, bytes + sent, length - sent, MSG_NOSIGNAL);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                return;
+            }
+            sent += static_cast<size_t>(count);
+        }
         return;
     }
     if (queued_.empty()) {

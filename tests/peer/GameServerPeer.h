@@ -21,8 +21,8 @@ struct PeerFrame {
 
 // Loopback stand-in of the game server: listens on 127.0.0.1 (a free port), serves one client at a
 // time, records every frame it receives, answers frames by id as scripted, and on cue writes raw
-// bytes (split at chosen offsets), stops reading, or closes the connection. Writes never wait on the
-// client: what it does not take at once waits in the connection's queue, sent as it reads.
+// bytes (split at chosen offsets), stops reading, or closes the connection. With write limits set,
+// writes never wait on the client: what it does not take at once waits in the connection's queue.
 class GameServerPeer {
 public:
     using Reply = std::function<std::vector<uint8_t>(const PeerFrame& received)>;
@@ -51,9 +51,10 @@ public:
     // place: one the check refuses, or that sends no frame in time, gets the refusal and is closed, and
     // the client it would have replaced stays. Unset, every new connection replaces the client.
     void setAdmission(std::function<bool(const PeerFrame& first)> check, std::vector<uint8_t> refusal);
-    // A client with more than maxQueued bytes waiting, or with bytes waiting and none taken for the
-    // time-out, has stopped reading: it is dropped and onStalled is called (under the peer's lock).
-    // Unset, the queue has no bound.
+    // Writes go to a queue that the peer's thread sends as the client reads. A client with more than
+    // maxQueued bytes waiting, or with bytes waiting and none taken for the time-out, has stopped
+    // reading: it is dropped and onStalled is called (under the peer's lock). Unset (maxQueued 0), a
+    // write waits until the client has taken every byte.
     void setWriteLimits(size_t maxQueued, Millis timeout);
     void setOnStalled(std::function<void()> onStalled);
     // Received frames are kept for frames() and the waits (the default), or only handled.
