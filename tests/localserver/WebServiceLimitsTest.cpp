@@ -1,6 +1,6 @@
 // The local servers' program run as a child process and posted to as a hostile local process would:
-// over-long and deeply nested bodies are refused with its memory flat, wrong types get no internal
-// text, and slow clients leave room for the host's login.
+// over-long heads and bodies and deeply nested bodies are refused with its memory flat, wrong types
+// get no internal text, and slow clients leave room for the host's login.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -172,6 +172,18 @@ TEST_F(WebServiceLimitsTest, LongAndDeepBodiesAreRefusedBeforeParsingAndTheNextL
     const long peakBefore = server.peakKiB();
 
     EXPECT_EQ(postRaw(std::string(16 << 20, '[')).status, 413);
+    // A head line with no end, a mebibyte long: refused once the head's bound is passed.
+    const int endless = connectTo(server.port());
+    ASSERT_GE(endless, 0);
+    const std::string longLine = std::string("POST ") + peer::WebServicePeer::PATH + " HTTP/1.1\r\nX-Long: " +
+                                 std::string(1 << 20, 'a');
+    ::send(endless, longLine.data(), longLine.size(), MSG_NOSIGNAL);
+    char status[16] = {};
+    pollfd waiting{endless, POLLIN, 0};
+    ASSERT_GT(::poll(&waiting, 1, 10000), 0);
+    EXPECT_GT(::recv(endless, status, sizeof status - 1, 0), 0);
+    ::close(endless);
+    EXPECT_EQ(std::string(status).rfind("HTTP/1.1 431", 0), 0u) << status;
 
     // The same in chunks, with no length told: refused once the bound is passed.
     const int fd = connectTo(server.port());
