@@ -174,7 +174,7 @@ double cpuSeconds()
 TEST_F(LocalGameServerTest, LargeFramesAreLetGoOnceHandledAndTheIdleServerRests)
 {
     const DeskKind desk = localserver::LocalWebService::deskKinds().front();
-    const long before = residentKiB();
+    [[maybe_unused]] const long before = residentKiB();
     {
         auto client = sitDown(desk);
         const std::vector<uint8_t> large =
@@ -186,8 +186,10 @@ TEST_F(LocalGameServerTest, LargeFramesAreLetGoOnceHandledAndTheIdleServerRests)
         client->send(request(10000, player));
         ASSERT_TRUE(client->next(10001));
     }
-    const long after = residentKiB();
-    EXPECT_LT(after - before, 32 * 1024) << "KiB kept after 200 MiB of frames";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Sanitizers hold freed memory back on purpose: only a plain build measures the server.
+    EXPECT_LT(residentKiB() - before, 32 * 1024) << "KiB kept after 200 MiB of frames";
+#endif
     const auto start = std::chrono::steady_clock::now();
     const double cpuBefore = cpuSeconds();
     std::this_thread::sleep_for(1s);

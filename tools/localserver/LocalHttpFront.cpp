@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 namespace localserver {
 
@@ -33,6 +34,7 @@ const char* reason(int status)
     case 405: return "Method Not Allowed";
     case 413: return "Payload Too Large";
     case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
     default: return "Error";
     }
@@ -386,7 +388,15 @@ void LocalHttpFront::serve(int fd)
         refuse(fd, 400, "the request body does not read\n");
         return;
     }
-    const std::string answer = handler_(body);
+    std::string answer;
+    try {
+        answer = handler_(body);
+    } catch (const std::exception&) {
+        // Its text is internal: the client is told nothing of it.
+        std::fprintf(stderr, "local web service: a request failed inside; answered 500\n");
+        refuse(fd, 500, "the request could not be served\n");
+        return;
+    }
     if (answer.empty()) {
         refuse(fd, 400, "the request body is not JSON\n");
         return;
