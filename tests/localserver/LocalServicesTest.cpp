@@ -289,6 +289,15 @@ TEST_F(LocalServicesTest, APrivateRoomTakesItsInvitedFriendWithThePasswordAndRef
     EXPECT_EQ(desks[0].value("cipherneed", 0), 1);
     EXPECT_EQ(desks[0].value("port", 0), invites[0].value("port", -1));
 
+    // The invited player's port takes only the invited player's session.
+    {
+        const Player intruder{bob.uid, ann.session};
+        WireClient other(invites[0].value("port", 0));
+        other.send(WireBytes::frame(10000, WireBytes().int32(intruder.uid).text(intruder.session).int64(0).bytes()));
+        const std::optional<localtest::WireFrame> refused = other.next(990001);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(WireBodyReader(refused->body).int32(), LocalGameServer::kSeatRefused);
+    }
     RoomClient guest(bob, invites[0].value("port", 0));
     guest.join(deskId + 1, "open sesame");
     EXPECT_EQ(guest.answer(), RoomGate::kDeskNotExist);
