@@ -10,6 +10,7 @@ target_link_libraries(q_web_peer PUBLIC nlohmann_json::nlohmann_json ${QUINTARA_
 add_library(q_local_server STATIC
   tools/localserver/ChangeFlags.cpp
   tools/localserver/LocalGameServer.cpp
+  tools/localserver/LocalHttpFront.cpp
   tools/localserver/LocalStore.cpp
   tools/localserver/LocalWebService.cpp
   tools/localserver/OfferService.cpp
@@ -33,9 +34,14 @@ quintara_test(localserver
     tests/localserver/BatchClient.cpp
     tests/localserver/LocalGameServerTest.cpp
     tests/localserver/SharedTableTest.cpp
+    tests/localserver/WebServiceLimitsTest.cpp
     tests/localserver/WireClient.cpp
   LIBS q_local_server q_app
   LABELS threads)
+# The limits are tried on the program itself, run as a child process.
+if(TARGET test_localserver)
+  add_dependencies(test_localserver quintara_local_server)
+endif()
 
 quintara_bench(localserver
   SOURCES bench/LocalServerBench.cpp
@@ -64,3 +70,14 @@ quintara_test(localserver_whole_road
 if(TARGET test_localserver_whole_road)
   add_dependencies(test_localserver_whole_road placeholder_pictures)
 endif()
+
+quintara_fuzz(local_web_requests
+  SOURCES fuzz/LocalWebRequestsFuzz.cpp
+  LIBS q_local_server
+  RUNS 5000
+  MAX_LEN 8192)
+
+quintara_fuzz(local_game_frames
+  SOURCES fuzz/LocalGameFramesFuzz.cpp
+  LIBS q_local_server
+  RUNS 1000)

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
+
+#include <sys/resource.h>
 #include <optional>
 
 #include "LocalGameServer.h"
@@ -46,7 +50,7 @@ protected:
     // Connects, shakes hands and sits down at the table of this kind.
     std::unique_ptr<WireClient> sitDown(const DeskKind& desk)
     {
-        auto client = std::make_unique<WireClient>(games->open(player, desk));
+        auto client = std::make_unique<WireClient>(games->open(player, desk, "session"));
         EXPECT_TRUE(client->connected());
         client->send(request(10000, player));
         EXPECT_TRUE(client->next(10001));
@@ -139,6 +143,55 @@ TEST_F(LocalGameServerTest, AWholeHandMovesTheUsersChipsWithTheFeeIntoTheStore)
     EXPECT_EQ(after.hands, 1);
     EXPECT_EQ(after.chips, LocalStore::kStartingChips + change);
     EXPECT_EQ(after.exp, LocalStore::kExpPerHand);
+}
+
+// The process's resident memory now, from /proc/self/status, in KiB.
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Two hundred frames of the largest length: each is answered and let go, so memory stays flat once
+// the client is gone, and the idle server then spends next to no time.
+TEST_F(LocalGameServerTest, LargeFramesAreLetGoOnceHandledAndTheIdleServerRests)
+{
+    const DeskKind desk = localserver::LocalWebService::deskKinds().front();
+    [[maybe_unused]] const long before = residentKiB();
+    {
+        auto client = sitDown(desk);
+        const std::vector<uint8_t> large =
+            WireBytes::frame(31000, std::vector<uint8_t>(size_t(LocalGameServer::kMaxFrameLength) - 4, 0x41));
+        for (int i = 0; i < 200; ++i) {
+            client->send(large);
+            ASSERT_TRUE(client->next(990001)) << "frame " << i;
+        }
+        client->send(request(10000, player));
+        ASSERT_TRUE(client->next(10001));
+    }
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Sanitizers hold freed memory back on purpose: only a plain build measures the server.
+    EXPECT_LT(residentKiB() - before, 32 * 1024) << "KiB kept after 200 MiB of frames";
+#endif
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuBefore = cpuSeconds();
+    std::this_thread::sleep_for(1s);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(cpuSeconds() - cpuBefore, 0.25 * wall) << "CPU seconds while idle";
 }
 
 TEST_F(LocalGameServerTest, FramesItCannotServeGetAnErrorAndLoseNoChips)

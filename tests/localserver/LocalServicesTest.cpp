@@ -215,16 +215,17 @@ TEST_F(LocalServicesTest, AVerifiedPurchaseTokenIsNotCreditedAgainAfterARestart)
 // A bare client at a private room: the handshake, then a create or join request.
 class RoomClient {
 public:
-    RoomClient(int uid, unsigned short port) : uid_(uid), client_(port)
+    RoomClient(const localtest::BatchClient::Player& player, unsigned short port)
+        : uid_(player.uid), session_(player.session), client_(port)
     {
         EXPECT_TRUE(client_.connected());
-        client_.send(WireBytes::frame(10000, WireBytes().int32(uid).text("s").int64(0).bytes()));
+        client_.send(WireBytes::frame(10000, WireBytes().int32(uid_).text(session_).int64(0).bytes()));
         EXPECT_TRUE(client_.next(10001));
     }
     void create(int stake, const std::string& cipher, const std::vector<int>& invited)
     {
         WireBytes body;
-        body.int32(uid_).text("s").int32(stake).text(cipher).int32(int64_t(invited.size()));
+        body.int32(uid_).text(session_).int32(stake).text(cipher).int32(int64_t(invited.size()));
         for (const int id : invited) {
             body.int32(id);
         }
@@ -232,7 +233,7 @@ public:
     }
     void join(int deskId, const std::string& cipher)
     {
-        client_.send(WireBytes::frame(18013, WireBytes().int32(uid_).text("s").int32(deskId).text(cipher).bytes()));
+        client_.send(WireBytes::frame(18013, WireBytes().int32(uid_).text(session_).int32(deskId).text(cipher).bytes()));
     }
     // The error code the server answered with; 0 when it sent the table instead.
     int answer()
@@ -253,6 +254,7 @@ public:
 
 private:
     int uid_;
+    std::string session_;
     WireClient client_;
 };
 
@@ -265,7 +267,7 @@ TEST_F(LocalServicesTest, APrivateRoomTakesItsInvitedFriendWithThePasswordAndRef
     EXPECT_EQ(code(call(ann, "Game/createDesk", {{"did", 12}, {"smallblind", 100}})), LocalWebService::kNoSuchTable);
     const Json made = call(ann, "Game/createDesk", {{"did", 31}, {"smallblind", 100}}).result;
     ASSERT_EQ(made.value("errorcode", -1), 0);
-    RoomClient owner(ann.uid, made.value("port", 0));
+    RoomClient owner(ann, made.value("port", 0));
     owner.create(100, "open sesame", {bob.uid});
     EXPECT_EQ(owner.answer(), 0);
 
@@ -287,7 +289,16 @@ TEST_F(LocalServicesTest, APrivateRoomTakesItsInvitedFriendWithThePasswordAndRef
     EXPECT_EQ(desks[0].value("cipherneed", 0), 1);
     EXPECT_EQ(desks[0].value("port", 0), invites[0].value("port", -1));
 
-    RoomClient guest(bob.uid, invites[0].value("port", 0));
+    // The invited player's port takes only the invited player's session.
+    {
+        const Player intruder{bob.uid, ann.session};
+        WireClient other(invites[0].value("port", 0));
+        other.send(WireBytes::frame(10000, WireBytes().int32(intruder.uid).text(intruder.session).int64(0).bytes()));
+        const std::optional<localtest::WireFrame> refused = other.next(990001);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(WireBodyReader(refused->body).int32(), LocalGameServer::kSeatRefused);
+    }
+    RoomClient guest(bob, invites[0].value("port", 0));
     guest.join(deskId + 1, "open sesame");
     EXPECT_EQ(guest.answer(), RoomGate::kDeskNotExist);
     guest.join(deskId, "open sesame!");
@@ -298,13 +309,13 @@ TEST_F(LocalServicesTest, APrivateRoomTakesItsInvitedFriendWithThePasswordAndRef
     // Three seats: one more player fills it, the next one is turned away at the door.
     const Player cid = login("cid");
     const Player dee = login("dee");
-    RoomClient third(cid.uid, games->joinPort(*store->byUid(cid.uid), deskId));
+    RoomClient third(cid, games->joinPort(*store->byUid(cid.uid), deskId, cid.session));
     third.join(deskId, "open sesame");
     EXPECT_EQ(third.answer(), 0);
-    RoomClient fourth(dee.uid, games->joinPort(*store->byUid(dee.uid), deskId));
+    RoomClient fourth(dee, games->joinPort(*store->byUid(dee.uid), deskId, dee.session));
     fourth.join(deskId, "open sesame");
     EXPECT_EQ(fourth.answer(), RoomGate::kDeskFull);
-    RoomClient lost(dee.uid, games->joinPort(*store->byUid(dee.uid), 1));
+    RoomClient lost(dee, games->joinPort(*store->byUid(dee.uid), 1, dee.session));
     lost.join(1, "");
     EXPECT_EQ(lost.answer(), RoomGate::kDeskNotExist);
 }

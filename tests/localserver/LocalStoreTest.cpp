@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,21 +92,51 @@ TEST_F(LocalStoreTest, AFacebookBindingTakesTheGuestAccountOffTheDevice)
     EXPECT_EQ(bound->chips, LocalStore::kStartingChips);
 }
 
-TEST_F(LocalStoreTest, AFileThatIsNotADatabaseIsRefusedAndLeftAlone)
+std::string contents(const std::string& path)
 {
-    {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fputs("not a database at all, but somebody's file", file);
-        std::fclose(file);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file that is no database, and one whose pages past the first are garbage: each is kept aside as
+// it was, and the players start again on a fresh file.
+TEST_F(LocalStoreTest, ADamagedFileIsSetAsideAndAFreshOneMade)
+{
+    for (const bool wholeHeader : {false, true}) {
+        SCOPED_TRACE(wholeHeader ? "damaged pages" : "not a database");
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        if (wholeHeader) {
+            {
+                std::unique_ptr<LocalStore> store = openStore(path);
+                ASSERT_NE(store, nullptr);
+                for (int i = 0; i < 50; ++i) {
+                    store->createGuest("device-" + std::to_string(i));
+                }
+            }
+            std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+            file.seekp(4096);
+            file << std::string(8192, '\x5a');
+        } else {
+            std::ofstream(path, std::ios::binary) << "not a database at all, but somebody's file";
+        }
+        const std::string damaged = contents(path);
+        std::unique_ptr<LocalStore> store = openStore(path);
+        ASSERT_NE(store, nullptr);
+        std::optional<Account> guest = store->createGuest("after-the-damage");
+        ASSERT_TRUE(guest);
+        EXPECT_EQ(guest->chips, LocalStore::kStartingChips);
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".corrupt-") != std::string::npos && name.find("-wal") == std::string::npos &&
+                name.find("-shm") == std::string::npos) {
+                aside.push_back(entry.path().string());
+            }
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(contents(aside.front()), damaged);
     }
-    std::string error;
-    EXPECT_EQ(LocalStore::open(path, error), nullptr);
-    EXPECT_FALSE(error.empty());
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    char head[8] = {};
-    ASSERT_EQ(std::fread(head, 1, 7, file), 7u);
-    std::fclose(file);
-    EXPECT_STREQ(head, "not a d");
 }
 
 } // namespace

@@ -63,7 +63,8 @@ namespace {
 // dealt (the first five cards to the bottom row, then two of each three to the top and middle rows).
 class WirePlayer {
 public:
-    WirePlayer(int uid, unsigned short port) : uid_(uid), client_(port)
+    WirePlayer(const BatchClient::Player& player, unsigned short port)
+        : uid_(player.uid), session_(player.session), client_(port)
     {
         client_.send(frame(10000, WireBytes().int64(0)));
     }
@@ -123,7 +124,7 @@ private:
     std::vector<uint8_t> frame(int32_t id, WireBytes& rest) const
     {
         WireBytes body;
-        body.int32(uid_).text("s");
+        body.int32(uid_).text(session_);
         std::vector<uint8_t> bytes = body.bytes();
         const std::vector<uint8_t> more = rest.bytes();
         bytes.insert(bytes.end(), more.begin(), more.end());
@@ -159,6 +160,7 @@ private:
     }
 
     int uid_;
+    std::string session_;
     WireClient client_;
     int nextCell_ = 0;
     std::atomic<bool> stop_{false};
@@ -279,7 +281,7 @@ TEST_F(LocalWholeRoadTest, TwoPlayersBefriendTalkGiveMeetInAPrivateRoomAndPlay)
     // A's private room with a password, B invited: the invitation comes with the next poll.
     const Json made = batches->call(a, "Game/createDesk", {{"did", 31}, {"smallblind", 100}}).result;
     ASSERT_EQ(made.value("errorcode", -1), 0) << made.dump();
-    WirePlayer owner(a.uid, made.value("port", 0));
+    WirePlayer owner(a, made.value("port", 0));
     quietPolls();
     ASSERT_TRUE(owner.make(100, "larch", b));
     ASSERT_TRUE(afterOnePoll([] { return GameModel::getInstance()->getFrontInviteData() != nullptr; }));
@@ -341,7 +343,7 @@ TEST_F(LocalWholeRoadTest, AClientThatPicksATableDuringAHandWatchesItAndPlaysThe
 {
     const BatchClient::Player a = batches->login("whole-road-a");
     const Json chosen = batches->call(a, "Game/choseGameServer", {{"did", "12"}, {"type", "1"}}).result;
-    WirePlayer seated(a.uid, chosen.value("port", 0));
+    WirePlayer seated(a, chosen.value("port", 0));
     ASSERT_TRUE(seated.sit());
     ASSERT_TRUE(seated.firstRound());
     const int b = logInB();

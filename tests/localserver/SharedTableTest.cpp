@@ -10,6 +10,12 @@
 #include <memory>
 #include <optional>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "LocalGameServer.h"
 #include "LocalStore.h"
 #include "LocalWebService.h"
@@ -225,7 +231,7 @@ protected:
         first.uid = store->createGuest("device-first")->uid;
         second.uid = store->createGuest("device-second")->uid;
     }
-    unsigned short open(const Seat& seat) { return games->open(*store->byUid(seat.uid), desk); }
+    unsigned short open(const Seat& seat) { return games->open(*store->byUid(seat.uid), desk, "session"); }
     // Both players at the table, the second in the place of a scripted seat.
     void seatBoth()
     {
@@ -304,7 +310,7 @@ TEST_F(SharedTableTest, TwoPlayersWhoChooseOneKindOfTablePlayWholeHandsAgainstEa
     EXPECT_EQ(chips(first), LocalStore::kStartingChips + firstChange);
     EXPECT_EQ(chips(second), LocalStore::kStartingChips + secondChange);
     // Choosing the kind again keeps the seat.
-    EXPECT_EQ(open(second), games->open(*store->byUid(second.uid), desk));
+    EXPECT_EQ(open(second), games->open(*store->byUid(second.uid), desk, "session"));
 }
 
 TEST_F(SharedTableTest, ANewcomerDuringAHandWatchesItAndSitsDownWhenItEnds)
@@ -381,6 +387,88 @@ TEST_F(SharedTableTest, APlayerWhoLeavesGetsAScriptedSeatBackAndTheTablePlaysOn)
     ASSERT_TRUE(waitFor([&] { return storedHands(first) == 1; }));
     EXPECT_EQ(storedHands(second), 0);
     EXPECT_EQ(chips(second), LocalStore::kStartingChips);
+}
+
+// Connections to a seated player's port that cannot show the player's session are refused with an
+// error and never see the table; the player's own connection plays on.
+TEST_F(SharedTableTest, AConnectionWithoutThePlayersSessionIsRefusedAndThePlayerPlaysOn)
+{
+    const unsigned short port = open(first);
+    first.connect(port);
+    ASSERT_TRUE(first.client->next(12001));
+    first.client->send(request(19000, first.uid));
+    ASSERT_EQ(first.playRound(1), 5);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } intruders[] = {
+        {"a guessed session", WireBytes::frame(10000, WireBytes().int32(first.uid).text("guess").int64(0).bytes())},
+        {"another player's id", request(10000, second.uid)},
+        {"no session", WireBytes::frame(10000, WireBytes().int32(first.uid).text("").int64(0).bytes())},
+        {"the keep-alive first", WireBytes::frame(11000, WireBytes().int8(1).bytes())},
+        {"a header that does not end", WireBytes::frame(12000, WireBytes().int32(first.uid).bytes())},
+    };
+    for (const auto& intruder : intruders) {
+        SCOPED_TRACE(intruder.what);
+        WireClient other(port);
+        ASSERT_TRUE(other.connected());
+        other.send(intruder.bytes);
+        const std::optional<WireFrame> refused = other.next(990001);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(WireBodyReader(refused->body).int32(), LocalGameServer::kSeatRefused);
+        EXPECT_TRUE(other.closedBy(kDeadline));
+        EXPECT_EQ(other.seen().size(), 1u) << "the table told nothing";
+    }
+    for (int round = 2; round <= 5; ++round) {
+        ASSERT_EQ(first.playRound(round), 3);
+    }
+    ASSERT_TRUE(first.client->next(17002));
+    ASSERT_TRUE(waitFor([&] { return storedHands(first) == 1; }));
+}
+
+// A client that stops reading is dropped once what waits for it passes the bound (or makes no progress
+// for the write time-out) and leaves as if it had asked to; the other player's hands go on.
+TEST_F(SharedTableTest, APlayerWhoStopsReadingIsDroppedAndTheOthersPlayOn)
+{
+    seatBoth();
+    // Its own socket with a small receive buffer: the server's sends back up soon.
+    const int stalled = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    ::setsockopt(stalled, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(open(second));
+    second.client->close();
+    ASSERT_EQ(::connect(stalled, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // Each handshake of a seated player is answered with the whole table.
+    const std::vector<uint8_t> ping = request(10000, second.uid);
+    bool dropped = false;
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (!dropped && std::chrono::steady_clock::now() < deadline) {
+        dropped = ::send(stalled, ping.data(), ping.size(), MSG_NOSIGNAL) < 0;
+        pollfd entry{stalled, POLLOUT, 0};
+        dropped = dropped || (::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR)) != 0);
+    }
+    ::close(stalled);
+    ASSERT_TRUE(dropped);
+    // The table hears it left and gets a scripted seat back, then plays on.
+    auto scriptedSeatBack = [&] {
+        const int left = first.indexOf(18002, second.uid);
+        const std::vector<WireFrame>& frames = first.client->seen();
+        return left >= 0 && std::any_of(frames.begin() + left, frames.end(), [](const WireFrame& f) { return f.id == 13002; });
+    };
+    ASSERT_TRUE(waitFor([&] {
+        first.client->next(13002, 100ms);
+        return scriptedSeatBack();
+    }));
+    first.client->send(request(19000, first.uid));
+    for (int round = 1; round <= 5; ++round) {
+        ASSERT_GT(first.playRound(round), 0);
+    }
+    ASSERT_TRUE(first.client->next(17002));
+    ASSERT_TRUE(waitFor([&] { return storedHands(first) == 1; }));
+    EXPECT_EQ(storedHands(second), 0);
 }
 
 // The dealer's turn timer, on quick turns: an idle player's turn is played for it (its client told as

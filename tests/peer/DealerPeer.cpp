@@ -303,8 +303,9 @@ void DealerPeer::wireUp(GameServerPeer& wire, int uid) {
             });
         }
     }
+    wire.setOnStalled([this, uid] { onStalled(uid); });
     if (options_.configureWire) {
-        options_.configureWire(wire);
+        options_.configureWire(wire, uid);
     }
 }
 
@@ -852,6 +853,20 @@ DealerPeer::Bytes DealerPeer::onQuit(int uid, const PeerFrame&) {
     return {};
 }
 
+// A player whose connection was dropped because it stopped reading leaves, as by its own request.
+void DealerPeer::onStalled(int uid) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    problem("player " + std::to_string(uid) + " stopped reading and was dropped");
+    Out out;
+    if (Seat* player = seatOf(uid)) {
+        leave(*player, out);
+    } else {
+        joiners_.erase(std::remove_if(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; }),
+                       joiners_.end());
+    }
+    post(out);
+}
+
 void DealerPeer::leave(Seat& seat, Out& out) {
     toAll(out, ServerMessages::quitDesk(seat.seat, seat.uid, 0));
     seat.left = true;
@@ -1347,6 +1362,19 @@ DealerPeer::SeatState DealerPeer::seat(int uid) const {
 std::vector<DealerPeer::HandRecord> DealerPeer::hands() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return hands_;
+}
+
+std::vector<DealerPeer::HandRecord> DealerPeer::handsFrom(size_t first) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return first < hands_.size() ? std::vector<HandRecord>(hands_.begin() + static_cast<std::ptrdiff_t>(first), hands_.end())
+                                 : std::vector<HandRecord>();
+}
+
+std::vector<std::string> DealerPeer::problemsFrom(size_t first) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return first < problems_.size()
+               ? std::vector<std::string>(problems_.begin() + static_cast<std::ptrdiff_t>(first), problems_.end())
+               : std::vector<std::string>();
 }
 
 std::vector<std::string> DealerPeer::problems() const {

@@ -75,8 +75,9 @@ public:
         int planShuffles = 6;
         // What each gift id costs its sender; a gift not listed costs nothing.
         std::map<int, int64_t> giftPrices;
-        // Applied to every connection the table opens (the user's and each added player's).
-        std::function<void(GameServerPeer&)> configureWire;
+        // Applied to every connection the table opens (the user's and each added player's), with the
+        // player it is for.
+        std::function<void(GameServerPeer&, int uid)> configureWire;
         // Checks a private table's create (18009) and join (18013) requests: 0 seats the player as a
         // join request does, another value is the error code it is refused with. Unset: not served.
         std::function<int(int uid, const PeerFrame& frame)> admit;
@@ -168,8 +169,12 @@ public:
     int round() const; // 1-5 during a hand, 0 between hands
     SeatState seat(int uid) const;
     std::vector<HandRecord> hands() const;
+    // The finished hands from this one on (the number of earlier ones), without copying those.
+    std::vector<HandRecord> handsFrom(size_t first) const;
     // Every request that broke the rules, as a line of text; empty while the client behaved.
     std::vector<std::string> problems() const;
+    // The dealer's own problem lines from this one on (not the requests it does not serve).
+    std::vector<std::string> problemsFrom(size_t first) const;
 
     // The dealer's rules on thirteen-card boards, also for its own tests.
     static bool isFouled(const std::vector<ServerMessages::PlacedCard>& board);
@@ -230,6 +235,7 @@ private:
     Bytes onChat(int uid, const PeerFrame& frame);
     Bytes onGift(int uid, const PeerFrame& frame);
     Bytes onQuit(int uid, const PeerFrame& frame);
+    void onStalled(int uid); // under the player's connection's lock
     bool giftBytes(int fromUid, int toUid, int giftId, Out& out); // under the lock; false when not both seated
     void problem(const std::string& text);
     bool scripted(const Seat& seat) const;

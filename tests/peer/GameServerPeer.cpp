@@ -5,6 +5,7 @@
 #include "SocketClient/mina/core/MinaTime.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,6 +15,15 @@
 #include <stdexcept>
 
 namespace peer {
+
+namespace {
+
+// A proof is a request header and a little more; anything longer is not one.
+constexpr int32_t kMaxProofLength = 4096;
+constexpr size_t kMaxCandidates = 4;
+constexpr std::chrono::seconds kProofTimeout{5};
+
+} // namespace
 
 GameServerPeer::GameServerPeer() {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -28,38 +38,79 @@ GameServerPeer::GameServerPeer() {
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::pipe(wake_) != 0) {
         throw std::runtime_error("game server peer: cannot listen");
     }
+    for (int end : wake_) {
+        ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
+    }
     port_ = ntohs(address.sin_port);
     server_ = std::thread([this] { serve(); });
 }
 
 GameServerPeer::~GameServerPeer() {
     stopping_ = true;
-    char byte = 0;
-    (void)!::write(wake_[1], &byte, 1);
+    wake();
     server_.join();
     dropClient();
+    for (const Candidate& candidate : candidates_) {
+        ::close(candidate.fd);
+    }
     ::close(listener_);
     ::close(wake_[0]);
     ::close(wake_[1]);
 }
 
+void GameServerPeer::wake() {
+    char byte = 0;
+    (void)!::write(wake_[1], &byte, 1);
+}
+
 void GameServerPeer::serve() {
+    std::vector<pollfd> entries;
     while (!stopping_) {
-        pollfd entries[3] = {{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}, {-1, POLLIN, 0}};
+        entries.assign({{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}, {-1, 0, 0}});
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (!stalled_ && !clientGone_) {
+            checkStall();
+            const int events = ((!stalled_ && !clientGone_) ? POLLIN : 0) | (queued_.empty() ? 0 : POLLOUT);
+            if (client_ >= 0 && events != 0) {
                 entries[2].fd = client_;
+                entries[2].events = static_cast<short>(events);
             }
         }
-        if (::poll(entries, 3, 20) <= 0) {
+        for (const Candidate& candidate : candidates_) {
+            entries.push_back({candidate.fd, POLLIN, 0});
+        }
+        if (::poll(entries.data(), entries.size(), 20) <= 0) {
             continue;
+        }
+        if (entries[0].revents & POLLIN) {
+            char drained[64];
+            while (::read(wake_[0], drained, sizeof drained) > 0) {
+            }
         }
         if (entries[1].revents & POLLIN) {
             acceptClient();
         }
-        if (entries[2].fd >= 0 && entries[2].revents != 0) {
+        if (entries[2].fd >= 0 && (entries[2].revents & POLLOUT)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            flush();
+        }
+        if (entries[2].fd >= 0 && (entries[2].revents & (POLLIN | POLLHUP | POLLERR))) {
             readClient();
+        }
+        // Walked backwards: a candidate done with is taken out where it stands.
+        for (size_t i = entries.size(); i-- > 3;) {
+            if (entries[i].revents != 0 && !readCandidate(candidates_[i - 3])) {
+                candidates_.erase(candidates_.begin() + static_cast<std::ptrdiff_t>(i - 3));
+            }
+        }
+        const auto now = Clock::now();
+        for (auto candidate = candidates_.begin(); candidate != candidates_.end();) {
+            if (now - candidate->since > kProofTimeout) {
+                refuse(*candidate);
+                candidate = candidates_.erase(candidate);
+            } else {
+                ++candidate;
+            }
         }
     }
 }
@@ -67,6 +118,19 @@ void GameServerPeer::serve() {
 void GameServerPeer::acceptClient() {
     const int accepted = ::accept(listener_, nullptr, nullptr);
     if (accepted < 0) {
+        return;
+    }
+    bool proving = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        proving = static_cast<bool>(admission_);
+    }
+    if (proving) {
+        if (candidates_.size() >= kMaxCandidates) {
+            ::close(accepted);
+            return;
+        }
+        candidates_.push_back({accepted, {}, Clock::now()});
         return;
     }
     dropClient();
@@ -78,12 +142,76 @@ void GameServerPeer::acceptClient() {
     changed_.notify_all();
 }
 
+bool GameServerPeer::readCandidate(Candidate& candidate) {
+    uint8_t block[4096];
+    const ssize_t received = ::recv(candidate.fd, block, sizeof block, MSG_DONTWAIT);
+    if (received < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return true;
+    }
+    if (received <= 0) {
+        ::close(candidate.fd);
+        return false;
+    }
+    candidate.pending.insert(candidate.pending.end(), block, block + received);
+    if (candidate.pending.size() < 8) {
+        return true;
+    }
+    const int32_t length = WireBytes::readInt32(candidate.pending.data());
+    if (length < 4 || length > kMaxProofLength) {
+        refuse(candidate);
+        return false;
+    }
+    if (candidate.pending.size() < static_cast<size_t>(length) + 4) {
+        return true;
+    }
+    PeerFrame first;
+    first.id = WireBytes::readInt32(candidate.pending.data() + 4);
+    first.body.assign(candidate.pending.begin() + 8, candidate.pending.begin() + 4 + length);
+    std::function<bool(const PeerFrame&)> check;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        check = admission_;
+    }
+    // Outside the peer's lock: the check may ask the table, whose lock comes first on other paths.
+    if (check && check(first)) {
+        admit(candidate);
+    } else {
+        refuse(candidate);
+    }
+    return false;
+}
+
+// The proven connection takes the client's place; its first frame is handled as any other.
+void GameServerPeer::admit(Candidate& candidate) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    closeFd();
+    client_ = candidate.fd;
+    clientGone_ = false;
+    pending_ = std::move(candidate.pending);
+    ++connections_;
+    changed_.notify_all();
+    cutFrames();
+}
+
+void GameServerPeer::refuse(Candidate& candidate) {
+    std::vector<uint8_t> refusal;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        refusal = refusal_;
+    }
+    if (!refusal.empty()) {
+        (void)!::send(candidate.fd, refusal.data(), refusal.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+    ::shutdown(candidate.fd, SHUT_WR);
+    ::close(candidate.fd);
+}
+
 void GameServerPeer::readClient() {
     uint8_t block[4096];
     // The test thread may close the client at any moment; the read holds the lock so it never
     // reads a descriptor being closed (or already reused). It does not block.
     std::lock_guard<std::mutex> lock(mutex_);
-    if (client_ < 0) {
+    if (client_ < 0 || stalled_ || clientGone_) {
         return;
     }
     const ssize_t received = ::recv(client_, block, sizeof block, MSG_DONTWAIT);
@@ -100,15 +228,12 @@ void GameServerPeer::readClient() {
 }
 
 void GameServerPeer::cutFrames() {
-    while (pending_.size() >= 8) {
+    while (client_ >= 0 && pending_.size() >= 8) {
         const int32_t length = WireBytes::readInt32(pending_.data());
         if (badFrameReply_ && (length < 4 || length > maxFrameLength_)) {
             const std::vector<uint8_t> answer = badFrameReply_(length);
             writeAll(answer.data(), answer.size());
-            ::close(client_);
-            client_ = -1;
-            clientGone_ = true;
-            pending_.clear();
+            closeFd();
             return;
         }
         if (length < 4 || pending_.size() < static_cast<size_t>(length) + 4) {
@@ -125,22 +250,94 @@ void GameServerPeer::cutFrames() {
             const std::vector<uint8_t> answer = (*answering)(frame);
             writeAll(answer.data(), answer.size());
         }
-        frames_.push_back(std::move(frame));
+        if (keepFrames_) {
+            frames_.push_back(std::move(frame));
+        }
+    }
+    // A large frame's room goes with it.
+    if (pending_.empty() && pending_.capacity() > 4096) {
+        std::vector<uint8_t>().swap(pending_);
     }
 }
 
+// Under the lock. With write limits, what the client does not take at once waits in the queue, behind
+// what waits there; without, the write waits for the client, so that a test's sender is held back.
 void GameServerPeer::writeAll(const uint8_t* bytes, size_t length) {
-    size_t sent = 0;
-    while (client_ >= 0 && sent < length) {
-        const ssize_t count = ::send(client_, bytes + sent, length - sent, MSG_NOSIGNAL);
-        if (count <= 0) {
+    if (client_ < 0 || length == 0) {
+        return;
+    }
+    if (maxQueued_ == 0) {
+        for (size_t sent = 0; client_ >= 0 && sent < length;) {
+            const ssize_t count = ::send(client_, bytes + sent, length - sent, MSG_NOSIGNAL);
             if (count < 0 && errno == EINTR) {
                 continue;
             }
-            return;
+            if (count <= 0) {
+                return;
+            }
+            sent += static_cast<size_t>(count);
+        }
+        return;
+    }
+    if (queued_.empty()) {
+        queuedSince_ = Clock::now();
+    }
+    queued_.insert(queued_.end(), bytes, bytes + length);
+    flush();
+    if (client_ >= 0 && maxQueued_ > 0 && queued_.size() > maxQueued_) {
+        dropStalled();
+    } else if (!queued_.empty()) {
+        wake();
+    }
+}
+
+void GameServerPeer::flush() {
+    size_t sent = 0;
+    while (client_ >= 0 && sent < queued_.size()) {
+        const ssize_t count = ::send(client_, queued_.data() + sent, queued_.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            break;
+        }
+        if (count <= 0) {
+            queued_.clear(); // the client is gone; its reading side will tell
+            break;
         }
         sent += static_cast<size_t>(count);
     }
+    if (sent > 0) {
+        queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(sent));
+        queuedSince_ = Clock::now();
+    }
+    if (queued_.empty() && queued_.capacity() > 65536) {
+        std::vector<uint8_t>().swap(queued_);
+    }
+}
+
+void GameServerPeer::checkStall() {
+    if (client_ >= 0 && !queued_.empty() && writeTimeout_.count() > 0 && Clock::now() - queuedSince_ > writeTimeout_) {
+        dropStalled();
+    }
+}
+
+void GameServerPeer::dropStalled() {
+    closeFd();
+    if (onStalled_) {
+        onStalled_();
+    }
+}
+
+void GameServerPeer::closeFd() {
+    if (client_ >= 0) {
+        ::close(client_);
+        client_ = -1;
+    }
+    clientGone_ = true;
+    std::vector<uint8_t>().swap(pending_);
+    std::vector<uint8_t>().swap(queued_);
+    changed_.notify_all();
 }
 
 std::chrono::steady_clock::time_point GameServerPeer::now() {
@@ -150,6 +347,28 @@ std::chrono::steady_clock::time_point GameServerPeer::now() {
 void GameServerPeer::setReply(int32_t id, Reply reply) {
     std::lock_guard<std::mutex> lock(mutex_);
     replies_[id] = std::move(reply);
+}
+
+void GameServerPeer::setAdmission(std::function<bool(const PeerFrame& first)> check, std::vector<uint8_t> refusal) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    admission_ = std::move(check);
+    refusal_ = std::move(refusal);
+}
+
+void GameServerPeer::setWriteLimits(size_t maxQueued, Millis timeout) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    maxQueued_ = maxQueued;
+    writeTimeout_ = timeout;
+}
+
+void GameServerPeer::setOnStalled(std::function<void()> onStalled) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    onStalled_ = std::move(onStalled);
+}
+
+void GameServerPeer::setKeepFrames(bool keep) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keepFrames_ = keep;
 }
 
 void GameServerPeer::setUnknownReply(Reply reply) {
@@ -218,10 +437,7 @@ void GameServerPeer::closeClient() {
 void GameServerPeer::dropClient() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (client_ >= 0) {
-        ::close(client_);
-        client_ = -1;
-        clientGone_ = true;
-        changed_.notify_all();
+        closeFd();
     }
 }
 

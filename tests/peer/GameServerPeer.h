@@ -21,7 +21,8 @@ struct PeerFrame {
 
 // Loopback stand-in of the game server: listens on 127.0.0.1 (a free port), serves one client at a
 // time, records every frame it receives, answers frames by id as scripted, and on cue writes raw
-// bytes (split at chosen offsets), stops reading, or closes the connection.
+// bytes (split at chosen offsets), stops reading, or closes the connection. With write limits set,
+// writes never wait on the client: what it does not take at once waits in the connection's queue.
 class GameServerPeer {
 public:
     using Reply = std::function<std::vector<uint8_t>(const PeerFrame& received)>;
@@ -48,6 +49,18 @@ public:
     // the keep-alive ping with a heartbeat answer 11001 of type 2.
     void answerPing(int isInDesk);
     void answerSync();
+    // A connection must prove whom it speaks for with its first frame before it takes the client's
+    // place: one the check refuses, or that sends no frame in time, gets the refusal and is closed, and
+    // the client it would have replaced stays. Unset, every new connection replaces the client.
+    void setAdmission(std::function<bool(const PeerFrame& first)> check, std::vector<uint8_t> refusal);
+    // Writes go to a queue that the peer's thread sends as the client reads. A client with more than
+    // maxQueued bytes waiting, or with bytes waiting and none taken for the time-out, has stopped
+    // reading: it is dropped and onStalled is called (under the peer's lock). Unset (maxQueued 0), a
+    // write waits until the client has taken every byte.
+    void setWriteLimits(size_t maxQueued, Millis timeout);
+    void setOnStalled(std::function<void()> onStalled);
+    // Received frames are kept for frames() and the waits (the default), or only handled.
+    void setKeepFrames(bool keep);
 
     // Writes the bytes to the current client in one write.
     void send(const std::vector<uint8_t>& bytes);
@@ -75,12 +88,29 @@ public:
     bool connected() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // A connection that has yet to prove whom it speaks for.
+    struct Candidate {
+        int fd = -1;
+        std::vector<uint8_t> pending;
+        Clock::time_point since;
+    };
+
     void serve();
     void acceptClient();
     void readClient();
     void cutFrames();
     void writeAll(const uint8_t* bytes, size_t length);
+    void flush(); // under the lock
+    void checkStall(); // under the lock
+    void dropStalled(); // under the lock
+    void closeFd(); // under the lock
     void dropClient();
+    // False once the candidate is done with (admitted or closed).
+    bool readCandidate(Candidate& candidate);
+    void admit(Candidate& candidate);
+    void refuse(Candidate& candidate);
+    void wake();
 
     int listener_ = -1;
     int wake_[2] = {-1, -1};
@@ -92,7 +122,16 @@ private:
     bool clientGone_ = false;
     bool stalled_ = false;
     std::vector<uint8_t> pending_;
+    std::vector<uint8_t> queued_; // written when the client takes them
+    Clock::time_point queuedSince_; // the last progress of the queue's writes
+    size_t maxQueued_ = 0; // 0: no bound
+    Millis writeTimeout_{0}; // 0: none
+    std::function<void()> onStalled_;
+    bool keepFrames_ = true;
     std::vector<PeerFrame> frames_;
+    std::function<bool(const PeerFrame& first)> admission_;
+    std::vector<uint8_t> refusal_;
+    std::vector<Candidate> candidates_; // the server thread's own
     std::map<int32_t, Reply> replies_;
     Reply unknownReply_;
     int32_t maxFrameLength_ = 0;

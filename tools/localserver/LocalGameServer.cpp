@@ -9,6 +9,7 @@
 #include "LocalStore.h"
 #include "SocketClient/mina/core/MinaTime.h"
 #include "peer/ServerMessages.h"
+#include "peer/WireBytes.h"
 
 namespace localserver {
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kFirstBotId = 2001;
 
+// Every connection the server opens: the seats' and the door's.
 void configureWire(peer::GameServerPeer& wire)
 {
     wire.setUnknownReply([](const peer::PeerFrame& frame) {
@@ -27,6 +29,8 @@ void configureWire(peer::GameServerPeer& wire)
         std::fprintf(stderr, "local game server: a frame of length %d cannot be; the connection is closed\n", length);
         return peer::ServerMessages::error(LocalGameServer::kBadFrame);
     });
+    wire.setKeepFrames(false);
+    wire.setWriteLimits(LocalGameServer::kMaxQueued, LocalGameServer::kWriteTimeout);
 }
 
 } // namespace
@@ -68,8 +72,15 @@ peer::DealerPeer::Options LocalGameServer::tableOptions(const Account& player, c
     return options;
 }
 
-unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk)
+void LocalGameServer::remember(int uid, const std::string& sessionId)
 {
+    std::lock_guard<std::mutex> lock(sessionsMutex_);
+    sessions_[uid] = sessionId;
+}
+
+unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk, const std::string& sessionId)
+{
+    remember(player.uid, sessionId);
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& table : tables_) {
         if (!table->dealer->hasPlayer(player.uid)) {
@@ -91,7 +102,7 @@ unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk
         }
     }
     peer::DealerPeer::Options options = tableOptions(player, desk, nextSeed_++);
-    options.configureWire = configureWire;
+    options.configureWire = [this](peer::GameServerPeer& wire, int uid) { configureSeat(wire, uid); };
     auto table = std::make_unique<Table>();
     table->did = desk.did;
     table->dealer = std::make_unique<peer::DealerPeer>(options);
@@ -99,6 +110,33 @@ unsigned short LocalGameServer::open(const Account& player, const DeskKind& desk
     std::fprintf(stderr, "local game server: table %d for player %d on port %u\n", desk.did, player.uid, port);
     tables_.push_back(std::move(table));
     return port;
+}
+
+void LocalGameServer::configureSeat(peer::GameServerPeer& wire, int uid)
+{
+    configureWire(wire);
+    wire.setAdmission([this, uid](const peer::PeerFrame& first) { return proves(uid, first); },
+                      peer::ServerMessages::error(kSeatRefused));
+}
+
+// The first request's header: the player's id, then its session id.
+bool LocalGameServer::proves(int uid, const peer::PeerFrame& first)
+{
+    const std::vector<uint8_t>& body = first.body;
+    const auto end = body.size() > 4 ? std::find(body.begin() + 4, body.end(), uint8_t{0}) : body.end();
+    bool proven = false;
+    if (first.id != 11000 && end != body.end() && peer::WireBytes::readInt32(body.data()) == uid) {
+        const std::string session(body.begin() + 4, end);
+        std::lock_guard<std::mutex> lock(sessionsMutex_);
+        const auto known = sessions_.find(uid);
+        proven = known != sessions_.end() && !session.empty() && known->second == session;
+    }
+    if (!proven) {
+        std::fprintf(stderr, "local game server: a connection to player %d's seat without the player's session; "
+                             "refused with error %d\n",
+                     uid, kSeatRefused);
+    }
+    return proven;
 }
 
 void LocalGameServer::drive()
@@ -131,11 +169,10 @@ void LocalGameServer::drive()
 void LocalGameServer::step(Table& table)
 {
     settle(table);
-    const std::vector<std::string> problems = table.dealer->problems();
-    for (size_t i = table.problemsLogged; i < problems.size(); ++i) {
-        std::fprintf(stderr, "local game server: problem at table %d: %s\n", table.did, problems[i].c_str());
+    for (const std::string& problem : table.dealer->problemsFrom(table.problemsLogged)) {
+        std::fprintf(stderr, "local game server: problem at table %d: %s\n", table.did, problem.c_str());
+        ++table.problemsLogged;
     }
-    table.problemsLogged = problems.size();
     // Alone at a table, a player is waited for as long as it likes.
     if (table.dealer->humanCount() > 1) {
         table.dealer->playOverdueTurns(kTurnGrace);
@@ -149,9 +186,8 @@ void LocalGameServer::step(Table& table)
 // Each finished hand once: the chips and experience of the players in it go to the store.
 void LocalGameServer::settle(Table& table)
 {
-    const std::vector<peer::DealerPeer::HandRecord> hands = table.dealer->hands();
-    for (; table.settled < hands.size(); ++table.settled) {
-        const peer::DealerPeer::HandRecord& hand = hands[table.settled];
+    for (const peer::DealerPeer::HandRecord& hand : table.dealer->handsFrom(table.settled)) {
+        ++table.settled;
         std::string players;
         for (size_t i = 0; i < hand.seats.size(); ++i) {
             if (!hand.seats[i].human) {
@@ -175,8 +211,10 @@ void LocalGameServer::settle(Table& table)
     }
 }
 
-unsigned short LocalGameServer::openPrivate(const Account& player, const DeskKind& desk, int stake)
+unsigned short LocalGameServer::openPrivate(const Account& player, const DeskKind& desk, int stake,
+                                            const std::string& sessionId)
 {
+    remember(player.uid, sessionId);
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& table : tables_) {
         table->dealer->removePlayer(player.uid);
@@ -200,7 +238,7 @@ unsigned short LocalGameServer::openPrivate(const Account& player, const DeskKin
     peer::DealerPeer::Options options = tableOptions(player, desk, nextSeed_++);
     options.deskId = deskId;
     options.stake = stake;
-    options.configureWire = configureWire;
+    options.configureWire = [this](peer::GameServerPeer& wire, int uid) { configureSeat(wire, uid); };
     options.admit = [room](int uid, const peer::PeerFrame& frame) { return room->admit(uid, frame); };
     auto table = std::make_unique<Table>();
     table->did = desk.did;
@@ -227,8 +265,9 @@ std::vector<PrivateRoom> LocalGameServer::privateRooms()
     return rooms;
 }
 
-unsigned short LocalGameServer::joinPort(const Account& player, int deskId)
+unsigned short LocalGameServer::joinPort(const Account& player, int deskId, const std::string& sessionId)
 {
+    remember(player.uid, sessionId);
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& table : tables_) {
         if (!table->room || table->room->deskId() != deskId || !table->room->made()) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,16 +38,23 @@ struct DeskKind {
 // taken off a gain) in the store. Where players wait on each other, a turn left too long is played by
 // the script, and a player whose client has been gone for a while between hands leaves. Requests the
 // dealer does not serve are answered with an error, and a frame whose length cannot be ends the
-// connection with one.
+// connection with one. A connection to a player's port sits there only once its first request carries
+// the player's id and the session the web service gave it; any other is refused with an error and
+// the seated player's connection stays. A client that stops reading what the table sends is dropped
+// and leaves; frames are let go once handled.
 class LocalGameServer {
 public:
     static constexpr int kUnknownRequest = 9001;
     static constexpr int kBadFrame = 9002;
+    static constexpr int kSeatRefused = 9003;
     static constexpr int32_t kMaxFrameLength = 1 << 20;
     // Past a turn's own time, before the script plays it for a player another one waits for.
     static constexpr std::chrono::milliseconds kTurnGrace{5000};
     // How long a shared table waits between hands for a player whose client has gone.
     static constexpr std::chrono::milliseconds kAbsentGrace{30000};
+    // What may wait for a client that does not read, and how long its writes may make no progress.
+    static constexpr size_t kMaxQueued = 1 << 20;
+    static constexpr std::chrono::milliseconds kWriteTimeout{5000};
 
     explicit LocalGameServer(LocalStore& store);
     ~LocalGameServer();
@@ -56,14 +64,15 @@ public:
     // The player's port at a table of this kind: the one it sits at, else a seat at another player's
     // table of the kind, else a table of its own. The player leaves a table of another kind it had
     // (a table nobody is left at goes once its finished hands are settled).
-    unsigned short open(const Account& player, const DeskKind& desk);
+    // Its connection proves itself with the session, the player's latest.
+    unsigned short open(const Account& player, const DeskKind& desk, const std::string& sessionId);
 
     // Private rooms: made by a player on a kind of table with its stake (the creator's port), listed,
     // and joined on a port of the joiner's own (the door's, which refuses it, when the room is full or
-    // gone).
-    unsigned short openPrivate(const Account& player, const DeskKind& desk, int stake);
+    // gone). Each connection proves itself with the session, as at open.
+    unsigned short openPrivate(const Account& player, const DeskKind& desk, int stake, const std::string& sessionId);
     std::vector<PrivateRoom> privateRooms();
-    unsigned short joinPort(const Account& player, int deskId);
+    unsigned short joinPort(const Account& player, int deskId, const std::string& sessionId);
 
     // Told of every finished hand of each player with a client seated at it (stillSeated false for one
     // who left during it), and of each invitation to a private room; empty ones stop the telling.
@@ -87,6 +96,9 @@ private:
         int stake = 0;
     };
 
+    void remember(int uid, const std::string& sessionId);
+    void configureSeat(peer::GameServerPeer& wire, int uid);
+    bool proves(int uid, const peer::PeerFrame& first);
     void drive();
     void step(Table& table);
     void settle(Table& table);
@@ -94,6 +106,9 @@ private:
     void openDoor();
 
     LocalStore& store_;
+    // Taken alone: a connection's check asks it from the connection's thread.
+    std::mutex sessionsMutex_;
+    std::map<int, std::string> sessions_; // uid -> session id
     std::mutex mutex_;
     std::vector<std::unique_ptr<Table>> tables_;
     uint32_t nextSeed_ = 1;

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "SqlStatement.h"
 
@@ -46,9 +48,56 @@ Account readAccount(const Statement& row)
     return account;
 }
 
+// True when the file holds together; otherwise false, with SQLite's verdict when it gave one.
+bool quickCheck(sqlite3* db, std::string& verdict)
+{
+    Statement check(db, "PRAGMA quick_check");
+    const int code = check.step();
+    if (code == SQLITE_ROW && check.text(0) != "ok") {
+        verdict = check.text(0);
+    }
+    return code == SQLITE_ROW && verdict.empty();
+}
+
+bool moveIfPresent(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(from, error)) {
+        return true;
+    }
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
 } // namespace
 
 std::unique_ptr<LocalStore> LocalStore::open(const std::string& path, std::string& error)
+{
+    bool damaged = false;
+    std::unique_ptr<LocalStore> store = openFile(path, error, damaged);
+    if (store || !damaged) {
+        return store;
+    }
+    // The players' data: kept under a name of its own, never deleted.
+    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const std::string aside = path + ".corrupt-" + std::to_string(stamp);
+    if (!moveIfPresent(path, aside)) {
+        std::fprintf(stderr, "local store: %s is damaged (%s) and could not be moved aside\n", path.c_str(),
+                     error.c_str());
+        return nullptr;
+    }
+    // A log left beside the path would be replayed into the fresh file.
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        moveIfPresent(path + companion, aside + companion);
+    }
+    std::fprintf(stderr, "local store: %s is damaged (%s); kept as %s, starting with a fresh one\n", path.c_str(),
+                 error.c_str(), aside.c_str());
+    return openFile(path, error, damaged);
+}
+
+std::unique_ptr<LocalStore> LocalStore::openFile(const std::string& path, std::string& error, bool& damaged)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
@@ -57,8 +106,12 @@ std::unique_ptr<LocalStore> LocalStore::open(const std::string& path, std::strin
         return nullptr;
     }
     std::unique_ptr<LocalStore> store(new LocalStore(db));
-    if (!store->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") || !store->execute(kSchema)) {
-        error = sqlite3_errmsg(db);
+    std::string verdict;
+    if (!store->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") || !quickCheck(db, verdict) ||
+        !store->execute(kSchema)) {
+        const int code = sqlite3_errcode(db);
+        damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || !verdict.empty();
+        error = verdict.empty() ? sqlite3_errmsg(db) : verdict;
         return nullptr;
     }
     return store;

@@ -32,7 +32,8 @@ public:
     static constexpr int64_t kStartingChips = 20000;
     static constexpr int kExpPerHand = 10;
 
-    // Opens (or creates) the file; empty with the reason in error when that fails.
+    // Opens (or creates) the file; empty with the reason in error when that fails. A damaged file is
+    // moved aside (kept as path.corrupt-<milliseconds>, with its log) and a fresh one made.
     static std::unique_ptr<LocalStore> open(const std::string& path, std::string& error);
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
@@ -60,6 +61,7 @@ public:
 
 private:
     explicit LocalStore(sqlite3* db);
+    static std::unique_ptr<LocalStore> openFile(const std::string& path, std::string& error, bool& damaged);
     bool execute(const char* sql);
     std::optional<Account> find(const char* column, const std::string& value);
     std::optional<Account> insert(const std::string& deviceId, const std::string& facebookId,

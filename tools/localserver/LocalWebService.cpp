@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <random>
 
-#include <httplib.h>
-
 #include "ChangeFlags.h"
 #include "CommandTable.h"
 #include "LocalStore.h"
@@ -100,6 +98,39 @@ int number(const Json& args, const char* name)
     return value < INT32_MIN || value > INT32_MAX ? -1 : int(value);
 }
 
+// Counted before parsing, so that a deep body is refused without building it (copying and freeing
+// a parsed value recurse as deep as it goes).
+bool nestedDeeperThan(const std::string& json, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            i += c == '\\' ? 1 : 0;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool tooLong(const std::string& id, const char* what)
+{
+    if (id.size() <= LocalWebService::kMaxIdLength) {
+        return false;
+    }
+    std::fprintf(stderr, "local web service: a login with a %s of %zu bytes refused\n", what, id.size());
+    return true;
+}
+
 } // namespace
 
 const std::vector<DeskKind>& LocalWebService::deskKinds()
@@ -122,10 +153,10 @@ LocalWebService::LocalWebService(LocalStore& store, LocalGameServer& games, int 
     : store_(store), games_(games), flags_(std::make_unique<ChangeFlags>(store)),
       players_(std::make_unique<PlayerService>(store, *flags_)),
       social_(std::make_unique<SocialService>(store, *flags_, *players_, games,
-                                              [this](int uid) { return online(uid); })),
+                                              [this](int uid) { return sessionOf(uid); })),
       rewards_(std::make_unique<RewardService>(store, *flags_)),
       offers_(std::make_unique<OfferService>(store, billingKey)), commands_(std::make_unique<CommandTable>()),
-      server_(std::make_unique<httplib::Server>())
+      front_(Codec::PATH, [this](const std::string& body) { return answer(body); })
 {
     players_->addTo(*commands_);
     social_->addTo(*commands_);
@@ -140,28 +171,12 @@ LocalWebService::LocalWebService(LocalStore& store, LocalGameServer& games, int 
         [this](int fromUid, int toUid, const PrivateRoom& room, const std::string& cipher) {
             social_->invite(fromUid, toUid, room, cipher);
         });
-    server_->Post(Codec::PATH, [this](const httplib::Request& request, httplib::Response& response) {
-        const std::string reply = answer(request.body);
-        if (reply.empty()) {
-            response.status = 400;
-            response.set_content("the request body is not JSON\n", "text/plain");
-            return;
-        }
-        response.set_content(reply, "application/json");
-    });
-    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : 0);
-    if (port_ > 0) {
-        thread_ = std::thread([this] { server_->listen_after_bind(); });
-    }
+    port_ = front_.listen(port);
 }
 
 LocalWebService::~LocalWebService()
 {
     games_.setListeners(nullptr, nullptr);
-    server_->stop();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
 }
 
 std::string LocalWebService::url() const
@@ -171,13 +186,18 @@ std::string LocalWebService::url() const
 
 std::string LocalWebService::answer(const std::string& body)
 {
-    const Json request = Json::parse(Codec::urlDecode(body), nullptr, false);
+    const std::string decoded = Codec::urlDecode(body);
+    if (nestedDeeperThan(decoded, kMaxNesting)) {
+        std::fprintf(stderr, "local web service: a request body nested deeper than %d; answered 400\n", kMaxNesting);
+        return "";
+    }
+    const Json request = Json::parse(decoded, nullptr, false);
     if (request.is_discarded() || !request.is_object()) {
         std::fprintf(stderr, "local web service: a request body that is not JSON (%zu bytes); answered 400\n",
                      body.size());
         return "";
     }
-    const std::string uri = request.value("tUri", "");
+    const std::string uri = text(request, "tUri");
     const Json args = request.contains("args") ? request["args"] : Json::object();
     Json result;
     if (uri == "Login.processLogin") {
@@ -185,7 +205,7 @@ std::string LocalWebService::answer(const std::string& body)
     } else if (uri == "Command.sendCommand") {
         result = batch(args);
     } else {
-        std::fprintf(stderr, "local web service: unknown uri \"%s\"\n", uri.c_str());
+        std::fprintf(stderr, "local web service: unknown uri \"%.64s\"\n", uri.c_str());
         result = failure(kUnknownCommand);
     }
     encodeStrings(result);
@@ -222,6 +242,9 @@ Json LocalWebService::guestLogin(const std::string& deviceId)
         std::fprintf(stderr, "local web service: a guest login without a device id refused\n");
         return failure(kLoginRefused);
     }
+    if (tooLong(deviceId, "device id")) {
+        return failure(kLoginRefused);
+    }
     if (std::optional<Account> known = store_.byDevice(deviceId)) {
         return session(known->uid, false);
     }
@@ -237,6 +260,9 @@ Json LocalWebService::facebookLogin(const Json& args)
     const std::string name = text(args, "username");
     if (facebookId.empty()) {
         std::fprintf(stderr, "local web service: a Facebook login without an id refused\n");
+        return failure(kLoginRefused);
+    }
+    if (tooLong(facebookId, "Facebook id") || tooLong(name, "name") || tooLong(text(args, "deviceid"), "device id")) {
         return failure(kLoginRefused);
     }
     if (std::optional<Account> known = store_.byFacebook(facebookId)) {
@@ -279,17 +305,18 @@ Json LocalWebService::batch(const Json& args)
     return {{"errorcode", 0}, {"noticeevent", flags_->of(uid)}, {"time", WebArgs::nowSeconds()}, {"result", perCommand}};
 }
 
-bool LocalWebService::online(int uid)
+std::string LocalWebService::sessionOf(int uid)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return sessions_.count(uid) != 0;
+    const auto known = sessions_.find(uid);
+    return known != sessions_.end() ? known->second : std::string();
 }
 
 Json LocalWebService::command(int uid, const std::string& name, const Json& args)
 {
     const CommandTable::Handler* handler = commands_->find(name);
     if (handler == nullptr) {
-        std::fprintf(stderr, "local web service: command %s is not served here; answered with error %d\n",
+        std::fprintf(stderr, "local web service: command %.64s is not served here; answered with error %d\n",
                      name.c_str(), kUnknownCommand);
         return failure(kUnknownCommand);
     }
@@ -352,7 +379,7 @@ Json LocalWebService::choseGameServer(int uid, const Json& args)
         std::fprintf(stderr, "local web service: no table %d of type %d for player %d\n", did, type, uid);
         return failure(chosen == nullptr && did != 0 ? kNoSuchTable : kMoneyNotEnough);
     }
-    const unsigned short port = games_.open(*account, *chosen);
+    const unsigned short port = games_.open(*account, *chosen, sessionOf(uid));
     return {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", port}, {"inDesk", 0}};
 }
 
@@ -379,7 +406,7 @@ Json LocalWebService::createDesk(int uid, const Json& args)
     if (account->chips < standard->minBuyIn) {
         return failure(kMoneyNotEnough);
     }
-    const unsigned short port = games_.openPrivate(*account, *room, stake);
+    const unsigned short port = games_.openPrivate(*account, *room, stake, sessionOf(uid));
     return {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", port}, {"inDesk", 0}};
 }
 

@@ -4,16 +4,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "LocalGameServer.h"
-
-namespace httplib {
-class Server;
-}
+#include "LocalHttpFront.h"
 
 namespace localserver {
 
@@ -30,7 +26,8 @@ class SocialService;
 // on the local game server) and private rooms there; the players', social, reward and offer command
 // families answer the rest from the store, through one table of commands. Every batch reply carries
 // the player's change flags. A command nobody serves gets an error code of its own; a body that is
-// not JSON gets status 400.
+// not JSON, or nested deeper than kMaxNesting, gets status 400. Device ids, Facebook ids and names
+// longer than kMaxIdLength are refused.
 class LocalWebService {
 public:
     using Json = nlohmann::ordered_json;
@@ -41,6 +38,8 @@ public:
     static constexpr int kMoneyNotEnough = 40001;
     static constexpr int kLoginRefused = 9002;
     static constexpr int kNoSuchTable = 9003;
+    static constexpr int kMaxNesting = 32;
+    static constexpr size_t kMaxIdLength = 128;
 
     // Listens on the port (0: a free one); port() is 0 when it could not. Purchases verify against the
     // billing key (the desktop billing side signs with the same one); without a key every one is refused.
@@ -69,7 +68,8 @@ private:
     Json choseGameServer(int uid, const Json& args);
     Json createDesk(int uid, const Json& args);
     Json session(int uid, bool isNew);
-    bool online(int uid);
+    // Empty for a player without one.
+    std::string sessionOf(int uid);
 
     LocalStore& store_;
     LocalGameServer& games_;
@@ -79,11 +79,11 @@ private:
     std::unique_ptr<RewardService> rewards_;
     std::unique_ptr<OfferService> offers_;
     std::unique_ptr<CommandTable> commands_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
     int port_ = 0;
     std::mutex mutex_;
     std::map<int, std::string> sessions_; // uid -> session id
+    // Last, so that no request is being answered while the rest goes.
+    LocalHttpFront front_;
 };
 
 } // namespace localserver

@@ -131,7 +131,9 @@ Json OfferService::verify(const Json& args)
 {
     const Json purchase = Json::parse(WebArgs::text(args, "originalData"), nullptr, false);
     const std::string token = purchase.is_object() ? WebArgs::text(purchase, "purchaseToken") : "";
-    return verifier_->verify(args, [this, &token](int userId, int64_t chips) { return credit(token, userId, chips); });
+    // Only the two texts the verifier reads, so that a value of another type cannot throw in it.
+    const Json texts = {{"originalData", WebArgs::text(args, "originalData")}, {"signature", WebArgs::text(args, "signature")}};
+    return verifier_->verify(texts, [this, &token](int userId, int64_t chips) { return credit(token, userId, chips); });
 }
 
 std::optional<int64_t> OfferService::credit(const std::string& token, int uid, int64_t chips)

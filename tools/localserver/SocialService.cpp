@@ -39,8 +39,8 @@ bool changed(sqlite3* db, SqlStatement& statement)
 } // namespace
 
 SocialService::SocialService(LocalStore& store, ChangeFlags& flags, PlayerService& players, LocalGameServer& games,
-                             Online online)
-    : store_(store), flags_(flags), players_(players), games_(games), online_(std::move(online))
+                             SessionOf sessionOf)
+    : store_(store), flags_(flags), players_(players), games_(games), sessionOf_(std::move(sessionOf))
 {
     store_.run([](sqlite3* db) { return sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK; }, false);
 }
@@ -177,7 +177,7 @@ Json SocialService::loadFriends(int uid)
             },
             false);
         row["giftflag"] = giftSent ? 0 : 1;
-        row["online"] = online_(fid) ? 1 : 0;
+        row["online"] = sessionOf_(fid).empty() ? 0 : 1;
         row["isnew"] = 0;
         friends.push_back(std::move(row));
     }
@@ -382,7 +382,7 @@ Json SocialService::loadFriendDesks(int uid)
         Json row = who(room.ownerUid);
         row["gender"] = 1;
         row["host"] = "127.0.0.1";
-        row["port"] = games_.joinPort(*me, room.deskId);
+        row["port"] = games_.joinPort(*me, room.deskId, sessionOf_(uid));
         row["did"] = room.did;
         row["deskid"] = room.deskId;
         row["playercount"] = room.players;
@@ -396,7 +396,7 @@ Json SocialService::loadFriendDesks(int uid)
 void SocialService::invite(int fromUid, int toUid, const PrivateRoom& room, const std::string& cipher)
 {
     Json row = who(fromUid);
-    if (row.empty() || !online_(toUid)) {
+    if (row.empty() || sessionOf_(toUid).empty()) {
         std::fprintf(stderr, "local web service: player %d is not online; the invitation to room %d is dropped\n",
                      toUid, room.deskId);
         return;
@@ -430,7 +430,7 @@ Json SocialService::loadInvites(int uid)
             break;
         }
         row["host"] = "127.0.0.1";
-        row["port"] = games_.joinPort(*me, row["deskid"].get<int>());
+        row["port"] = games_.joinPort(*me, row["deskid"].get<int>(), sessionOf_(uid));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -25,7 +25,8 @@ class PlayerService;
 class SocialService {
 public:
     using Json = nlohmann::ordered_json;
-    using Online = std::function<bool(int uid)>;
+    // A player's web session; empty when it has none (not online).
+    using SessionOf = std::function<std::string(int uid)>;
 
     static constexpr int64_t kGiftChips = 500;
     static constexpr size_t kMessageMaxBytes = 240;
@@ -38,7 +39,7 @@ public:
     static constexpr int kBadMessage = 30007;
     static constexpr int kNotEnoughChips = 40001;
 
-    SocialService(LocalStore& store, ChangeFlags& flags, PlayerService& players, LocalGameServer& games, Online online);
+    SocialService(LocalStore& store, ChangeFlags& flags, PlayerService& players, LocalGameServer& games, SessionOf sessionOf);
     void addTo(CommandTable& table);
 
     // An invitation from the game server: kept for the invited player until its next load.
@@ -66,7 +67,7 @@ private:
     ChangeFlags& flags_;
     PlayerService& players_;
     LocalGameServer& games_;
-    Online online_;
+    SessionOf sessionOf_;
     std::mutex mutex_;
     std::map<int, std::vector<Json>> invites_; // invited uid -> invitations not yet loaded
 };
