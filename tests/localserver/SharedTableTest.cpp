@@ -12,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -446,9 +447,12 @@ TEST_F(SharedTableTest, APlayerWhoStopsReadingIsDroppedAndTheOthersPlayOn)
     bool dropped = false;
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     while (!dropped && std::chrono::steady_clock::now() < deadline) {
-        dropped = ::send(stalled, ping.data(), ping.size(), MSG_NOSIGNAL) < 0;
+        // Never blocks: with the buffers full the test only waits for the server to give up on it.
+        const ssize_t sent = ::send(stalled, ping.data(), ping.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const bool full = sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        dropped = sent < 0 && !full;
         pollfd entry{stalled, POLLOUT, 0};
-        dropped = dropped || (::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR)) != 0);
+        dropped = dropped || (::poll(&entry, 1, full ? 10 : 0) > 0 && (entry.revents & (POLLHUP | POLLERR)) != 0);
     }
     ::close(stalled);
     ASSERT_TRUE(dropped);
