@@ -74,6 +74,7 @@ bool startsWith(const std::string& s, const std::string& head) { return s.compar
 const SDL_Color kRed{200, 16, 46, 255};
 const SDL_Color kBlack{20, 20, 24, 255};
 const SDL_Color kWhite{255, 255, 255, 255};
+const char* const kChipMark = "\u25cf";
 
 SDL_Color darker(SDL_Color c, int num, int den) {
     return {Uint8(c.r * num / den), Uint8(c.g * num / den), Uint8(c.b * num / den), c.a};
@@ -202,20 +203,10 @@ SDL_Color buttonColour(const std::string& path) {
     return {40, 110, 200, 255};
 }
 
-// A character map: sixteen cells from '0'; chip counts put their units and signs after the digits.
-void drawCharMap(Canvas& canvas, const std::string& path) {
-    const bool chips = contains(path, "chip") || contains(path, "coin");
-    static const char* const kChipCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                             "8", "9", "K", "M", "B", "+", "-", "?"};
-    static const char* const kScoreCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                              "8", "9", "+", "-", "<", "=", ">", "?"};
-    // Prices: a dollar sign and the decimal point after the digits.
-    static const char* const kPriceCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                              "8", "9", "$", ".", "", "", "", ""};
-    const char* const* cells = contains(path, "price") ? kPriceCells : chips ? kChipCells : kScoreCells;
-    const int cell = canvas.w() / 16;
-    for (int i = 0; i < 16; ++i) {
-        canvas.text(cells[i], {255, 236, 160, 255}, {i * cell, 0, cell, canvas.h()});
+void drawCharMap(Canvas& canvas, const std::vector<std::string>& cells) {
+    const int cell = canvas.w() / int(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        canvas.text(cells[i], {255, 236, 160, 255}, {int(i) * cell, 0, cell, canvas.h()});
     }
 }
 
@@ -368,8 +359,8 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
         canvas.text(suitSymbol(stem), colour, {0, canvas.h() * 5 / 8, canvas.w(), canvas.h() * 3 / 8});
     } else if (startsWith(path, "image/en/gamescene/gamebg/bg_")) {
         drawFelt(canvas);
-    } else if (contains(stem, "_num") && canvas.w() >= 16 * 8) {
-        drawCharMap(canvas, path);
+    } else if (!charMapCells(path).empty()) {
+        drawCharMap(canvas, charMapCells(path));
     } else if (endsWith(stem, "_clip")) {
         // A stencil lets through where it is clear: only a thin edge is drawn.
         canvas.fill({200, 200, 200, 255});
@@ -462,6 +453,36 @@ std::map<std::string, long long> readManifest(const std::string& root) {
 }
 
 } // namespace
+
+std::vector<std::string> charMapCells(const std::string& path) {
+    // Each map's labels reach the cells after the digits with ":" to "?", each map for its own marks.
+    static const std::vector<std::string> kDigits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static const std::vector<std::pair<const char*, std::vector<std::string>>> kMaps = {
+        {"image/en/store/chip_num.png", {"K", "M", "B", kChipMark, ",", "+"}},
+        {"image/en/hallscene/coin_num.png", {kChipMark, ",", "-"}},
+        {"image/en/hallscene/loginReward/num.png", {kChipMark, ","}},
+        {"image/en/gamescene/account/chips_num.png", {"K", "M", "B", "+", "-"}},
+        {"image/en/store/special_price_num.png", {"$", "."}},
+        {"image/en/gamescene/player/head_score_num.png", {"+", "-"}},
+        {"image/en/gamescene/account/detail_num.png", {"+"}},
+        {"image/en/gamescene/ready_num.png", {}},
+        {"image/en/gamescene/dialog/card_type_num.png", {}},
+        {"image/en/hallscene/level_up/level_num.png", {}},
+    };
+    std::string english = path;
+    if (startsWith(english, "image/tw/")) {
+        english.replace(6, 2, "en");
+    }
+    for (const auto& [map, marks] : kMaps) {
+        if (english == map) {
+            std::vector<std::string> cells = kDigits;
+            cells.insert(cells.end(), marks.begin(), marks.end());
+            cells.resize(kCharMapCells);
+            return cells;
+        }
+    }
+    return {};
+}
 
 int writePlaceholders(const std::string& folder, const std::vector<std::string>& paths) {
     std::string root = folder;

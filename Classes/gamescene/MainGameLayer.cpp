@@ -187,8 +187,7 @@ void MainGameLayer::showPokerSend()
         if (acting != nullptr && !acting->getInFantasy() && !acting->getHasSubmitted()) {
             if (players->isUser(acting)) {
                 std::vector<Poker> dealt = acting->getPokerDealt();
-                PokerUtil::createPoker(this, userPokers_, dealt, false, true, PokerNode::POKER_SCALE_B);
-                dealToArrangement();
+                createUserPokers(dealt, true);
                 showPokerSendUser(false);
             } else {
                 showPokerSendPlayer(acting->getClientSeat(), dealtCount(desk->getDeskState()));
@@ -326,6 +325,9 @@ void MainGameLayer::enterFantasy()
 namespace {
 
 constexpr int kUserSeat = 2;
+// The user's cards lie above the other seats' face-down deal (z 1): their parked cards share the
+// band of the user's dealt cards.
+constexpr int kUserCardZOrder = 2;
 constexpr int kHeldZOrder = 3;
 constexpr int kFantasyZOrder = 11;
 constexpr float kHeldScale = 1.0f;
@@ -346,7 +348,7 @@ constexpr int kFantasyCardCount = 14;
 constexpr int kActMiddleCell = 18;
 constexpr float kActLandStep = 100;
 constexpr float kActRiseStep = 120;
-constexpr int kActZOrder = 1;
+constexpr int kActZOrder = kUserCardZOrder;
 constexpr const char* kDealFlash = "texiao";
 constexpr const char* kDealFlashMovement = "play";
 constexpr uint8_t kDiscardDimOpacity = 63;
@@ -957,7 +959,15 @@ void MainGameLayer::setSendPokerDataToUser(const std::vector<Poker>& cards)
         return;
     }
     std::vector<Poker> dealt = cards;
-    PokerUtil::createPoker(this, userPokers_, dealt, false, false, PokerNode::POKER_SCALE_B);
+    createUserPokers(dealt, false);
+}
+
+void MainGameLayer::createUserPokers(std::vector<Poker>& cards, bool faceUp)
+{
+    PokerUtil::createPoker(this, userPokers_, cards, false, faceUp, PokerNode::POKER_SCALE_B);
+    for (PokerNode* node : userPokers_) {
+        node->setLocalZOrder(kUserCardZOrder);
+    }
     dealToArrangement();
 }
 
@@ -1223,7 +1233,7 @@ void MainGameLayer::setPokerToBottomFinished()
     PokerNode* node = userPokers_[arrangement_.getHeld()];
     pokerFrameHigh_->setVisible(false);
     node->stopAllActions();
-    node->setLocalZOrder(0);
+    node->setLocalZOrder(kUserCardZOrder);
     node->setPokerScale(PokerNode::POKER_SCALE_B);
     layoutPoker(node);
     arrangement_.settle();
@@ -1238,7 +1248,7 @@ void MainGameLayer::putBackHeld(int index, int from)
     }
     // A card still settling is put on its cell at once; its settle step must not run after the submit.
     node->stopAllActions();
-    node->setLocalZOrder(0);
+    node->setLocalZOrder(kUserCardZOrder);
     node->setPokerScale(PokerNode::POKER_SCALE_B);
     layoutPoker(node);
     pokerFrameHigh_->setVisible(false);

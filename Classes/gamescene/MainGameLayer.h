@@ -147,6 +147,8 @@ private:
 
     // The hand cards' nodes follow the arrangement.
     void dealToArrangement();
+    // The user's hand nodes for the dealt cards, hidden, then the arrangement of them.
+    void createUserPokers(std::vector<Poker>& cards, bool faceUp);
     void placeCard(int index, int cell);
     void placeNodes();
     BoardArrangement::Finished finishedCells() const;

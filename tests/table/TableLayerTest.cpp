@@ -106,10 +106,10 @@ TEST_F(TableLayerTest, TheTableNodesInTheirAddOrderAndDrawingLevels)
     EXPECT_EQ(screen->getFantasyLayer()->getLocalZOrder(), 11);
     EXPECT_FALSE(screen->getFantasyLayer()->isVisible());
     EXPECT_EQ(screen->getBtnNode()->getLocalZOrder(), 12);
-    // The act cards are the first cards at z-order 1, in their order.
+    // The act cards are the first cards at z-order 2, over the face-down deal, in their order.
     std::vector<engine::Node*> level1;
     std::copy_if(children.begin(), children.end(), std::back_inserter(level1),
-                 [](const engine::Node* node) { return node->getLocalZOrder() == 1; });
+                 [](const engine::Node* node) { return node->getLocalZOrder() == 2; });
     ASSERT_GE(level1.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(level1[i], screen->getSendPokerActNode(i)) << i;
