@@ -45,9 +45,10 @@ std::string Font::resolve(const std::string& name) {
     if (!own.empty()) {
         return own;
     }
-    // Our one TrueType face is a bold sans; system font names get the regular sans.
+    // Our one TrueType face is a bold sans as narrow as the game's own, whose line breaks the texts
+    // were written for; system font names get the regular sans.
     const bool trueType = endsWith(name, ".ttf") || endsWith(name, ".otf");
-    return std::string(kDejaVuDir) + (trueType ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    return std::string(kDejaVuDir) + (trueType ? "DejaVuSansCondensed-Bold.ttf" : "DejaVuSans.ttf");
 }
 
 std::shared_ptr<Font> Font::get(const std::string& name, float size, int outline) {
