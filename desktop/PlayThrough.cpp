@@ -65,6 +65,8 @@ constexpr std::chrono::seconds kStageLimit{120};
 constexpr float kRetapAfter = 3;
 constexpr float kSettle = 0.4f; // lets a slide or a card's flight end before the next touch
 constexpr float kResultShotAfter = 2.5f;
+constexpr float kScoringShotEvery = 1.5f;
+constexpr int kScoringShots = 4;
 constexpr float kOpenedFor = 1.0f;   // a dialog's way in is over before its picture
 constexpr float kCloseAgain = 0.8f;  // a close that did not take is tried again
 constexpr float kOfferWait = 3;      // an offer that is not there for this player is passed by
@@ -319,6 +321,14 @@ void PlayThrough::table()
         if (!resultShot_ && after(kResultShotAfter)) {
             shoot("hand-" + std::to_string(handsPlayed_ + 1) + "-result");
             resultShot_ = true;
+            scoringShots_ = 0;
+            restartAction();
+        }
+        // The scoring goes on row by row: a few more pictures of it.
+        if (resultShot_ && scoringShots_ < kScoringShots && after(kScoringShotEvery) &&
+            GameAccountManager::getInstance()->getAccounting()) {
+            shoot("hand-" + std::to_string(handsPlayed_ + 1) + "-scoring-" + std::to_string(++scoringShots_));
+            restartAction();
         }
         if (resultShot_ && !GameAccountManager::getInstance()->getAccounting()) {
             handRunning_ = false;

@@ -99,6 +99,7 @@ private:
     size_t recordsAtStart_ = 0;
     bool handRunning_ = false;
     bool resultShot_ = false;
+    int scoringShots_ = 0;
     int round_ = 0;
     std::string lastDeal_; // the cards of the deal being placed
     bool shotThisRound_ = false;

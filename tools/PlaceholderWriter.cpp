@@ -62,9 +62,14 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-SDL_Color colourFor(const std::string& path) {
+// A box's own colour, told apart by its path: dark under the white and light-blue texts most screens
+// put on their panels, light under the few dark texts (speech bubbles, title bars, price tags, the
+// royalty table, a selected tab).
+SDL_Color colourFor(const std::string& path, bool light) {
     const size_t h = std::hash<std::string>{}(path);
-    return {Uint8(64 + h % 160), Uint8(64 + (h >> 8) % 160), Uint8(64 + (h >> 16) % 160), 255};
+    const int base = light ? 180 : 30;
+    const int spread = light ? 70 : 80;
+    return {Uint8(base + h % spread), Uint8(base + (h >> 8) % spread), Uint8(base + (h >> 16) % spread), 255};
 }
 
 bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
@@ -257,15 +262,43 @@ bool isChip(const std::string& stem) {
     return (contains(stem, "chip") || contains(stem, "coin")) && !contains(stem, "num") && !contains(stem, "bg");
 }
 
+// Backgrounds and tabs carry texts of their own: their names would only show through.
+bool carriesText(const std::string& path, const std::string& stem) {
+    return stem == "bg" || contains(stem, "_bg") || startsWith(stem, "bg_") || startsWith(stem, "tab_") ||
+           startsWith(path, "image/en/gamescene/dialog/back_a") || startsWith(path, "image/en/gamescene/dialog/back_c");
+}
+
+bool underDarkText(const std::string& path) {
+    static const char* const kLight[] = {
+        "image/en/gamescene/dialog/chat_bg",      "image/en/gamescene/dialog/message_title",
+        "image/en/gamescene/dialog/chat_input",   "image/en/hallscene/user/edit_box",
+        "image/en/store/price_",                  "image/en/hallscene/rules/card_type_bg",
+        "image/en/hallscene/friends/tab_c",       "image/en/hallscene/privateroom/private_tab_c",
+    };
+    std::string english = path;
+    if (startsWith(english, "image/tw/")) {
+        english.replace(6, 2, "en");
+    }
+    return std::any_of(std::begin(kLight), std::end(kLight), [&](const char* light) { return startsWith(english, light); });
+}
+
+SDL_Color lighter(SDL_Color c, int by) {
+    return {Uint8(std::min(255, c.r + by)), Uint8(std::min(255, c.g + by)), Uint8(std::min(255, c.b + by)), c.a};
+}
+
 void drawBox(Canvas& canvas, const std::string& path, const std::string& stem) {
-    const SDL_Color c = colourFor(path);
+    const bool light = underDarkText(path);
+    const SDL_Color c = colourFor(path, light);
     canvas.fill(darker(c, 1, 2));
     const int border = canvas.w() > 8 && canvas.h() > 8 ? 2 : 0;
     const SDL_Rect inner = canvas.all(border);
     canvas.paint(c, [=](float x, float y) {
         return x >= inner.x && y >= inner.y && x < inner.x + inner.w && y < inner.y + inner.h;
     });
-    canvas.text(stem, kWhite, canvas.all(2), 18);
+    // The name is faint: labels drawn over the box stay readable.
+    if (!carriesText(path, stem)) {
+        canvas.text(stem, light ? darker(c, 3, 4) : lighter(c, 45), canvas.all(2), 18);
+    }
 }
 
 void drawButton(Canvas& canvas, const std::string& path, const std::string& stem) {
@@ -361,6 +394,10 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
         drawFelt(canvas);
     } else if (!charMapCells(path).empty()) {
         drawCharMap(canvas, charMapCells(path));
+    } else if (endsWith(stem, "_point") || endsWith(stem, "_comma")) {
+        // The decimal point or group comma between two character-map labels.
+        const float r = std::min(canvas.w(), canvas.h()) / 2.5f;
+        canvas.text(endsWith(stem, "_point") ? "." : ",", {255, 236, 160, 255}, canvas.all(), int(r * 4));
     } else if (endsWith(stem, "_clip")) {
         // A stencil lets through where it is clear: only a thin edge is drawn.
         canvas.fill({200, 200, 200, 255});
