@@ -683,10 +683,24 @@ std::vector<PlayThrough::Visit> PlayThrough::lobbyVisits()
         };
     };
     std::vector<Visit> visits = {
-        {"user-panel", inLobby([](HallLayer& lobby) { return lobby.getUserInfoNode(); }), shown(HALL_DIALOG_USER_INFO),
-         nullptr},
-        {"avatar", inDialog<UserInfoDialog>(HALL_DIALOG_USER_INFO, [](UserInfoDialog& panel) { return panel.getHeadBtn(); }),
-         shown(HALL_DIALOG_HEAD_SELECT), hallClear},
+        // A guest without an avatar of his own gets the avatar choice over the profile at once.
+        {"avatar",
+         []() -> const engine::Node* {
+             if (hallShown(HALL_DIALOG_USER_INFO)) {
+                 return hallDialog<UserInfoDialog>(HALL_DIALOG_USER_INFO)->getHeadBtn();
+             }
+             HallLayer* lobby = findScreen<HallLayer>();
+             return lobby == nullptr ? nullptr : lobby->getUserInfoNode();
+         },
+         shown(HALL_DIALOG_HEAD_SELECT), [] { return !hallShown(HALL_DIALOG_HEAD_SELECT); },
+         [] {
+             auto* avatars = hallDialog<HeadSelectDialog>(HALL_DIALOG_HEAD_SELECT);
+             if (avatars != nullptr && onScreen(avatars->getOkButton())) {
+                 tap(avatars->getOkButton());
+             }
+         }},
+        {"user-panel", inLobby([](HallLayer& lobby) { return lobby.getUserInfoNode(); }),
+         [] { return hallShown(HALL_DIALOG_USER_INFO) && !hallShown(HALL_DIALOG_HEAD_SELECT); }, hallClear},
         {"settings", inLobby([](HallLayer& lobby) { return lobby.getSettingBtn(); }), shown(HALL_DIALOG_SETTING), nullptr},
         {"rules-pineapple-1",
          inDialog<SettingDialog>(HALL_DIALOG_SETTING, [](SettingDialog& settings) { return settings.getRulesBtn(); }),

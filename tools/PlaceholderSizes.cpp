@@ -38,7 +38,9 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/send_poker_bg/small_", 156, 78},
 
         // Table marks: row results, the scoop, the foul, the dealer button, hand names, the top bar.
-        {"image/en/gamescene/account/row_", 44, 26},
+        // Row marks narrow enough that the columns of two compared boards stay apart in the 52-point
+        // gap between a side board and the user's.
+        {"image/en/gamescene/account/row_", 20, 26},
         {"image/en/gamescene/account/scoop_3.png", 96, 30},
         {"image/en/gamescene/account/scooped_3.png", 44, 26},
         {"image/en/gamescene/account/foul.png", 70, 28},

@@ -262,10 +262,11 @@ bool isChip(const std::string& stem) {
     return (contains(stem, "chip") || contains(stem, "coin")) && !contains(stem, "num") && !contains(stem, "bg");
 }
 
-// Backgrounds and tabs carry texts of their own: their names would only show through.
+// Backgrounds, tabs, bars and strips carry texts of their own: their names would only show through.
 bool carriesText(const std::string& path, const std::string& stem) {
     return stem == "bg" || contains(stem, "_bg") || startsWith(stem, "bg_") || startsWith(stem, "tab_") ||
-           startsWith(path, "image/en/gamescene/dialog/back_a") || startsWith(path, "image/en/gamescene/dialog/back_c");
+           startsWith(path, "image/en/gamescene/dialog/back_a") || startsWith(path, "image/en/gamescene/dialog/back_c") ||
+           stem == "chat_title" || startsWith(stem, "lv_down") || startsWith(stem, "lv_up") || startsWith(stem, "report_");
 }
 
 bool underDarkText(const std::string& path) {
@@ -414,6 +415,13 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
             const float dx = x - r, dy = y - r, d = dx * dx + dy * dy;
             return d <= r * r && d >= (r - 4) * (r - 4);
         });
+    } else if (startsWith(stem, "chat_ok_")) {
+        // Square, as the text box beside it.
+        const SDL_Color green{46, 150, 67, 255};
+        canvas.fill(darker(green, 1, 2));
+        canvas.paint(endsWith(stem, "_b") ? darker(green, 3, 4) : green,
+                     [&](float x, float y) { return x >= 2 && y >= 2 && x < canvas.w() - 2 && y < canvas.h() - 2; });
+        canvas.text("OK", kWhite, canvas.all(canvas.h() / 5));
     } else if (tableBadge(path, stem, words, plate)) {
         drawBadge(canvas, plate, words);
     } else if (isButton(path, stem)) {
