@@ -266,7 +266,8 @@ bool isChip(const std::string& stem) {
 bool carriesText(const std::string& path, const std::string& stem) {
     return stem == "bg" || contains(stem, "_bg") || startsWith(stem, "bg_") || startsWith(stem, "tab_") ||
            startsWith(path, "image/en/gamescene/dialog/back_a") || startsWith(path, "image/en/gamescene/dialog/back_c") ||
-           stem == "chat_title" || startsWith(stem, "lv_down") || startsWith(stem, "lv_up") || startsWith(stem, "report_");
+           stem == "chat_title" || stem == "edit_box" || stem == "chat_input" || startsWith(stem, "lv_down") ||
+           startsWith(stem, "lv_up") || startsWith(stem, "report_");
 }
 
 bool underDarkText(const std::string& path) {
