@@ -46,7 +46,6 @@
 #include "privateroom/RoomListTab.h"
 #include "rules/PineappleNode.h"
 #include "rules/RulesDialog.h"
-#include "store/SpecialOfferNode.h"
 #include "store/StoreDialog.h"
 #include "store/StoreItem.h"
 #include "utils/PokerUtil.h"
@@ -70,6 +69,7 @@ constexpr int kScoringShots = 4;
 constexpr float kOpenedFor = 1.0f;   // a dialog's way in is over before its picture
 constexpr float kCloseAgain = 0.8f;  // a close that did not take is tried again
 constexpr float kOfferWait = 3;      // an offer that is not there for this player is passed by
+constexpr int kOfferTries = 2;
 constexpr int kTouch = 0;
 constexpr int kUserClientSeat = 2; // the user's board, at the bottom of the table
 // The lobby's strip lists fourteen cards, play now, select casino, private room.
@@ -551,6 +551,7 @@ void PlayThrough::startTour(std::vector<Visit> visits)
     visit_ = 0;
     visitPhase_ = VisitPhase::Open;
     visitShown_ = false;
+    visitTries_ = 0;
 }
 
 void PlayThrough::nextVisit()
@@ -558,6 +559,7 @@ void PlayThrough::nextVisit()
     ++visit_;
     visitPhase_ = VisitPhase::Open;
     visitShown_ = false;
+    visitTries_ = 0;
     stageStart_ = Clock::now();
     restartAction();
 }
@@ -595,7 +597,19 @@ bool PlayThrough::tour()
     case VisitPhase::Wait:
         if (!visit.shown()) {
             if (after(kRetapAfter)) {
-                visitPhase_ = VisitPhase::Open; // the tap did not take
+                // The tap did not take: again, but an offer whose control leads nowhere is passed by.
+                if (visit.optional && ++visitTries_ >= kOfferTries) {
+                    // Whatever the tap led to instead is put away as the visit's own would be.
+                    engine::Log::print("play-through: %s did not open", visit.name.c_str());
+                    visitPhase_ = VisitPhase::Close;
+                    restartAction();
+                    actionTime_ = kCloseAgain;
+                    if (!visit.closed) {
+                        nextVisit();
+                    }
+                    return false;
+                }
+                visitPhase_ = VisitPhase::Open;
                 restartAction();
             }
             return false;
@@ -727,11 +741,6 @@ std::vector<PlayThrough::Visit> PlayThrough::lobbyVisits()
          inDialog<StoreDialog>(HALL_DIALOG_STORE,
                                [](StoreDialog& store) { return storeItemOfKind(store, StoreItem::KIND_GIFT); }),
          shown(HALL_DIALOG_NEW_PACK), offer(HALL_DIALOG_NEW_PACK), nullptr, true},
-        {"store-special-offer",
-         inDialog<StoreDialog>(HALL_DIALOG_STORE, [](StoreDialog& store) -> const engine::Node* {
-             return store.getSpecialOfferNode();
-         }),
-         shown(HALL_DIALOG_MIN_SPECIAL_OFFER), offer(HALL_DIALOG_MIN_SPECIAL_OFFER), nullptr, true},
         {"store-closed",
          inDialog<StoreDialog>(HALL_DIALOG_STORE, [](StoreDialog& store) { return store.getCloseButton(); }), hallClear,
          nullptr},

@@ -108,4 +108,5 @@ private:
     size_t visit_ = 0;
     VisitPhase visitPhase_ = VisitPhase::Open;
     bool visitShown_ = false;
+    int visitTries_ = 0;
 };
