@@ -14,7 +14,10 @@ namespace engine {
 
 namespace {
 
-const char* const kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+const char* const kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// As wide as the game's own bold face letter for letter: the texts' line breaks and the sizes of the
+// boxes they sit in were made for those widths.
+const char* const kBoldSans = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 uint64_t renderCount = 0;
 
 bool ensureTtf() {
@@ -47,7 +50,7 @@ std::string Font::resolve(const std::string& name) {
     }
     // Our one TrueType face is a bold sans; system font names get the regular sans.
     const bool trueType = endsWith(name, ".ttf") || endsWith(name, ".otf");
-    return std::string(kDejaVuDir) + (trueType ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    return trueType ? kBoldSans : kSans;
 }
 
 std::shared_ptr<Font> Font::get(const std::string& name, float size, int outline) {

@@ -38,7 +38,9 @@ const std::vector<Entry>& table() {
         {"image/en/gamescene/send_poker_bg/small_", 156, 78},
 
         // Table marks: row results, the scoop, the foul, the dealer button, hand names, the top bar.
-        {"image/en/gamescene/account/row_", 44, 26},
+        // Row marks narrow enough that the columns of two compared boards stay apart in the 52-point
+        // gap between a side board and the user's.
+        {"image/en/gamescene/account/row_", 20, 26},
         {"image/en/gamescene/account/scoop_3.png", 96, 30},
         {"image/en/gamescene/account/scooped_3.png", 44, 26},
         {"image/en/gamescene/account/foul.png", 70, 28},
@@ -220,13 +222,15 @@ const std::vector<Entry>& table() {
         {"image/en/hallscene/tutorial/decoration_poker.png", 180, 140},
         {"image/en/hallscene/tutorial/welcome_bg.png", 680, 398},
 
-        // Rules dialog: the frame with its cap insets, the section headings and the royalty table's
-        // frame; the table's grid pieces are 34 high (header) and 42 high (body), two wide.
+        // Rules dialog: the frame with its cap insets and the royalty table's frame; the table's grid
+        // pieces are 34 high (header) and 42 high (body), two wide.
         {"image/en/hallscene/rules/bg.png", 1002, 646},
         {"image/en/hallscene/rules/card_type_bg.png", 80, 517},
-        {"image/en/hallscene/rules/", 240, 34},
-        {"image/en/hallscene/rules/pineapple_icon.png", 200, 60},
-        {"image/en/btn/detail_arrow_", 60, 80},
+        // Headings low enough for each Pineapple page's sections to end above its arrows; the game's
+        // mark in the corner beside the first lines' ends.
+        {"image/en/hallscene/rules/", 240, 22},
+        {"image/en/hallscene/rules/pineapple_icon.png", 56, 56},
+        {"image/en/btn/detail_arrow_", 50, 60},
 
         // Character maps: glyph width x sixteen cells.
         {"image/en/gamescene/account/chips_num.png", 16 * 18, 22},

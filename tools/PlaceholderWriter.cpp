@@ -62,9 +62,14 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-SDL_Color colourFor(const std::string& path) {
+// A box's own colour, told apart by its path: dark under the white and light-blue texts most screens
+// put on their panels, light under the few dark texts (speech bubbles, title bars, price tags, the
+// royalty table, a selected tab).
+SDL_Color colourFor(const std::string& path, bool light) {
     const size_t h = std::hash<std::string>{}(path);
-    return {Uint8(64 + h % 160), Uint8(64 + (h >> 8) % 160), Uint8(64 + (h >> 16) % 160), 255};
+    const int base = light ? 180 : 30;
+    const int spread = light ? 70 : 80;
+    return {Uint8(base + h % spread), Uint8(base + (h >> 8) % spread), Uint8(base + (h >> 16) % spread), 255};
 }
 
 bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
@@ -74,6 +79,7 @@ bool startsWith(const std::string& s, const std::string& head) { return s.compar
 const SDL_Color kRed{200, 16, 46, 255};
 const SDL_Color kBlack{20, 20, 24, 255};
 const SDL_Color kWhite{255, 255, 255, 255};
+const char* const kChipMark = "\u25cf";
 
 SDL_Color darker(SDL_Color c, int num, int den) {
     return {Uint8(c.r * num / den), Uint8(c.g * num / den), Uint8(c.b * num / den), c.a};
@@ -202,20 +208,10 @@ SDL_Color buttonColour(const std::string& path) {
     return {40, 110, 200, 255};
 }
 
-// A character map: sixteen cells from '0'; chip counts put their units and signs after the digits.
-void drawCharMap(Canvas& canvas, const std::string& path) {
-    const bool chips = contains(path, "chip") || contains(path, "coin");
-    static const char* const kChipCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                             "8", "9", "K", "M", "B", "+", "-", "?"};
-    static const char* const kScoreCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                              "8", "9", "+", "-", "<", "=", ">", "?"};
-    // Prices: a dollar sign and the decimal point after the digits.
-    static const char* const kPriceCells[] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                              "8", "9", "$", ".", "", "", "", ""};
-    const char* const* cells = contains(path, "price") ? kPriceCells : chips ? kChipCells : kScoreCells;
-    const int cell = canvas.w() / 16;
-    for (int i = 0; i < 16; ++i) {
-        canvas.text(cells[i], {255, 236, 160, 255}, {i * cell, 0, cell, canvas.h()});
+void drawCharMap(Canvas& canvas, const std::vector<std::string>& cells) {
+    const int cell = canvas.w() / int(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        canvas.text(cells[i], {255, 236, 160, 255}, {int(i) * cell, 0, cell, canvas.h()});
     }
 }
 
@@ -266,15 +262,45 @@ bool isChip(const std::string& stem) {
     return (contains(stem, "chip") || contains(stem, "coin")) && !contains(stem, "num") && !contains(stem, "bg");
 }
 
+// Backgrounds, tabs, bars and strips carry texts of their own: their names would only show through.
+bool carriesText(const std::string& path, const std::string& stem) {
+    return stem == "bg" || contains(stem, "_bg") || startsWith(stem, "bg_") || startsWith(stem, "tab_") ||
+           startsWith(path, "image/en/gamescene/dialog/back_a") || startsWith(path, "image/en/gamescene/dialog/back_c") ||
+           stem == "chat_title" || stem == "edit_box" || stem == "chat_input" || startsWith(stem, "lv_down") ||
+           startsWith(stem, "lv_up") || startsWith(stem, "report_");
+}
+
+bool underDarkText(const std::string& path) {
+    static const char* const kLight[] = {
+        "image/en/gamescene/dialog/chat_bg",      "image/en/gamescene/dialog/message_title",
+        "image/en/gamescene/dialog/chat_input",   "image/en/hallscene/user/edit_box",
+        "image/en/store/price_",                  "image/en/hallscene/rules/card_type_bg",
+        "image/en/hallscene/friends/tab_c",       "image/en/hallscene/privateroom/private_tab_c",
+    };
+    std::string english = path;
+    if (startsWith(english, "image/tw/")) {
+        english.replace(6, 2, "en");
+    }
+    return std::any_of(std::begin(kLight), std::end(kLight), [&](const char* light) { return startsWith(english, light); });
+}
+
+SDL_Color lighter(SDL_Color c, int by) {
+    return {Uint8(std::min(255, c.r + by)), Uint8(std::min(255, c.g + by)), Uint8(std::min(255, c.b + by)), c.a};
+}
+
 void drawBox(Canvas& canvas, const std::string& path, const std::string& stem) {
-    const SDL_Color c = colourFor(path);
+    const bool light = underDarkText(path);
+    const SDL_Color c = colourFor(path, light);
     canvas.fill(darker(c, 1, 2));
     const int border = canvas.w() > 8 && canvas.h() > 8 ? 2 : 0;
     const SDL_Rect inner = canvas.all(border);
     canvas.paint(c, [=](float x, float y) {
         return x >= inner.x && y >= inner.y && x < inner.x + inner.w && y < inner.y + inner.h;
     });
-    canvas.text(stem, kWhite, canvas.all(2), 18);
+    // The name is faint: labels drawn over the box stay readable.
+    if (!carriesText(path, stem)) {
+        canvas.text(stem, light ? darker(c, 3, 4) : lighter(c, 45), canvas.all(2), 18);
+    }
 }
 
 void drawButton(Canvas& canvas, const std::string& path, const std::string& stem) {
@@ -368,8 +394,12 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
         canvas.text(suitSymbol(stem), colour, {0, canvas.h() * 5 / 8, canvas.w(), canvas.h() * 3 / 8});
     } else if (startsWith(path, "image/en/gamescene/gamebg/bg_")) {
         drawFelt(canvas);
-    } else if (contains(stem, "_num") && canvas.w() >= 16 * 8) {
-        drawCharMap(canvas, path);
+    } else if (!charMapCells(path).empty()) {
+        drawCharMap(canvas, charMapCells(path));
+    } else if (endsWith(stem, "_point") || endsWith(stem, "_comma")) {
+        // The decimal point or group comma between two character-map labels.
+        const float r = std::min(canvas.w(), canvas.h()) / 2.5f;
+        canvas.text(endsWith(stem, "_point") ? "." : ",", {255, 236, 160, 255}, canvas.all(), int(r * 4));
     } else if (endsWith(stem, "_clip")) {
         // A stencil lets through where it is clear: only a thin edge is drawn.
         canvas.fill({200, 200, 200, 255});
@@ -386,6 +416,13 @@ void drawPicture(Canvas& canvas, const std::string& path, const std::string& ste
             const float dx = x - r, dy = y - r, d = dx * dx + dy * dy;
             return d <= r * r && d >= (r - 4) * (r - 4);
         });
+    } else if (startsWith(stem, "chat_ok_")) {
+        // Square, as the text box beside it.
+        const SDL_Color green{46, 150, 67, 255};
+        canvas.fill(darker(green, 1, 2));
+        canvas.paint(endsWith(stem, "_b") ? darker(green, 3, 4) : green,
+                     [&](float x, float y) { return x >= 2 && y >= 2 && x < canvas.w() - 2 && y < canvas.h() - 2; });
+        canvas.text("OK", kWhite, canvas.all(canvas.h() / 5));
     } else if (tableBadge(path, stem, words, plate)) {
         drawBadge(canvas, plate, words);
     } else if (isButton(path, stem)) {
@@ -462,6 +499,36 @@ std::map<std::string, long long> readManifest(const std::string& root) {
 }
 
 } // namespace
+
+std::vector<std::string> charMapCells(const std::string& path) {
+    // Each map's labels reach the cells after the digits with ":" to "?", each map for its own marks.
+    static const std::vector<std::string> kDigits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static const std::vector<std::pair<const char*, std::vector<std::string>>> kMaps = {
+        {"image/en/store/chip_num.png", {"K", "M", "B", kChipMark, ",", "+"}},
+        {"image/en/hallscene/coin_num.png", {kChipMark, ",", "-"}},
+        {"image/en/hallscene/loginReward/num.png", {kChipMark, ","}},
+        {"image/en/gamescene/account/chips_num.png", {"K", "M", "B", "+", "-"}},
+        {"image/en/store/special_price_num.png", {"$", "."}},
+        {"image/en/gamescene/player/head_score_num.png", {"+", "-"}},
+        {"image/en/gamescene/account/detail_num.png", {"+"}},
+        {"image/en/gamescene/ready_num.png", {}},
+        {"image/en/gamescene/dialog/card_type_num.png", {}},
+        {"image/en/hallscene/level_up/level_num.png", {}},
+    };
+    std::string english = path;
+    if (startsWith(english, "image/tw/")) {
+        english.replace(6, 2, "en");
+    }
+    for (const auto& [map, marks] : kMaps) {
+        if (english == map) {
+            std::vector<std::string> cells = kDigits;
+            cells.insert(cells.end(), marks.begin(), marks.end());
+            cells.resize(kCharMapCells);
+            return cells;
+        }
+    }
+    return {};
+}
 
 int writePlaceholders(const std::string& folder, const std::vector<std::string>& paths) {
     std::string root = folder;

@@ -288,7 +288,7 @@ constexpr float kPileScale = 0.64f;
 constexpr int kButtonsZOrder = 12;
 constexpr int kFiveCards = 5;
 constexpr int kFantasyCardCount = 14;
-constexpr int kActZOrder = 1;
+constexpr int kActZOrder = UserHand::CARD_Z_ORDER;
 constexpr const char* kDealFlash = "texiao";
 
 } // namespace

@@ -10,7 +10,8 @@ quintara_test(common
     tests/common/WidgetTest.cpp
     tests/common/LoadingTest.cpp
     tests/common/InputControlTest.cpp
-  LIBS q_app q_test_assets)
+    tests/common/CharMapReadingTest.cpp
+  LIBS q_app q_placeholders q_test_assets)
 
 # One of every widget on one screen, saved as a PNG to be looked at:
 #   widget_gallery <build>/assets widgets.png

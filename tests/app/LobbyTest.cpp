@@ -278,11 +278,17 @@ TEST_F(LobbyTest, TheRenderedLobbyShowsThePanelTheChipsAndTheTableList)
     const engine::Image frame = renderer->readPixels();
     HallLayer* lobby = HallManager::getInstance()->getHallLayer();
     const engine::Color4B background = frame.getPixel(512, 600);
-    // Pixels are read top-down; each widget differs from the bare background at its own centre.
+    // Pixels are read top-down; each widget draws something other than the bare background along the
+    // middle line of its box (the chip count's middle glyph is a comma, blank at its centre).
     auto differs = [&](engine::Node* node) {
         const engine::Rect area = box(node);
-        const engine::Color4B pixel = frame.getPixel(int(area.getMidX()), int(614 - area.getMidY()));
-        return pixel.r != background.r || pixel.g != background.g || pixel.b != background.b;
+        for (int x = int(area.getMinX()) + 1; x < int(area.getMaxX()); ++x) {
+            const engine::Color4B pixel = frame.getPixel(x, int(614 - area.getMidY()));
+            if (pixel.r != background.r || pixel.g != background.g || pixel.b != background.b) {
+                return true;
+            }
+        }
+        return false;
     };
     EXPECT_TRUE(differs(lobby->getUserInfoNode()->getNameLabel()));
     EXPECT_TRUE(differs(lobby->getStoreBtnNode()->getCoinLabel()));

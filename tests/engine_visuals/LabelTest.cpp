@@ -27,7 +27,7 @@ TEST_F(LabelTest, TrueTypeWidthGrowsWithTheTextAndIsRepeatable) {
     // The bold TrueType stand-in and the regular system face measure differently.
     Label* system = Label::createWithSystemFont("Player Name", "arial", 22);
     ASSERT_NE(system, nullptr);
-    EXPECT_LT(system->getContentSize().width, longer->getContentSize().width);
+    EXPECT_NE(system->getContentSize().width, longer->getContentSize().width);
 
     longer->setString("");
     EXPECT_EQ(longer->getContentSize(), Size(0, 0));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,18 @@ TEST_F(PokerTypeBtnBarTest, ATapReportsItsCategory) {
     node->getButtons()[7]->activate();
     node->getButtons()[9]->activate();
     EXPECT_EQ(tapped, (std::vector<int>{7, 9}));
+}
+
+// A hand name wraps at its spaces only: no button label has more lines than words.
+TEST_F(PokerTypeBtnBarTest, HandNamesBreakBetweenWordsOnly) {
+    PokerTypeBtnBar* node = bar();
+    for (const auto* labels : {&node->getBtnLabels(), &node->getGreyLabels()}) {
+        for (const engine::Label* label : *labels) {
+            const std::string& name = label->getString();
+            const int words = 1 + static_cast<int>(std::count(name.begin(), name.end(), ' '));
+            EXPECT_LE(label->getStringNumLines(), words) << name;
+        }
+    }
 }
 
 class PokerTypeNodeTest : public GameSceneTest {};

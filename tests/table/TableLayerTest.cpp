@@ -106,10 +106,10 @@ TEST_F(TableLayerTest, TheTableNodesInTheirAddOrderAndDrawingLevels)
     EXPECT_EQ(screen->getFantasyLayer()->getLocalZOrder(), 11);
     EXPECT_FALSE(screen->getFantasyLayer()->isVisible());
     EXPECT_EQ(screen->getBtnNode()->getLocalZOrder(), 12);
-    // The act cards are the first cards at z-order 1, in their order.
+    // The act cards are the first cards at z-order 2, over the face-down deal, in their order.
     std::vector<engine::Node*> level1;
     std::copy_if(children.begin(), children.end(), std::back_inserter(level1),
-                 [](const engine::Node* node) { return node->getLocalZOrder() == 1; });
+                 [](const engine::Node* node) { return node->getLocalZOrder() == 2; });
     ASSERT_GE(level1.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(level1[i], screen->getSendPokerActNode(i)) << i;
@@ -326,3 +326,33 @@ TEST_F(TableLayerTest, AStandingUserLosesChatAndGiftsAndTheirDialogsClose)
 }
 
 } // namespace
+
+// Between two boards that are compared, each board's row marks stand in a column of their own beside
+// it: the user's top-row mark is not read as the side player's fourth.
+TEST_F(TableLayerTest, FacingRowMarksOfTwoComparedBoardsKeepToTheirOwnBoards)
+{
+    const struct Pair {
+        int side;     // the side board
+        int sideFace; // the side of the side board facing the user
+        int userFace; // the side of the user's board facing it
+    } pairs[] = {{0, 1, 0}, {1, 0, 1}};
+    const PokerSlotsNode* users = screen->getPokerSlotsNode(2);
+    for (const Pair& pair : pairs) {
+        const PokerSlotsNode* other = screen->getPokerSlotsNode(pair.side);
+        // The mark's left and right edges on the screen.
+        const auto span = [](const PokerSlotsNode* board, int side, int row) {
+            const engine::Sprite* mark = board->getRowWinSprite(side, row);
+            const engine::Size size = mark->getContentSize();
+            return std::make_pair(mark->convertToWorldSpace(engine::Vec2(0, 0)).x,
+                                  mark->convertToWorldSpace(engine::Vec2(size.width, 0)).x);
+        };
+        for (int mine = 0; mine < 3; ++mine) {
+            for (int theirs = 0; theirs < 3; ++theirs) {
+                const auto a = span(users, pair.userFace, mine);
+                const auto b = span(other, pair.sideFace, theirs);
+                EXPECT_TRUE(a.second <= b.first || b.second <= a.first)
+                    << "board " << pair.side << " row " << theirs << " against the user's row " << mine;
+            }
+        }
+    }
+}

@@ -162,15 +162,63 @@ TEST_F(TableScreenTest, DiscardRowsActCardsAndFlashTakeTheirDrawingPlaces)
         EXPECT_EQ(indexOf(screen->getAbondonPokerTest(side)), zone + 1 + side) << side;
         EXPECT_FALSE(screen->getAbondonPokerTest(side)->isVisible()) << side;
     }
-    // The deal flash after the deck pile, then the five act cards above the cards at z-order 1.
+    // The deal flash after the deck pile, then the five act cards above the face-down deal (z-order 1).
     const int flash = indexOf(screen->getSendPokerArmature());
     EXPECT_LT(indexOf(screen->getSendPokerBgNode(2)), flash);
     for (int i = 0; i < 5; ++i) {
         EXPECT_GT(indexOf(screen->getSendPokerActNode(i)), flash) << i;
-        EXPECT_EQ(screen->getSendPokerActNode(i)->getLocalZOrder(), 1) << i;
+        EXPECT_EQ(screen->getSendPokerActNode(i)->getLocalZOrder(), 2) << i;
         EXPECT_FALSE(actVisible(i)) << i;
     }
     EXPECT_FALSE(screen->getSendPokerArmature()->isVisible());
+}
+
+// The other seats' trays lie in the band of the user's dealt cards: where a parked face-down card
+// and a card of the user's overlap, the user's card is drawn over it, in both deals.
+TEST_F(TableScreenTest, TheOtherSeatsParkedCardsNeverCoverTheUsersDealtCards)
+{
+    const auto drawnAt = [this](const engine::Node* node) {
+        const std::vector<engine::Node*>& children = screen->getChildren();
+        const auto at = std::find(children.begin(), children.end(), node);
+        EXPECT_NE(at, children.end());
+        return at - children.begin();
+    };
+    struct Deal {
+        const std::vector<Poker>& cards;
+        bool act; // the five-card act is up, else the hand cards
+    } deals[] = {{kFive, true}, {kFive, false}, {kThree, false}};
+    for (const Deal& deal : deals) {
+        rebuild();
+        const int count = static_cast<int>(deal.cards.size());
+        screen->sendPoker(0, count);
+        screen->sendPoker(1, count);
+        screen->sendPokerToUser(deal.cards);
+        std::vector<const engine::Node*> mine;
+        for (int i = 0; i < count; ++i) {
+            mine.push_back(deal.act ? static_cast<const engine::Node*>(screen->getSendPokerActNode(i))
+                                    : screen->getUserPokers()[i]);
+        }
+        const auto up = [&] {
+            return std::all_of(mine.begin(), mine.end(), [](const engine::Node* card) { return card->isVisible(); });
+        };
+        for (int frame = 0; frame < 300 && !up(); ++frame) {
+            step(tabletest::kFrame);
+        }
+        ASSERT_TRUE(up()) << count;
+        int overlaps = 0;
+        for (int seat = 0; seat < 2; ++seat) {
+            for (const engine::Sprite* parked : screen->getPokerSends(seat)) {
+                ASSERT_TRUE(parked->isVisible());
+                for (const engine::Node* card : mine) {
+                    if (parked->getBoundingBox().intersectsRect(card->getBoundingBox())) {
+                        ++overlaps;
+                        EXPECT_GT(drawnAt(card), drawnAt(parked)) << count << " cards, seat " << seat;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(overlaps, 0) << "the trays no longer reach the user's cards: " << count;
+    }
 }
 
 TEST_F(TableScreenTest, SeatResetDuringTheActLeavesTheHandClosed)

@@ -2,6 +2,7 @@
 // what the pages hold and where, the choice kept across close and reopen, and the rendered pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -229,6 +230,34 @@ TEST_F(RulesDialogTest, CardTypesListTheTenHandsWithTheirExamples)
     }
     EXPECT_EQ(page->getLabels()[10]->getString(), text(R::string::no_straight_in_top_row));
     EXPECT_EQ(page->getLabels()[10]->getColor(), engine::Color3B(0xFF, 0xE9, 0x6F));
+}
+
+// The texts end inside their page and above its arrows, and each hand name before the next column.
+TEST_F(RulesDialogTest, RuleTextsAndHandNamesFitWhereTheyAreDrawn)
+{
+    RulesDialog* dialog = make();
+    PineappleNode* rules = pineapple(dialog);
+    float arrowsTop = 0;
+    for (const BaseButton* arrow : {rules->getLeftButton(), rules->getRightButton()}) {
+        const engine::Rect box = arrow->getBoundingBox();
+        arrowsTop = std::max(arrowsTop, arrow->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMaxY())).y);
+    }
+    const auto bottomOf = [](const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(Vec2(0, node->getBoundingBox().getMinY())).y;
+    };
+    for (size_t page = 0; page < rules->getPages().size(); ++page) {
+        engine::Node* shown = rules->getPages()[page];
+        const std::vector<engine::Label*>& labels = page == 0 ? static_cast<PineappleFirstNode*>(shown)->getLabels()
+                                                              : static_cast<PineappleSecondNode*>(shown)->getLabels();
+        ASSERT_FALSE(labels.empty());
+        EXPECT_GT(bottomOf(labels.back()), arrowsTop) << "page " << page + 1;
+    }
+    CardTypeNode* types = static_cast<CardTypeNode*>(dialog->getPages()[1]);
+    for (size_t hand = 0; hand < 5; ++hand) {
+        const engine::Rect name = types->getLabels()[hand]->getBoundingBox();
+        const engine::Rect next = types->getHands()[hand + 5][0]->getBoundingBox();
+        EXPECT_LE(name.getMaxX(), next.getMinX()) << types->getLabels()[hand]->getString();
+    }
 }
 
 TEST_F(RulesDialogTest, RoyaltyTablesPairEachRowWithItsPoints)
