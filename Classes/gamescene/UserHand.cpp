@@ -69,6 +69,9 @@ engine::Vec2 UserHand::getCellPoint(int cell) const {
 
 void UserHand::createUserPokers(std::vector<Poker>& cards, bool faceUp) {
     PokerUtil::createPoker(views_.owner, userPokers_, cards, false, faceUp, PokerNode::POKER_SCALE_B);
+    for (PokerNode* node : userPokers_) {
+        node->setLocalZOrder(CARD_Z_ORDER);
+    }
     dealToArrangement();
 }
 
@@ -205,7 +208,7 @@ void UserHand::setPokerToBottomFinished() {
     PokerNode* node = userPokers_[arrangement_.getHeld()];
     views_.frameHigh->setVisible(false);
     node->stopAllActions();
-    node->setLocalZOrder(0);
+    node->setLocalZOrder(CARD_Z_ORDER);
     node->setPokerScale(PokerNode::POKER_SCALE_B);
     layoutPoker(node);
     arrangement_.settle();
@@ -219,7 +222,7 @@ void UserHand::putBackHeld(int index, int from) {
     }
     // A card still settling is put on its cell at once; its settle step must not run after the submit.
     node->stopAllActions();
-    node->setLocalZOrder(0);
+    node->setLocalZOrder(CARD_Z_ORDER);
     node->setPokerScale(PokerNode::POKER_SCALE_B);
     layoutPoker(node);
     views_.frameHigh->setVisible(false);

@@ -25,6 +25,9 @@ class UserHand {
 public:
     static constexpr int CELL_POINT_COUNT = 21;
     static constexpr float SETTLE_TIME = 0.1f;
+    // The user's cards lie above the other seats' face-down deal (z 1): their parked cards share the
+    // band of the user's dealt cards.
+    static constexpr int CARD_Z_ORDER = 2;
 
     // Not owned: the screen's scene graph holds the nodes, the screen the cell points.
     struct Views {
@@ -41,7 +44,7 @@ public:
     // The nodes are gone, the arrangement empty, no card held.
     void clear();
 
-    // The hidden nodes for the dealt cards, then the arrangement of them.
+    // The user's hand nodes for the dealt cards, hidden, then the arrangement of them.
     void createUserPokers(std::vector<Poker>& cards, bool faceUp);
     void placeCard(int index, int cell);
     // The nodes on their cells, operable, with the hint; the three-card deal turns them over.
