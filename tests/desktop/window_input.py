@@ -33,7 +33,7 @@ PANEL_AVATAR = (60, 100), (107, 30, 95)
 USER_INFO = (100, 400), (62, 93, 33)
 EDIT_NAME = (385, 60), (40, 110, 200)
 FRIENDS = (912, 90), (38, 58, 43), (915, 72)
-SEARCH_TAB = (690, 30), (68, 98, 98)
+SEARCH_TAB = (760, 65), (68, 98, 98)
 SEARCH_BOX = (600, 180), (226, 221, 245)
 SEARCH = (915, 162)
 PRIVATE_ROOMS = (960, 200), (56, 72, 83)
@@ -47,6 +47,9 @@ CHAT_SEND = (930, 576)
 QUIT_YES = (350, 340), (70, 110, 170)
 QUIT_NO = (610, 352)
 PANEL_NAME = (120, 45, 330, 80)
+# The lobby's offer badge turns for ever: at the lobby only the area around a target has to stand still.
+LOBBY_STILL = 80
+LOBBY_STILL_TOP = 150
 
 FRIEND_ROOM = {"did": 31, "host": "127.0.0.1", "deskid": 5001, "userid": 77, "name": "Rita", "icon": 1,
                "gender": 1, "facebookid": "", "playercount": 1, "cipherneed": 1, "smallblind": 100}
@@ -191,8 +194,8 @@ def typing_run(xvfb, host_program, server_program, out):
         until(w, LOBBY, "the lobby")
         pasted = region(w, *PANEL_NAME)
 
-        tap(w, PANEL_AVATAR, USER_INFO, "the user's profile")
-        tap(w, EDIT_NAME, NAME_BOX, "the name box")
+        tap(w, PANEL_AVATAR, USER_INFO, "the user's profile", near=LOBBY_STILL)
+        tap(w, EDIT_NAME, NAME_BOX, "the name box", near=LOBBY_STILL)
         w.key(*["BackSpace"] * 16)
         w.type("Rita é")
         picture(w, (160, 55, 410, 95), os.path.join(out, "name-typed.png"))
@@ -204,8 +207,8 @@ def typing_run(xvfb, host_program, server_program, out):
         wait_for(lambda: region(w, *PANEL_NAME) != pasted, "the new name on the lobby panel")
         w.picture(os.path.join(out, "name-on-panel.png"))
 
-        tap(w, FRIENDS, SEARCH_TAB, "the friends dialog")
-        tap(w, SEARCH_TAB, SEARCH_BOX, "the search page")
+        tap(w, FRIENDS, SEARCH_TAB, "the friends dialog", near=LOBBY_STILL)
+        tap(w, SEARCH_TAB, SEARCH_BOX, "the search page", near=40)
         focus(w, SEARCH_BOX, (70, 145, 90, 180))
         w.type("Ab1 é")
         picture(w, (65, 135, 800, 190), os.path.join(out, "search-typed.png"))
@@ -215,8 +218,8 @@ def typing_run(xvfb, host_program, server_program, out):
         w.key("Escape")
         until(w, LOBBY, "the lobby")
 
-        tap(w, PRIVATE_ROOMS, JOIN, "the friend's room")
-        tap(w, JOIN, PASSWORD_OK, "the password entry")
+        tap(w, PRIVATE_ROOMS, JOIN, "the friend's room", near=LOBBY_STILL)
+        tap(w, JOIN, PASSWORD_OK, "the password entry", near=LOBBY_STILL)
         focus(w, PASSWORD_BOX, (102, 225, 120, 260))
         w.type("pw12")
         picture(w, (100, 218, 305, 266), os.path.join(out, "password-typed.png"))
@@ -225,11 +228,11 @@ def typing_run(xvfb, host_program, server_program, out):
         assert joined[0].endswith(b"\x00\x00\x13\x89pw12\x00"), joined
         until(w, NOTICE_OK, "the wrong-password notice")
         assert "pw12" not in host.text(), "the password is in the host's log"
-        tap(w, NOTICE_OK, PASSWORD_OK, "the room list again")
+        tap(w, NOTICE_OK, PASSWORD_OK, "the room list again", near=LOBBY_STILL)
         w.key("Escape")
         until(w, LOBBY, "the lobby")
 
-        tap(w, LOBBY, CHAT, "the table")
+        tap(w, LOBBY, CHAT, "the table", near=LOBBY_STILL)
         tap(w, CHAT, CHAT_BOX, "the chat dialog", near=60)
         focus(w, CHAT_BOX, (603, 550, 620, 585))
         w.type("gg all é")
@@ -260,13 +263,14 @@ def quit_run(xvfb, host_program, out):
         assert shows(w, USER_INFO), "the back key while editing closed the profile too"
         w.key("Escape")
         until(w, LOBBY, "the lobby")
-        lobby = w.pixels()
+        # Below the top bar: the offer badge in it turns for ever.
+        lobby = w.pixels(0, LOBBY_STILL_TOP)
 
         w.key("Escape")
         until(w, QUIT_YES, "the quit question")
         w.picture(os.path.join(out, "quit-question.png"))
         w.click(*QUIT_NO)
-        wait_for(lambda: w.pixels() == lobby, "the lobby as it was")
+        wait_for(lambda: w.pixels(0, LOBBY_STILL_TOP) == lobby, "the lobby as it was")
         assert host.process.poll() is None
 
         w.key("Escape")
