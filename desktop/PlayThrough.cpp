@@ -839,9 +839,11 @@ std::vector<PlayThrough::Visit> PlayThrough::tableVisits()
     } tops[] = {{"table-result-detail", 1, GAME_DIALOG_RESULT_DETAIL}, {"table-hand-types", 2, GAME_DIALOG_CARD_TYPE},
                 {"table-gift", 3, GAME_DIALOG_GIFT},                   {"table-chat", 4, GAME_DIALOG_CHAT},
                 {"table-settings", 5, GAME_DIALOG_SETTING},            {"table-back-menu", 0, GAME_DIALOG_BACK}};
+    // Each may be passed by: where another real player sits at the table the next hand goes on at
+    // once, and a panel's button can be busy with it.
     std::vector<Visit> visits;
     for (const Top& top : tops) {
-        visits.push_back({top.name, topButton(top.button), panel(top.dialog), clear, tapAgain(top.button)});
+        visits.push_back({top.name, topButton(top.button), panel(top.dialog), clear, tapAgain(top.button), true});
     }
     // The result details cover the top bar: they close by their own button.
     visits.front().close = [] {
