@@ -446,10 +446,15 @@ TEST_F(SharedTableTest, APlayerWhoStopsReadingIsDroppedAndTheOthersPlayOn)
     const std::vector<uint8_t> ping = request(10000, second.uid);
     bool dropped = false;
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    size_t offset = 0; // into the ping being sent: frames go out whole, one after the other
     while (!dropped && std::chrono::steady_clock::now() < deadline) {
         // Never blocks: with the buffers full the test only waits for the server to give up on it.
-        const ssize_t sent = ::send(stalled, ping.data(), ping.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t sent =
+            ::send(stalled, ping.data() + offset, ping.size() - offset, MSG_NOSIGNAL | MSG_DONTWAIT);
         const bool full = sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        if (sent > 0) {
+            offset = (offset + static_cast<size_t>(sent)) % ping.size();
+        }
         dropped = sent < 0 && !full;
         pollfd entry{stalled, POLLOUT, 0};
         dropped = dropped || (::poll(&entry, 1, full ? 10 : 0) > 0 && (entry.revents & (POLLHUP | POLLERR)) != 0);
