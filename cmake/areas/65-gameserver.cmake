@@ -30,3 +30,6 @@ quintara_bench(gameserver
     bench/GameServerBench.cpp
     tests/peer/WireBytes.cpp
   LIBS q_app)
+
+# Its soak and flood cases measure the client against a busy peer: run alone, not beside other suites.
+set_tests_properties(gameserver PROPERTIES RUN_SERIAL TRUE)

@@ -81,3 +81,6 @@ quintara_fuzz(local_game_frames
   SOURCES fuzz/LocalGameFramesFuzz.cpp
   LIBS q_local_server
   RUNS 1000)
+
+# Its soak and flood cases measure the client against a busy peer: run alone, not beside other suites.
+set_tests_properties(localserver PROPERTIES RUN_SERIAL TRUE)

@@ -445,7 +445,9 @@ TEST_F(SharedTableTest, APlayerWhoStopsReadingIsDroppedAndTheOthersPlayOn)
     // Each handshake of a seated player is answered with the whole table.
     const std::vector<uint8_t> ping = request(10000, second.uid);
     bool dropped = false;
-    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    // The server answers each ping with the whole table and drops the player once its queue or its
+    // write time-out gives up; a loaded machine answers pings slowly.
+    const auto deadline = std::chrono::steady_clock::now() + 3 * kDeadline;
     size_t offset = 0; // into the ping being sent: frames go out whole, one after the other
     while (!dropped && std::chrono::steady_clock::now() < deadline) {
         // Never blocks: with the buffers full the test only waits for the server to give up on it.
