@@ -504,8 +504,10 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     const std::vector<uint8_t> line = peer::ServerMessages::chat(1, 2100, std::string((1 << 20) - 64, 'x'));
     // The relay runs as far ahead of the main thread as socket buffers and queues hold, but no
     // further: unpaced, it would test whether the table screen's chat step outruns loopback, and a
-    // main thread that falls behind is meant to lose the session.
-    constexpr int kLinesAhead = 32;
+    // main thread that falls behind is meant to lose the session. Each line ahead is held about three
+    // times over (the peer's send, the reader's frame, the decoded message), so the lead stays short
+    // enough for the memory bound below to speak of the client alone.
+    constexpr int kLinesAhead = 16;
     static_assert(kLinesAhead < static_cast<int>(mina::IOSession::kMaxQueuedResponses), "within the queue bounds");
     std::atomic<bool> relaying{true};
     std::atomic<int> sent{0};
