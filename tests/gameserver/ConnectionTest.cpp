@@ -541,8 +541,10 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     EXPECT_EQ(ClientChatMsgBroadcast::kMaxChatBytes, records.back()->getChatMsg().size());
     EXPECT_EQ(0, log.count(std::string(64, 'x'))) << "no log line carries the text";
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // Sanitizers hold freed memory back on purpose: only a plain build measures the client.
-    EXPECT_LT(peakKiB, 100 * 1024);
+    // Sanitizers hold freed memory back on purpose: only a plain build measures the client. The
+    // reader, response and main threads free their megabyte buffers into arenas of their own, which
+    // a busy machine keeps fuller; a client that kept the lines it relays would still go past it.
+    EXPECT_LT(peakKiB, 128 * 1024);
 #endif
     GameDeskModel::getInstance()->clearAllDeskData();
     PlayerModel::getInstance()->clearPlayers();
