@@ -42,7 +42,8 @@ protected:
         scene->addChild(label);
         director->mainLoop(0);
         const engine::Image frame = director->renderToImage();
-        label->removeFromParent();
+        const std::string text = label->getString();
+        label->removeFromParent(); // the scene held the only reference
 
         engine::Image cells;
         EXPECT_TRUE(cells.initWithFile(engine::FileUtils::getInstance()->fullPathForFilename(map))) << map;
@@ -53,7 +54,7 @@ protected:
         const engine::Color4B ground = frame.getPixel(2, 2);
         const int top = frame.getHeight() - int(kAt.y) - height;
         std::string reading;
-        for (size_t i = 0; i < label->getString().size(); ++i) {
+        for (size_t i = 0; i < text.size(); ++i) {
             const int left = int(kAt.x) + int(i) * (width + kerning);
             int best = -1;
             long bestDistance = LONG_MAX;
