@@ -23,6 +23,7 @@ pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 target_include_directories(quintara_host PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
 target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 PkgConfig::X11 ${CMAKE_DL_LIBS})
 add_dependencies(quintara_host desktop_java_classes placeholder_pictures quintara_local_server)
+set(quintara_host_asan_env "${quintara_jvm_asan_env}:suppressions=${CMAKE_SOURCE_DIR}/tests/desktop/sdl.asan.supp")
 
 # 300 headless frames (past the 4.35 s logo, into the login screen): a PNG of the last frame, and no
 # crash dump from the JVM's own faults.
@@ -45,4 +46,4 @@ set_tests_properties(desktop_two_hosts PROPERTIES TIMEOUT 600
 add_test(NAME desktop_window_input COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/desktop/window_input.py
   $<TARGET_FILE:quintara_host> $<TARGET_FILE:quintara_local_server> ${CMAKE_BINARY_DIR}/desktop-window-input)
 set_tests_properties(desktop_window_input PROPERTIES TIMEOUT 180
-  ENVIRONMENT "SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy;${quintara_host_asan_env}")
