@@ -184,6 +184,8 @@ quintara_library(app
     Classes/tutorial/TutorialDialog.cpp
     Classes/tutorial/TutorialScript.cpp
     Classes/tutorial/TutorialSettlement.cpp
+    Classes/tutorial/TutorialSteps.cpp
+    Classes/tutorial/TutorialTable.cpp
     Classes/tutorial/StartTutorialDialog.cpp
     Classes/tutorial/ArrowNode.cpp
     Classes/tutorial/TutorialTipNode.cpp
