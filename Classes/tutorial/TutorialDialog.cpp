@@ -4,11 +4,8 @@
 
 #include "common/BaseButton.h"
 #include "common/NotificationDialog.h"
-#include "engine/CallFunc.h"
-#include "engine/DelayTime.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
-#include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "gamedialog/CardTypeDialog.h"
