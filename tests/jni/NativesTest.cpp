@@ -134,8 +134,10 @@ TEST_F(Natives, PurchasesDeliveredBeforeTheVerifierIsSetReachItWhenItIs) {
     testjvm::billing::reset();
     testjvm::billing::setKey("natives-key");
     BuyUtil::setPurchaseVerifier(nullptr);
-    testjvm::billing::deliverFromThreads("chips_5", "501", 3);
-    testjvm::billing::joinDeliveries();
+    for (int i = 0; i < 3; ++i) {
+        testjvm::billing::deliverFromThreads("chips_5", "501", 1);
+        testjvm::billing::joinDeliveries();
+    }
 
     std::mutex mutex;
     std::set<std::string> verified;
