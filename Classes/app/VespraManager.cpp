@@ -1,6 +1,7 @@
 #include "app/VespraManager.h"
 
 #include "app/LayerSwitchManager.h"
+#include "common/NotificationDialog.h"
 #include "engine/Log.h"
 #include "gamescene/MainGameLayer.h"
 #include "hall/HallLayer.h"
@@ -21,6 +22,11 @@ VespraManager* VespraManager::getInstance()
     return &instance;
 }
 
+VespraManager::VespraManager()
+{
+    NotificationDialog::setQuitToLogin([] { VespraManager::getInstance()->quitToLogin(false); });
+}
+
 void VespraManager::startLogoAct()
 {
     setCurLayerId(LAYER_ID_LOGO);
@@ -28,6 +34,7 @@ void VespraManager::startLogoAct()
     if (logo == nullptr) {
         return;
     }
+    logo->setLogoFinished([] { VespraManager::getInstance()->enterLogin(); });
     LayerSwitchManager::getInstance()->replaceScene(logo);
     curLayer_ = logo;
 }

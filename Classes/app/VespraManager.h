@@ -33,7 +33,7 @@ public:
     VespraManager& operator=(const VespraManager&) = delete;
 
 protected:
-    VespraManager() = default;
+    VespraManager();
     virtual ~VespraManager() = default;
 
 private:

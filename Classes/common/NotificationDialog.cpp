@@ -1,8 +1,8 @@
 #include "common/NotificationDialog.h"
 
 #include <array>
+#include <utility>
 
-#include "app/VespraManager.h"
 #include "common/BaseButton.h"
 #include "engine/Application.h"
 #include "engine/Label.h"
@@ -31,6 +31,12 @@ namespace btn = TextureConstants::image::en::btn;
 namespace notice = TextureConstants::image::en::notification;
 
 namespace {
+
+NotificationDialog::Func& quitToLoginAction()
+{
+    static NotificationDialog::Func action;
+    return action;
+}
 
 constexpr float kPanelWidth = 528;
 constexpr float kPanelHeight = 279;
@@ -98,6 +104,11 @@ NotificationDialog* NotificationDialog::create()
 }
 
 NotificationDialog::~NotificationDialog() = default;
+
+void NotificationDialog::setQuitToLogin(Func quit)
+{
+    quitToLoginAction() = std::move(quit);
+}
 
 bool NotificationDialog::init()
 {
@@ -393,7 +404,11 @@ void NotificationDialog::setSessionInvalid()
 {
     begin(false, NOTICE_SESSION_INVALID);
     setDialogInfo(text(R::string::logged_in_elsewhere), 6, 0);
-    setOkFunc([] { VespraManager::getInstance()->quitToLogin(false); });
+    setOkFunc([] {
+        if (const Func& quit = quitToLoginAction()) {
+            quit();
+        }
+    });
 }
 
 void NotificationDialog::setBindFbConfirm()

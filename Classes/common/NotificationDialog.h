@@ -47,6 +47,8 @@ public:
     enum Button { OK, RECONNECT, CANCEL, UPDATE, LATER, YES, NO, STORE, RATE, BUTTON_COUNT };
 
     static NotificationDialog* create();
+    // The session-ended notice's OK takes the user back to login; the screen switcher sets how.
+    static void setQuitToLogin(Func quit);
     ~NotificationDialog() override;
     bool init() override;
 

@@ -1,8 +1,8 @@
 #include "login/LogoLayer.h"
 
+#include <utility>
 #include <vector>
 
-#include "app/VespraManager.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/CallFunc.h"
@@ -166,11 +166,18 @@ void LogoLayer::highlight(engine::Sprite* base, engine::Sprite* shine, bool* fad
                                               engine::CallFunc::create(fadeBase)));
 }
 
+void LogoLayer::setLogoFinished(std::function<void()> finished)
+{
+    logoFinished_ = std::move(finished);
+}
+
 void LogoLayer::baseFadedOut(bool* fadedOut)
 {
     *fadedOut = true;
     if (logoFadedOut_ && initialsFadedOut_ && titleFadedOut_ && !sceneChanged_) {
         sceneChanged_ = true;
-        VespraManager::getInstance()->enterLogin();
+        if (logoFinished_) {
+            logoFinished_();
+        }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/MainLayer.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ public:
     static LogoLayer* create();
     bool init() override;
     ~LogoLayer() override;
+    // What runs once the splash has faded out: the move to the login screen.
+    void setLogoFinished(std::function<void()> finished);
 
 protected:
     LogoLayer() = default;
@@ -44,4 +48,5 @@ private:
     bool initialsFadedOut_ = false;
     bool titleFadedOut_ = false;
     bool sceneChanged_ = false;
+    std::function<void()> logoFinished_;
 };

@@ -29,7 +29,10 @@ LoginManager* LoginManager::getInstance()
     return &instance;
 }
 
-LoginManager::LoginManager() = default;
+LoginManager::LoginManager()
+{
+    RequestController::getInstance()->setLoginDataHandlers([this] { loadLoginDataFinish(); }, [this] { loginFailed(); });
+}
 
 // At process exit the engine may be gone: the held layer is left as it is.
 LoginManager::~LoginManager() = default;

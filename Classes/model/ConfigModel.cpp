@@ -12,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "model/ProductItemData.h"
+#include "net/DynamicImage.h"
 #include "model/StoreModel.h"
 #include "net/RequestController.h"
 #include "resources/Constants.h"
@@ -87,6 +88,11 @@ ConfigModel* ConfigModel::getInstance()
 {
     static ConfigModel instance;
     return &instance;
+}
+
+ConfigModel::ConfigModel()
+{
+    DynamicImage::setUrlSource([this] { return getUrl(); });
 }
 
 void ConfigModel::init()

@@ -49,7 +49,7 @@ public:
     const std::string& getTemporaryPath() const { return temporaryPath_; }
 
 private:
-    ConfigModel() = default;
+    ConfigModel();
 
     void update(const nlohmann::ordered_json& data);
     bool save(const nlohmann::ordered_json& data);

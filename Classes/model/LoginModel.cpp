@@ -26,6 +26,13 @@ LoginModel* LoginModel::getInstance()
     return &instance;
 }
 
+LoginModel::LoginModel()
+{
+    RequestController::getInstance()->setLoginHandlers(
+        [this](RequestTask* task, const nlohmann::ordered_json& envelope) { requestResponsed(task, envelope); },
+        [this](RequestTask* task) { requestFailed(task); });
+}
+
 void LoginModel::loginAsGuest()
 {
     LoginManager::getInstance()->setTryLoginType(kLoginTypeGuest);

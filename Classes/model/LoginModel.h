@@ -27,7 +27,7 @@ public:
     LoginModel& operator=(const LoginModel&) = delete;
 
 private:
-    LoginModel() = default;
+    LoginModel();
     void replaceGuestDeviceID();
 
     bool isFirstLogin_ = false;

@@ -46,6 +46,13 @@ StoreModel* StoreModel::getInstance()
     return &instance;
 }
 
+StoreModel::StoreModel()
+{
+    BuyUtil::setPurchaseVerifier([this](const std::string& data, const std::string& signature) {
+        verifyPurchaseAndroid(data, signature);
+    });
+}
+
 StoreModel::~StoreModel()
 {
     clearData();

@@ -115,7 +115,7 @@ public:
     std::size_t pendingVerifyCount() const { return pending_.size(); }
 
 private:
-    StoreModel() = default;
+    StoreModel();
     ~StoreModel() override;
 
     struct PendingVerify {

@@ -1,11 +1,13 @@
 #include "model/UserModel.h"
 
 #include "facebook/FacebookUtil.h"
+#include "model/FlagModel.h"
 #include "model/GameModel.h"
 #include "model/LobbyEvents.h"
 #include "model/StoreModel.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
+#include "net/UploadManager.h"
 #include "resources/ServerInterfaces.h"
 #include "utils/CurrentTimeMillis.h"
 #include "utils/JSONHelper.h"
@@ -42,6 +44,21 @@ UserModel* UserModel::getInstance()
 UserModel::UserModel()
 {
     OSUtil::setContactUserSource([this] { return OSUtil::ContactUser{contactUserName(), contactUserId()}; });
+    // The web-service controller is made first here, so it outlives this record and its worker.
+    RequestController* requests = RequestController::getInstance();
+    requests->setLoginIdentitySource([this](int& userId, std::string& sessionId) { getLoginIdentity(userId, sessionId); });
+    requests->setFlagHandler([](int flags) { FlagModel::getInstance()->processFlag(flags); });
+    UploadManager::setIconHandler([this](const std::string& icon) {
+        if (User* user = getUser()) {
+            user->setIcon(icon);
+        }
+    });
+}
+
+// The worker may be reading the identity: the setter waits for it.
+UserModel::~UserModel()
+{
+    RequestController::getInstance()->setLoginIdentitySource(nullptr);
 }
 
 // Before the first login there is no user record: the mail then names nobody.

@@ -48,6 +48,7 @@ public:
 
 private:
     UserModel();
+    ~UserModel() override;
 
     // Whom the support mail names.
     std::string contactUserName();

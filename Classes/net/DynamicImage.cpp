@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -10,7 +11,6 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "model/ConfigModel.h"
 #include "model/UrlConfig.h"
 #include "net/DownLoadManager.h"
 #include "net/DownLoadTask.h"
@@ -19,8 +19,10 @@
 #include "resources/Constants.h"
 #include "resources/Messages.h"
 #include "resources/ResourceManager.h"
+#include "resources/TextureConstants.h"
 #include "utils/LayoutUtil.h"
 #include "utils/MD5.h"
+#include "utils/StringConverter.h"
 #include "utils/VespraUtil.h"
 
 namespace {
@@ -34,6 +36,17 @@ std::string& facebookPictureBaseUrl()
 {
     static std::string url = Constants::FB_DOWNLOAD_URL;
     return url;
+}
+
+DynamicImage::UrlSource& urlSource()
+{
+    static DynamicImage::UrlSource source;
+    return source;
+}
+
+const UrlConfig* pictureUrls()
+{
+    return urlSource() ? urlSource()() : nullptr;
 }
 
 std::string cachePath(const char* folder, const std::string& name)
@@ -81,6 +94,11 @@ void DynamicImage::setFacebookPictureBaseUrl(const std::string& url)
 std::string DynamicImage::getFacebookPictureBaseUrl()
 {
     return facebookPictureBaseUrl();
+}
+
+void DynamicImage::setUrlSource(UrlSource source)
+{
+    urlSource() = std::move(source);
 }
 
 bool DynamicImage::init()
@@ -175,7 +193,7 @@ void DynamicImage::setGiftImgData(const std::string& name)
         downloadSuccess(path, KIND_GIFT);
         return;
     }
-    const UrlConfig* urls = ConfigModel::getInstance()->getUrl();
+    const UrlConfig* urls = pictureUrls();
     if (urls == nullptr) {
         return;
     }
@@ -224,7 +242,7 @@ void DynamicImage::setPreDownloadImg(const std::string& url)
 
 void DynamicImage::setCustomImgData(const std::string& iconId)
 {
-    const UrlConfig* urls = ConfigModel::getInstance()->getUrl();
+    const UrlConfig* urls = pictureUrls();
     if (iconId.empty() || urls == nullptr) {
         return;
     }
@@ -332,4 +350,22 @@ void DynamicImage::fitIconToLocal(const std::string& path)
     sprite_->setSpriteFrame(engine::SpriteFrame::createWithTexture(loaded->getTexture(), square));
     sprite_->setScaleX(shownWidth / side);
     sprite_->setScaleY(shownHeight / side);
+}
+
+// VespraUtil's avatar kinds are shown through this node, so they build with it.
+void VespraUtil::showHeadIcon(DynamicImage* image, const std::string& icon, const std::string& facebookId,
+                              int facebookPictureFlag)
+{
+    if (image == nullptr) {
+        return;
+    }
+    switch (getHeadIconType(icon, facebookId)) {
+    case 1:
+        image->normalAvatarInit(TextureConstants::image::en::head::HEAD_99);
+        image->setFBImgData(facebookId, facebookPictureFlag);
+        break;
+    case 0: image->normalAvatarInit(getNormalHeadIconStr(StringConverter::toInt(icon)).c_str()); break;
+    case 2: image->setCustomImgData(icon); break;
+    default: break;
+    }
 }

@@ -11,6 +11,7 @@ class Sprite;
 
 class DownLoadTask;
 class RedirectTask;
+class UrlConfig;
 
 // A picture node that may have to come from the network: it shows a packaged placeholder at once,
 // looks for the wanted picture in a cache folder on external storage and, when the file is
@@ -36,6 +37,10 @@ public:
     // Where Facebook profile pictures are asked for; Constants::FB_DOWNLOAD_URL until set.
     static void setFacebookPictureBaseUrl(const std::string& url);
     static std::string getFacebookPictureBaseUrl();
+    // The server configuration's picture addresses (gifts, uploaded avatars), or null before it has
+    // loaded; the configuration model sets it when it is made.
+    using UrlSource = std::function<const UrlConfig*()>;
+    static void setUrlSource(UrlSource source);
 
     bool init() override;
     virtual std::string getCurTaskPath() const { return curTaskPath_; }

@@ -7,13 +7,10 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "manager/LoginManager.h"
-#include "model/FlagModel.h"
-#include "model/LoginModel.h"
-#include "model/UserModel.h"
 #include "net/CurlEasy.h"
 #include "net/GeneralRequestTask.h"
 #include "net/LoginRequestTask.h"
@@ -64,8 +61,6 @@ RequestController::RequestController()
 {
     settings_.url = Constants::SERVER_URL;
     initTransferLibraryOnce();
-    // The worker reads the user record; made first, it is destroyed only after the worker is joined.
-    UserModel::getInstance();
     worker_ = std::thread([this] { run(); });
 }
 
@@ -105,6 +100,39 @@ RequestController::TransferSettings RequestController::getTransferSettings() con
 {
     std::lock_guard<std::mutex> lock(settingsMutex_);
     return settings_;
+}
+
+void RequestController::setLoginIdentitySource(IdentitySource source)
+{
+    std::lock_guard<std::mutex> lock(hooksMutex_);
+    hooks_.identity = std::move(source);
+}
+
+void RequestController::setLoginHandlers(LoginReplied replied, LoginFailed failed)
+{
+    std::lock_guard<std::mutex> lock(hooksMutex_);
+    hooks_.loginReplied = std::move(replied);
+    hooks_.loginFailed = std::move(failed);
+}
+
+void RequestController::setFlagHandler(FlagHandler handler)
+{
+    std::lock_guard<std::mutex> lock(hooksMutex_);
+    hooks_.flags = std::move(handler);
+}
+
+void RequestController::setLoginDataHandlers(std::function<void()> loaded, std::function<void()> failed)
+{
+    std::lock_guard<std::mutex> lock(hooksMutex_);
+    hooks_.loginDataLoaded = std::move(loaded);
+    hooks_.loginDataFailed = std::move(failed);
+}
+
+// A copy: a handler may make a model that sets its own hook.
+RequestController::SessionHooks RequestController::sessionHooks() const
+{
+    std::lock_guard<std::mutex> lock(hooksMutex_);
+    return hooks_;
 }
 
 void RequestController::addCommand(RequestControllerObserver* observer, const char* className,
@@ -276,7 +304,12 @@ std::string RequestController::generateRequest(RequestTask* task)
     engine::Log::print("commands size = %ld", static_cast<long>(batch->getCommands().size()));
     int userId = -1;
     std::string sessionId;
-    UserModel::getInstance()->getLoginIdentity(userId, sessionId);
+    {
+        std::lock_guard<std::mutex> lock(hooksMutex_);
+        if (hooks_.identity) {
+            hooks_.identity(userId, sessionId);
+        }
+    }
     ordered_json args = ordered_json::object();
     args["version"] = std::to_string(getVersion());
     args["client"] = "1";
@@ -347,7 +380,9 @@ void RequestController::handleResponseInGLThread(RequestResult* result)
         return;
     }
     if (isLogin) {
-        LoginModel::getInstance()->requestResponsed(task, envelope);
+        if (const LoginReplied replied = sessionHooks().loginReplied) {
+            replied(task, envelope);
+        }
         return;
     }
     if (code != 0) {
@@ -365,7 +400,9 @@ void RequestController::handleResponseInGLThread(RequestResult* result)
 void RequestController::dispatchFailure(RequestTask* task)
 {
     if (task->getReqUri() == LOGIN_COMMAND) {
-        LoginModel::getInstance()->requestFailed(task);
+        if (const LoginFailed failed = sessionHooks().loginFailed) {
+            failed(task);
+        }
     } else {
         const auto* batch = static_cast<GeneralRequestTask*>(task);
         for (const auto& command : batch->getCommands()) {
@@ -373,8 +410,9 @@ void RequestController::dispatchFailure(RequestTask* task)
                 command->getObserver()->requestFailed(command.get());
             }
         }
-        if (batch->getIsLoginLoadData()) {
-            LoginManager::getInstance()->loginFailed();
+        const std::function<void()> loginDataFailed = sessionHooks().loginDataFailed;
+        if (batch->getIsLoginLoadData() && loginDataFailed) {
+            loginDataFailed();
         }
     }
     postNotification(Messages::NETWORK_ERROR);
@@ -393,8 +431,11 @@ void RequestController::dispatchBatch(RequestTask* task, const ordered_json& env
             command->getObserver()->requestResponsed(command.get(), own, flags, time);
         }
     }
-    FlagModel::getInstance()->processFlag(flags);
-    if (batch->getIsLoginLoadData()) {
-        LoginManager::getInstance()->loadLoginDataFinish();
+    if (const FlagHandler handler = sessionHooks().flags) {
+        handler(flags);
+    }
+    const std::function<void()> loginDataLoaded = sessionHooks().loginDataLoaded;
+    if (batch->getIsLoginLoadData() && loginDataLoaded) {
+        loginDataLoaded();
     }
 }

@@ -36,7 +36,22 @@ public:
         std::size_t maxReplyBytes = 4u << 20;
     };
 
+    // The session's side of the replies. The models and the login controller that own each part set
+    // it when they are made; an unset hook is skipped.
+    // Worker thread, under the hooks' lock: the user id and session id a batch carries.
+    using IdentitySource = std::function<void(int& userId, std::string& sessionId)>;
+    using LoginReplied = std::function<void(RequestTask* task, const nlohmann::ordered_json& envelope)>;
+    using LoginFailed = std::function<void(RequestTask* task)>;
+    using FlagHandler = std::function<void(int flags)>;
+
     static RequestController* getInstance();
+
+    // Any thread; the setter waits for a read in progress, so the source's owner may unset it and go.
+    void setLoginIdentitySource(IdentitySource source);
+    void setLoginHandlers(LoginReplied replied, LoginFailed failed);
+    void setFlagHandler(FlagHandler handler);
+    // The login screen's loading batch, loaded or failed.
+    void setLoginDataHandlers(std::function<void()> loaded, std::function<void()> failed);
 
     void setVersion(int version);
     int getVersion() const;
@@ -99,6 +114,18 @@ private:
 
     mutable std::mutex settingsMutex_;
     TransferSettings settings_;
+
+    struct SessionHooks {
+        IdentitySource identity;
+        LoginReplied loginReplied;
+        LoginFailed loginFailed;
+        FlagHandler flags;
+        std::function<void()> loginDataLoaded;
+        std::function<void()> loginDataFailed;
+    };
+    SessionHooks sessionHooks() const;
+    mutable std::mutex hooksMutex_;
+    SessionHooks hooks_;
 
     // Touched by the worker only.
     std::string replyBuffer_;

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "model/User.h"
-#include "model/UserModel.h"
 #include "net/CurlEasy.h"
 #include "net/ReplySink.h"
 #include "platform/AndroidLog.h"
@@ -18,6 +17,12 @@
 using platform::AndroidLog;
 
 namespace {
+
+std::function<void(const std::string&)>& iconHandler()
+{
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
 
 constexpr long kUploadConnectTimeoutSeconds = 20;
 constexpr long kUploadTimeoutMs = 120000;
@@ -35,6 +40,11 @@ void addField(curl_mime* form, const char* name, const std::string& value)
 }
 
 } // namespace
+
+void UploadManager::setIconHandler(std::function<void(const std::string& icon)> handler)
+{
+    iconHandler() = std::move(handler);
+}
 
 UploadManager* UploadManager::getInstance()
 {
@@ -153,8 +163,8 @@ void UploadManager::dealResult(const std::string& result)
         return;
     }
     engine::Log::print("resStr = %s", result.c_str());
-    if (User* user = UserModel::getInstance()->getUser()) {
-        user->setIcon(result);
+    if (const auto& handler = iconHandler()) {
+        handler(result);
     }
     center->postNotification(Messages::ICON_UPLOAD_SUCCESS);
 }

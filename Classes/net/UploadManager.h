@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "net/BlockingQueue.h"
@@ -12,6 +13,8 @@
 class UploadManager : public TransferWorker<UploadTask> {
 public:
     static UploadManager* getInstance();
+    // Main thread: where a new icon id goes before the success is announced; the user record sets it.
+    static void setIconHandler(std::function<void(const std::string& icon)> handler);
 
     // Main thread. Takes ownership.
     void addUploadTask(UploadTask* task);

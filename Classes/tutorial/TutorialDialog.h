@@ -1,17 +1,16 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "common/BaseDialog.h"
 #include "engine/Geometry.h"
-#include "model/Poker.h"
 #include "tutorial/TutorialSettlement.h"
+#include "tutorial/TutorialSteps.h"
+#include "tutorial/TutorialTable.h"
 
 namespace engine {
 class Armature;
-class Menu;
 class Ref;
 class Scale9Sprite;
 class Sprite;
@@ -39,12 +38,13 @@ class TutorialTipNode;
 // runs the Pineapple lesson (0 to 24) or the Fantasyland lesson (30 to 37). Each step is a chain of
 // timed actions; the user's cards go where the script says by guided drag. Nothing reaches the game
 // server; the first completion of a lesson is reported to the web service and seats the user at a
-// real table. Main thread only.
+// real table. It owns its table's pieces (TutorialTable), its step bodies (TutorialSteps) and its
+// scoring (TutorialSettlement) by value. Main thread only.
 class TutorialDialog : public BaseDialog {
 public:
-    static constexpr float POKER_TYPE_INFO_TIME = 0.5f;
-    static constexpr int USER_BOARD = 2;
-    static constexpr int LEFT_BOARD = 0;
+    static constexpr float POKER_TYPE_INFO_TIME = TutorialSteps::POKER_TYPE_INFO_TIME;
+    static constexpr int USER_BOARD = TutorialTable::USER_BOARD;
+    static constexpr int LEFT_BOARD = TutorialTable::LEFT_BOARD;
 
     static TutorialDialog* create();
 
@@ -73,55 +73,47 @@ public:
     int getStep() const { return step_; }
     int getTutorialType() const { return tutorialType_; }
     bool getIsFinished() const { return isFinished_; }
-    int getNeedPlaceNum() const { return needPlaceNum_; }
-    int getPlacedNum() const { return placedNum_; }
-    bool getIsDragArmed() const { return isDragArmed_; }
-    bool getIsDragging() const { return isDragging_; }
-    PokerNode* getCurCard() const { return curCard_; }
-    const std::deque<PokerNode*>& getHandCards() const { return handCards_; }
-    PokerNode* getDemoCard() const { return demoCard_; }
-    const std::vector<PokerSlotsNode*>& getBoards() const { return boards_; }
-    const std::vector<PlayerNode*>& getSeats() const { return seats_; }
-    AbondonPokerNode* getFoldPile() const { return foldPile_; }
-    TutorialSendPokerNode* getSendNode() const { return sendNode_; }
-    TutorialTipNode* getTipNode() const { return tipNode_; }
-    ArrowNode* getArrow() const { return arrow_; }
-    BaseButton* getOkBtn() const { return okBtn_; }
-    BaseButton* getBackBtn() const { return backBtn_; }
-    BaseButton* getDetailBtn() const { return detailBtn_; }
-    GameBackDialog* getBackDialog() const { return backDialog_; }
-    ResultDetailDialog* getResultDetailDialog() const { return resultDetailDialog_; }
-    CardTypeDialog* getCardTypeDialog() const { return cardTypeDialog_; }
-    CardTypeNode* getCardTypeNode() const { return cardTypeNode_; }
-    engine::Scale9Sprite* getCardTypePanelBg() const { return cardTypePanelBg_; }
-    TutorialFantasyLayer* getFantasyLayer() const { return fantasyLayer_; }
-    GiveCoinNode* getGiveCoinNode() const { return giveCoinNode_; }
-    engine::Scale9Sprite* getShade() const { return shade_; }
-    engine::Sprite* getTargetFrame() const { return targetFrame_; }
-    engine::Sprite* getGuidanceHand() const { return guidanceHand_; }
-    engine::Armature* getFantasyArmature() const { return fantasyArmature_; }
-    const std::vector<engine::Sprite*>& getRowLabels() const { return rowLabels_; }
-    engine::Scale9Sprite* getCompareBgCenter() const { return compareBgCenter_; }
-    engine::Scale9Sprite* getCompareBgRight() const { return compareBgRight_; }
-    MainGameBgNode* getTableBg() const { return tableBg_; }
-    engine::Sprite* getDealerSprite() const { return dealerSprite_; }
-    DeskStakeNode* getStakeNode() const { return stakeNode_; }
+    int getNeedPlaceNum() const { return steps_.getNeedPlaceNum(); }
+    int getPlacedNum() const { return steps_.getPlacedNum(); }
+    bool getIsDragArmed() const { return steps_.getIsDragArmed(); }
+    bool getIsDragging() const { return steps_.getIsDragging(); }
+    PokerNode* getCurCard() const { return steps_.getCurCard(); }
+    const std::deque<PokerNode*>& getHandCards() const { return table_.handCards; }
+    PokerNode* getDemoCard() const { return table_.demoCard; }
+    const std::vector<PokerSlotsNode*>& getBoards() const { return table_.boards; }
+    const std::vector<PlayerNode*>& getSeats() const { return table_.seats; }
+    AbondonPokerNode* getFoldPile() const { return table_.foldPile; }
+    TutorialSendPokerNode* getSendNode() const { return table_.sendNode; }
+    TutorialTipNode* getTipNode() const { return table_.tipNode; }
+    ArrowNode* getArrow() const { return table_.arrow; }
+    BaseButton* getOkBtn() const { return table_.okBtn; }
+    BaseButton* getBackBtn() const { return table_.backBtn; }
+    BaseButton* getDetailBtn() const { return table_.detailBtn; }
+    GameBackDialog* getBackDialog() const { return table_.backDialog; }
+    ResultDetailDialog* getResultDetailDialog() const { return table_.resultDetailDialog; }
+    CardTypeDialog* getCardTypeDialog() const { return table_.cardTypeDialog; }
+    CardTypeNode* getCardTypeNode() const { return table_.cardTypeNode; }
+    engine::Scale9Sprite* getCardTypePanelBg() const { return table_.cardTypePanelBg; }
+    TutorialFantasyLayer* getFantasyLayer() const { return table_.fantasyLayer; }
+    GiveCoinNode* getGiveCoinNode() const { return table_.giveCoinNode; }
+    engine::Scale9Sprite* getShade() const { return table_.shade; }
+    engine::Sprite* getTargetFrame() const { return table_.targetFrame; }
+    engine::Sprite* getGuidanceHand() const { return table_.guidanceHand; }
+    engine::Armature* getFantasyArmature() const { return table_.fantasyArmature; }
+    const std::vector<engine::Sprite*>& getRowLabels() const { return table_.rowLabels; }
+    engine::Scale9Sprite* getCompareBgCenter() const { return table_.compareBgCenter; }
+    engine::Scale9Sprite* getCompareBgRight() const { return table_.compareBgRight; }
+    MainGameBgNode* getTableBg() const { return table_.tableBg; }
+    engine::Sprite* getDealerSprite() const { return table_.dealerSprite; }
+    DeskStakeNode* getStakeNode() const { return table_.stakeNode; }
 
 protected:
     TutorialDialog() = default;
 
 private:
     bool initItems();
-    bool initPokerSlotsNode();
-    bool initPlayerNode();
-    bool initButtons();
-    bool initFantasyAnimation();
-    bool initCompareBg();
-    bool initOverlays();
     bool initTopMiddleBottom();
-    void add(engine::Node* node, int zOrder);
     void layoutTip();
-    void after(float delay, std::function<void()> step);
     void fillUserSeat(bool finishedBefore);
 
     void runNextStep();
@@ -130,75 +122,26 @@ private:
     void showSwapDemo();
     void clearDemo();
     void playTurn(int turn);
-    void showLeftPokers(const std::vector<Poker>& cards);
-    void dealToUser(const std::vector<Poker>& cards, bool firstTurn);
-    void showHandCards(bool firstTurn);
-    void startMoving();
-    void setMovingNodePoint();
-    void moveEndCallback();
-    void playAbondonPokerAct();
     void showCenterAnimation();
-    void showFantasyAnnouncement();
-    void clearForFantasy();
-    void dealFantasyHand();
-    void dealFantasyLesson();
-
-    void startCompare();
     void compareRow(int row);
     void markRow(int row);
     void showScoop();
     void hideCompareCoin();
+    void showFantasyAnnouncement();
     void showDetailDialog();
-    void closeResultDetailDialog();
+    void clearForFantasy();
+    void dealFantasyHand();
+    void dealFantasyLesson();
     void showFantasyResult();
-    void playFantasyCompareCoin();
     void fantasyShowResult();
-    void fantasyCompareCoin();
-    void playScoopSettlement(int points);
     void finishLesson(int type);
     void reportCompletion();
 
-    MainGameBgNode* tableBg_ = nullptr; // every view below: in the animation node
-    engine::Sprite* dealerSprite_ = nullptr;
-    engine::Sprite* targetFrame_ = nullptr;
-    engine::Sprite* guidanceHand_ = nullptr;
-    engine::Scale9Sprite* cardTypePanelBg_ = nullptr;
-    engine::Scale9Sprite* shade_ = nullptr;
-    engine::Scale9Sprite* foldShade_ = nullptr; // child of hand card 2
-    engine::Menu* okMenu_ = nullptr;
-    engine::Menu* topMenu_ = nullptr;
-    BaseButton* okBtn_ = nullptr;     // in the OK menu
-    BaseButton* backBtn_ = nullptr;   // in the top menu
-    BaseButton* detailBtn_ = nullptr; // in the top menu
-    DeskStakeNode* stakeNode_ = nullptr;
-    std::vector<PokerSlotsNode*> boards_;
-    AbondonPokerNode* foldPile_ = nullptr;
-    std::vector<PlayerNode*> seats_;
-    TutorialSendPokerNode* sendNode_ = nullptr;
-    GiveCoinNode* giveCoinNode_ = nullptr;
-    TutorialTipNode* tipNode_ = nullptr;
-    ArrowNode* arrow_ = nullptr;
-    CardTypeNode* cardTypeNode_ = nullptr;
-    CardTypeDialog* cardTypeDialog_ = nullptr;
-    GameBackDialog* backDialog_ = nullptr;
-    ResultDetailDialog* resultDetailDialog_ = nullptr;
-    TutorialFantasyLayer* fantasyLayer_ = nullptr;
-    std::deque<PokerNode*> handCards_;
-    PokerNode* demoCard_ = nullptr;
-    PokerNode* curCard_ = nullptr;
-    engine::Armature* fantasyArmature_ = nullptr;
-    std::vector<engine::Sprite*> rowLabels_;
-    engine::Scale9Sprite* compareBgCenter_ = nullptr;
-    engine::Scale9Sprite* compareBgRight_ = nullptr;
-
     int step_ = 1;
-    int needPlaceNum_ = 0;
-    int placedNum_ = 0;
-    bool isWaiting_ = true;
-    bool isDragArmed_ = false;
-    bool isDragging_ = false;
-    std::vector<Poker> curPokers_;
     int tutorialType_ = 1;
     bool isFinished_ = false;
+    // The views, then what the steps and the scoring do with them; the steps point at the other two.
+    TutorialTable table_;
     TutorialSettlement settlement_;
+    TutorialSteps steps_;
 };

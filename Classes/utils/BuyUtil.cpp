@@ -1,6 +1,9 @@
 #include "utils/BuyUtil.h"
 
-#include "model/StoreModel.h"
+#include <mutex>
+#include <utility>
+#include <vector>
+
 #include "platform/AndroidLog.h"
 #include "platform/JavaCall.h"
 #include "platform/Jni.h"
@@ -15,6 +18,24 @@ const char* const kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
 std::string maskToken(const std::string& token)
 {
     return token.size() <= 4 ? std::string("****") : token.substr(0, 4) + "****";
+}
+
+struct Delivered {
+    std::string data;
+    std::string signature;
+};
+
+// The billing side delivers on its own thread, possibly before the store model exists.
+struct Verification {
+    std::mutex mutex;
+    BuyUtil::Verifier verifier;
+    std::vector<Delivered> early;
+};
+
+Verification& verification()
+{
+    static Verification instance;
+    return instance;
 }
 
 void logFound(bool found)
@@ -44,6 +65,19 @@ void BuyUtil::confirmPurchase(const std::string& productId, const std::string& t
     logFound(platform::JavaCall::tryCallVoid(kBuyUtilClass, "confirmPurchaseOnline", kTwoTexts, {productId, token}));
 }
 
+void BuyUtil::setPurchaseVerifier(Verifier verifier)
+{
+    std::vector<Delivered> early;
+    {
+        std::lock_guard<std::mutex> lock(verification().mutex);
+        verification().verifier = verifier;
+        early.swap(verification().early);
+    }
+    for (const Delivered& purchase : early) {
+        verifier(purchase.data, purchase.signature);
+    }
+}
+
 void BuyUtil::verifyIosPurchase(const std::string&)
 {
     platform::AndroidLog::print(platform::AndroidLog::Verbose, kTag, "verifyIosPurchase");
@@ -54,5 +88,15 @@ extern "C" JNIEXPORT void JNICALL Java_com_tarnwick_jni_BuyUtil_verifyPurchase(J
 {
     const std::string data = platform::Jni::toString(env, purchaseData);
     const std::string sign = platform::Jni::toString(env, signature);
-    StoreModel::getInstance()->verifyPurchaseAndroid(data, sign);
+    Verification& state = verification();
+    BuyUtil::Verifier verifier;
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (!state.verifier) {
+            state.early.push_back({data, sign});
+            return;
+        }
+        verifier = state.verifier;
+    }
+    verifier(data, sign);
 }

@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <functional>
 #include <string>
 
 // The native half of the platform billing bridge. Every call runs on the main thread and returns
@@ -12,6 +13,11 @@ public:
     static void initBilling();
     static void confirmPurchase(const std::string& productId, const std::string& token);
     static void verifyIosPurchase(const std::string& receipt);
+
+    // Queues the verification of a purchase the billing side delivered (purchase data, signature).
+    using Verifier = std::function<void(const std::string&, const std::string&)>;
+    // Set once by the store model when it is made; purchases delivered before are handed to it then.
+    static void setPurchaseVerifier(Verifier verifier);
 };
 
 extern "C" {

@@ -29,7 +29,6 @@
 #include "utils/MD5.h"
 #include "utils/OSUtil.h"
 #include "utils/StringConverter.h"
-#include "net/DynamicImage.h"
 
 namespace {
 
@@ -476,18 +475,3 @@ std::string VespraUtil::getNormalHeadIconStr(int n) {
     return "image/en/head/head_" + std::to_string(n) + ".jpg";
 }
 
-void VespraUtil::showHeadIcon(DynamicImage* image, const std::string& icon, const std::string& facebookId,
-                              int facebookPictureFlag) {
-    if (image == nullptr) {
-        return;
-    }
-    switch (getHeadIconType(icon, facebookId)) {
-    case 1:
-        image->normalAvatarInit(TextureConstants::image::en::head::HEAD_99);
-        image->setFBImgData(facebookId, facebookPictureFlag);
-        break;
-    case 0: image->normalAvatarInit(getNormalHeadIconStr(StringConverter::toInt(icon)).c_str()); break;
-    case 2: image->setCustomImgData(icon); break;
-    default: break;
-    }
-}

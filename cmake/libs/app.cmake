@@ -184,6 +184,8 @@ quintara_library(app
     Classes/tutorial/TutorialDialog.cpp
     Classes/tutorial/TutorialScript.cpp
     Classes/tutorial/TutorialSettlement.cpp
+    Classes/tutorial/TutorialSteps.cpp
+    Classes/tutorial/TutorialTable.cpp
     Classes/tutorial/StartTutorialDialog.cpp
     Classes/tutorial/ArrowNode.cpp
     Classes/tutorial/TutorialTipNode.cpp
@@ -202,7 +204,6 @@ quintara_library(app
     Classes/model/User.cpp
     Classes/model/UserModel.cpp
     Classes/model/LoginModel.cpp
-    Classes/model/UrlConfig.cpp
     Classes/model/ChatMsgConfig.cpp
     Classes/model/GiftConfig.cpp
     Classes/model/DeskConfig.cpp
@@ -284,16 +285,5 @@ quintara_library(app
     # the social-network account
     Classes/facebook/FacebookAndroidUtil.cpp
     # analytics
-    # web-service dispatch and the transfers that write models or show pictures
-    Classes/net/RequestController.cpp
-    Classes/net/DownLoadManager.cpp
-    Classes/net/UploadManager.cpp
-    Classes/net/DynamicImage.cpp
-    # the helpers that fill the remote-picture node
-    Classes/utils/VespraUtil.cpp
-    # the table screens' card-node helpers, under the class that also names the card rules
-    Classes/utils/PokerUtil.cpp
-    # the purchase native, which queues the store model's verification
-    Classes/utils/BuyUtil.cpp
   PUBLIC_DEPS q_stats q_net q_SocketClient q_utils q_resources q_platform q_engine CURL::libcurl
     nlohmann_json::nlohmann_json Threads::Threads)

@@ -1,4 +1,5 @@
-# Classes/net: the web-service road's commands and tasks and the background transfer workers.
+# Classes/net: the web-service road's commands, tasks and controller, the background transfer
+# workers and the remote-picture node (with the picture addresses' record, Classes/model/UrlConfig).
 quintara_library(net
   SOURCES
     Classes/net/Command.cpp
@@ -11,4 +12,9 @@ quintara_library(net
     Classes/net/RedirectTask.cpp
     Classes/net/UploadTask.cpp
     Classes/net/RedirectManager.cpp
+    Classes/net/RequestController.cpp
+    Classes/net/DownLoadManager.cpp
+    Classes/net/UploadManager.cpp
+    Classes/net/DynamicImage.cpp
+    Classes/model/UrlConfig.cpp
   PUBLIC_DEPS q_utils CURL::libcurl nlohmann_json::nlohmann_json Threads::Threads)

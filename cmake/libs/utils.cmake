@@ -27,4 +27,6 @@ quintara_library(utils
     Classes/utils/TimeUtil.cpp
     Classes/utils/JavaNatives.cpp
     Classes/utils/AudioManager.cpp
+    Classes/utils/VespraUtil.cpp
+    Classes/utils/BuyUtil.cpp
   PUBLIC_DEPS q_resources q_platform q_engine nlohmann_json::nlohmann_json)

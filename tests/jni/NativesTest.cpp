@@ -4,6 +4,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "resources/Messages.h"
+#include "utils/BuyUtil.h"
 #include "utils/JavaNatives.h"
 #include "utils/LocalDataManager.h"
 #include "resources/RUtils.h"
@@ -12,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 
 namespace {
@@ -122,4 +126,36 @@ TEST_F(Natives, ExitFromAJavaThreadEndsTheMainLoopOnTheMainThread) {
     director->mainLoop(1.0f / 60);
     director->mainLoop(1.0f / 60);
     EXPECT_TRUE(director->isEnded());
+}
+
+// The billing side may deliver before the store model exists: nothing is lost, and once the verifier
+// is set a delivery goes straight to it from the billing thread.
+TEST_F(Natives, PurchasesDeliveredBeforeTheVerifierIsSetReachItWhenItIs) {
+    testjvm::billing::reset();
+    testjvm::billing::setKey("natives-key");
+    BuyUtil::setPurchaseVerifier(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        testjvm::billing::deliverFromThreads("chips_5", "501", 1);
+        testjvm::billing::joinDeliveries();
+    }
+
+    std::mutex mutex;
+    std::set<std::string> verified;
+    int withSignature = 0;
+    BuyUtil::setPurchaseVerifier([&](const std::string& data, const std::string& signature) {
+        std::lock_guard<std::mutex> lock(mutex);
+        verified.insert(data);
+        withSignature += signature.empty() ? 0 : 1;
+    });
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(3u, verified.size());
+    }
+    testjvm::billing::deliverFromThreads("chips_5", "501", 1);
+    testjvm::billing::joinDeliveries();
+    BuyUtil::setPurchaseVerifier(nullptr);
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(4u, verified.size());
+    EXPECT_EQ(4, withSignature);
+    testjvm::billing::reset();
 }
