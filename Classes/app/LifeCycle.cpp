@@ -3,6 +3,7 @@
 #include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
 #include "engine/Director.h"
+#include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
 #include "manager/StakeSelectManager.h"
@@ -12,6 +13,7 @@
 #include "net/RequestController.h"
 #include "resources/RUtils.h"
 #include "resources/SoundFile.h"
+#include "socket/DeskRequestSender.h"
 #include "socket/RequestResponseManager.h"
 #include "stats/Stats.h"
 #include "stats/StatsSettings.h"
@@ -55,6 +57,10 @@ bool LifeCycle::isLongPause(int64_t pauseTime, int64_t resumeTime)
 
 void LifeCycle::onCreate()
 {
+    // What the models reach before any screen is up: the game server's sender and the lobby's
+    // pop-up queue, which may fill while the login screen shows.
+    DeskRequestSender::install();
+    HallAutoShowManager::getInstance();
     OSUtil::mkDir();
     if (LocalDataManager::getInstance()->readDeviceID().empty()) {
         OSUtil::readSDCard();
