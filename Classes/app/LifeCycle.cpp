@@ -6,6 +6,7 @@
 #include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
+#include "manager/PrivateRoomManager.h"
 #include "manager/StakeSelectManager.h"
 #include "model/FlagModel.h"
 #include "model/GameDeskModel.h"
@@ -57,10 +58,12 @@ bool LifeCycle::isLongPause(int64_t pauseTime, int64_t resumeTime)
 
 void LifeCycle::onCreate()
 {
-    // What the models reach before any screen is up: the game server's sender and the lobby's
-    // pop-up queue, which may fill while the login screen shows.
+    // What the models reach before any screen is up: the game server's sender, the lobby's
+    // pop-up queue, which may fill while the login screen shows, and the private-room controller,
+    // whose failed joins reset the connection and queue the lobby's notices with no dialog up.
     DeskRequestSender::install();
     HallAutoShowManager::getInstance();
+    PrivateRoomManager::getInstance();
     OSUtil::mkDir();
     if (LocalDataManager::getInstance()->readDeviceID().empty()) {
         OSUtil::readSDCard();
