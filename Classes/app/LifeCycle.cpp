@@ -3,8 +3,10 @@
 #include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
 #include "engine/Director.h"
+#include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
+#include "manager/PrivateRoomManager.h"
 #include "manager/StakeSelectManager.h"
 #include "model/FlagModel.h"
 #include "model/GameDeskModel.h"
@@ -12,6 +14,7 @@
 #include "net/RequestController.h"
 #include "resources/RUtils.h"
 #include "resources/SoundFile.h"
+#include "socket/DeskRequestSender.h"
 #include "socket/RequestResponseManager.h"
 #include "stats/Stats.h"
 #include "stats/StatsSettings.h"
@@ -55,6 +58,12 @@ bool LifeCycle::isLongPause(int64_t pauseTime, int64_t resumeTime)
 
 void LifeCycle::onCreate()
 {
+    // What the models reach before any screen is up: the game server's sender, the lobby's
+    // pop-up queue, which may fill while the login screen shows, and the private-room controller,
+    // whose failed joins reset the connection and queue the lobby's notices with no dialog up.
+    DeskRequestSender::install();
+    HallAutoShowManager::getInstance();
+    PrivateRoomManager::getInstance();
     OSUtil::mkDir();
     if (LocalDataManager::getInstance()->readDeviceID().empty()) {
         OSUtil::readSDCard();

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <atomic>
+#include "model/CurrentScreen.h"
 
 class MainLayer;
 
-constexpr int LAYER_ID_LOGO = 0;
-constexpr int LAYER_ID_LOGIN = 1;
-constexpr int LAYER_ID_HALL = 2;
-constexpr int LAYER_ID_GAME = 3;
-
 // Knows the current screen and makes every change of screen; a return to login clears the session.
-// Main thread only, except the screen id, which the change-flag polling thread reads.
+// Main thread only; the screen id is kept in CurrentScreen, which the change-flag polling thread reads.
 class VespraManager {
 public:
     static VespraManager* getInstance();
 
-    virtual int getCurLayerId() const { return curLayerId_.load(); }
-    virtual void setCurLayerId(int id) { curLayerId_.store(id); }
+    virtual int getCurLayerId() const { return CurrentScreen::get(); }
+    virtual void setCurLayerId(int id) { CurrentScreen::set(id); }
 
     void startLogoAct();
     void enterLogin();
@@ -39,6 +34,5 @@ protected:
 private:
     void switchTo(MainLayer* layer, int switchType);
 
-    std::atomic<int> curLayerId_{LAYER_ID_LOGO};
     MainLayer* curLayer_ = nullptr;
 };

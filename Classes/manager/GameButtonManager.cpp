@@ -37,6 +37,11 @@ GameButtonManager* GameButtonManager::getInstance()
     return &instance;
 }
 
+GameButtonManager::GameButtonManager()
+{
+    TableButtonEvents::set(this);
+}
+
 void GameButtonManager::initButton(engine::Node* layer)
 {
     const LabelData okStyle = buttonLabel(R::string::ok, 40);

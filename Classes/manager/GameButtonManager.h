@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TableButtonEvents.h"
+
 namespace engine {
 class Menu;
 class Node;
@@ -12,7 +14,7 @@ class BaseButton;
 // The OK, Ready, auto-ready and switch buttons of the table screen. The desk model holds the
 // auto-ready time and sends the requests; this shows, hides and enables the buttons. Plain pointers
 // to nodes the table layer owns; every operation but initButton does nothing before it.
-class GameButtonManager {
+class GameButtonManager : public TableButtonEvents {
 public:
     static GameButtonManager* getInstance();
 
@@ -29,7 +31,7 @@ public:
     void cancelAutoReady();
 
     // Starts (shown) or stops (hidden) the desk's auto-ready countdown; hides Ready either way.
-    void setAutoReadyBtnVisible(bool visible);
+    void setAutoReadyBtnVisible(bool visible) override;
     bool autoReadyBtnIsVisible() const;
     void setOkBtnEnable(bool enabled);
     void setOkBtnVisibel(bool visible);
@@ -45,7 +47,7 @@ public:
     void quit();
 
 private:
-    GameButtonManager() = default;
+    GameButtonManager();
     ~GameButtonManager() = default;
 
     BaseButton* okBtn_ = nullptr;

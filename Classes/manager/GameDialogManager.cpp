@@ -36,6 +36,11 @@ GameDialogManager* GameDialogManager::getInstance()
     return &instance;
 }
 
+GameDialogManager::GameDialogManager()
+{
+    TableDialogEvents::set(this);
+}
+
 void GameDialogManager::initDialog(engine::Node* layer)
 {
     dialogs_.clear();

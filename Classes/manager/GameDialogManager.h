@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/TableDialogEvents.h"
+
 namespace engine {
 class Node;
 }
@@ -23,7 +25,7 @@ constexpr int GAME_DIALOG_ADD_FRIEND_MESSAGE = 11;
 // The twelve dialogs over the table screen, reached by id, and which of them may be open together.
 // The list holds plain pointers; the table layer owns the dialogs. The friend-request dialog (11)
 // is never closed from here: it closes itself when answered.
-class GameDialogManager {
+class GameDialogManager : public TableDialogEvents {
 public:
     static GameDialogManager* getInstance();
 
@@ -44,10 +46,10 @@ public:
     bool haveDialogVisible() const;
     void showAddFriendMessage(int playerId);
 
-    void refreshPlayerDialogInfo();
+    void refreshPlayerDialogInfo() override;
     void refreshPlayerDialogInfo(int playerId);
-    void playerChange();
-    void changeUserCoinNum();
+    void playerChange() override;
+    void changeUserCoinNum() override;
     // The newest chat record goes to the chat dialog's history.
     void addChatRecord();
     // A gift picked in the gift list of the player or the gift dialog (rows of five).
@@ -64,7 +66,7 @@ public:
     void quit();
 
 private:
-    GameDialogManager() = default;
+    GameDialogManager();
     ~GameDialogManager() = default;
 
     bool isShown(int id) const;

@@ -9,6 +9,11 @@ HallAutoShowManager* HallAutoShowManager::getInstance()
     return &instance;
 }
 
+HallAutoShowManager::HallAutoShowManager()
+{
+    AutoShowEvents::set(this);
+}
+
 void HallAutoShowManager::registToAutoShow(int id, BaseDialog* dialog)
 {
     dialogs_.emplace(id, dialog);

@@ -173,6 +173,11 @@ void HallManager::frontNotificationProceed()
     }
 }
 
+void HallManager::suggestUpdate()
+{
+    addNotification(NOTICE_SUGGEST_UPDATE);
+}
+
 void HallManager::joinDeskFailed(int reason)
 {
     if (hallLayer_ == nullptr) {

@@ -36,7 +36,7 @@ public:
     // The lobby is left: its layer, pop-up queue and dialog registry are forgotten.
     void quit();
 
-    void refreshUserInfo();
+    void refreshUserInfo() override;
     void changeUserCoinNum() override;
     void changeUserName() override;
     void changeUserIcon() override;
@@ -45,7 +45,7 @@ public:
     void refresh30MinOfferShining() override;
     void setPromotionBtn() override;
     // The join-table overlay.
-    void showPlayNowLoading(bool show);
+    void showPlayNowLoading(bool show) override;
     bool isPlayNowLoadingVisible() const;
     // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
     bool notificationIsVisible() const;
@@ -55,24 +55,22 @@ public:
 
     // Message-box notice types waiting for the lobby, which shows one per frame.
     void addNotification(int type);
+    void suggestUpdate() override;
     // The oldest queued type, or -1.
     int getFrontNotification() const;
     void frontNotificationProceed();
 
-    // Reasons of joinDeskFailed; any other reason comes without a notice.
-    static constexpr int JOIN_FAILED_IN_DESK = 0;
-    static constexpr int JOIN_FAILED_MONEY = 1;
-    static constexpr int JOIN_FAILED_OTHER = 2;
-    // A table join the lobby started has failed.
-    void joinDeskFailed(int reason);
+    // A table join the lobby started has failed; reasons in LobbyEvents, any other one comes
+    // without a notice.
+    void joinDeskFailed(int reason) override;
     // Undoes the join attempt of the current game mode.
     void enterDeskFailed();
     // The game server refused the table for the user's chips.
     void moneyNotEnouthEnterGame();
 
     void checkNeedTipEditUserInfo();
-    void checkLevelUpReward();
-    void showRateNotification();
+    void checkLevelUpReward() override;
+    void showRateNotification() override;
     void rate();
     void checkPoster();
     void showLogoutNotification();

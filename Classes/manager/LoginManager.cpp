@@ -31,6 +31,7 @@ LoginManager* LoginManager::getInstance()
 
 LoginManager::LoginManager()
 {
+    LoginEvents::set(this);
     RequestController::getInstance()->setLoginDataHandlers([this] { loadLoginDataFinish(); }, [this] { loginFailed(); });
 }
 

@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "model/LoginEvents.h"
+
 class GeneralRequestTask;
 class LoginLayer;
 
 // The login controller: owns the login screen, hears the outcome of the Facebook login and of the
 // login request, asks before a Facebook login replaces the guest account, sends the one loading
 // batch after a good login and enters the lobby once that batch has been answered.
-class LoginManager {
+class LoginManager : public LoginEvents {
 public:
     static LoginManager* getInstance();
 
@@ -16,8 +18,8 @@ public:
     LoginManager& operator=(const LoginManager&) = delete;
 
     // The kind of the login now running: 1 guest, 2 Facebook.
-    virtual int getTryLoginType() const { return tryLoginType_; }
-    virtual void setTryLoginType(int type) { tryLoginType_ = type; }
+    int getTryLoginType() const override { return tryLoginType_; }
+    void setTryLoginType(int type) override { tryLoginType_ = type; }
 
     // Once at start: the Facebook bridge's login listeners.
     void initManager();
@@ -28,12 +30,12 @@ public:
     void quit();
 
     void facebookLoginSucceed();
-    void loginFailed();
-    void showBindFbConfirmNotification();
+    void loginFailed() override;
+    void showBindFbConfirmNotification() override;
     // "Yes" and "No" of the bind question.
     void loginContinue();
     void loginStop();
-    void loginSuccess();
+    void loginSuccess() override;
     // The one loading batch a good login sends: lobby data, missions, friends, friend requests, gifts,
     // promotion type, messages and unfinished hands.
     static std::unique_ptr<GeneralRequestTask> createLoginDataBatch();

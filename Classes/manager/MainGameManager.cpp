@@ -51,6 +51,10 @@ MainGameManager* MainGameManager::getInstance() {
     return &instance;
 }
 
+MainGameManager::MainGameManager() {
+    TableEvents::set(this);
+}
+
 void MainGameManager::report(const std::string& text) const {
     if (listener_) {
         listener_(text);

@@ -4,13 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "model/TableEvents.h"
+
 class MainGameLayer;
 
 // The table controller: the one entry of game-server events into the card table. Each server
 // message's main-thread step calls exactly one of these handlers after it has updated the models.
 // Every handler reports itself to the listener, if one is set; handlers of table events do nothing
 // while no table screen exists, and seat and ready changes wait while a settlement plays.
-class MainGameManager {
+class MainGameManager : public TableEvents {
 public:
     // Receives each handler call as "name(arg, arg)".
     using HandlerListener = std::function<void(const std::string& call)>;
@@ -28,7 +30,7 @@ public:
     virtual void setPlayerChange(bool value) { playerChange_ = value; }
     virtual bool getPlayerStateChange() const { return playerStateChange_; }
     virtual void setPlayerStateChange(bool value) { playerStateChange_ = value; }
-    virtual int64_t getEnterGameCoin() const { return enterGameCoin_; }
+    int64_t getEnterGameCoin() const override { return enterGameCoin_; }
     virtual void setEnterGameCoin(int64_t value) { enterGameCoin_ = value; }
     virtual int getUserStandByReason() const { return userStandByReason_; }
     virtual void setUserStandByReason(int value) { userStandByReason_ = value; }
@@ -60,7 +62,7 @@ public:
     // The settlement timeline has ended.
     void accountFinish();
     // The user's chips changed outside the table flow.
-    void changeUserCoinNum();
+    void changeUserCoinNum() override;
     // Cards a deal gives the player, by game type, Fantasyland and deal number.
     int getRawCardsNum(int playerId) const;
 
@@ -76,7 +78,7 @@ public:
     void setFantasyVisible(bool show);
 
 private:
-    MainGameManager() = default;
+    MainGameManager();
     virtual ~MainGameManager() = default;
 
     void report(const std::string& call) const;

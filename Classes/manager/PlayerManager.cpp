@@ -33,6 +33,11 @@ PlayerManager* PlayerManager::getInstance()
     return &instance;
 }
 
+PlayerManager::PlayerManager()
+{
+    SeatEvents::set(this);
+}
+
 PlayerManager::~PlayerManager()
 {
     quit();

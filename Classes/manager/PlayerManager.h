@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "model/SeatEvents.h"
 
 namespace engine {
 class Menu;
@@ -19,7 +20,7 @@ class ReadyCountdownNode;
 
 // The seat controller of the table screen. A node only so that it owns the per-frame update of the
 // user's turn timer; it is never added to a scene, so it resumes its own update.
-class PlayerManager : public engine::Node {
+class PlayerManager : public engine::Node, public SeatEvents {
 public:
     static PlayerManager* getInstance();
 
@@ -71,7 +72,7 @@ public:
     void cancelTakeOver(int playerId);
     bool takeOverIsVisible(int clientSeat) const;
 
-    void refreshPlayerInfo(int playerId);
+    void refreshPlayerInfo(int playerId) override;
     // The chat bubble over a client seat, when chat bubbles are on.
     void showChatNode(int clientSeat, const std::string& text);
     void hideAllChatNode();
@@ -98,7 +99,7 @@ public:
     void quit();
 
 private:
-    PlayerManager() = default;
+    PlayerManager();
     ~PlayerManager() override;
 
     // The seat of a player id at the table, or nullptr when off the table or outside 0..2.

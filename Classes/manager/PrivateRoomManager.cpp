@@ -15,6 +15,10 @@ PrivateRoomManager* PrivateRoomManager::getInstance() {
     return &instance;
 }
 
+PrivateRoomManager::PrivateRoomManager() {
+    PrivateRoomEvents::set(this);
+}
+
 void PrivateRoomManager::loadFriendDeskSuccess() {
     if (privateRoomDialog_ != nullptr) {
         privateRoomDialog_->loadFriendDeskSuccess();

@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "model/PrivateRoomEvents.h"
+
 class PrivateRoomDialog;
 
 // The lobby's controller of private rooms: starts creating a room or joining a friend's, turns every
 // failure on those roads into the lobby's notice, shows the queued room invitations one at a time
 // from the lobby's frame update and answers them, and forwards results to the private-room page. It
 // holds no data: the rooms and the invitation queue are the lobby model's.
-class PrivateRoomManager {
+class PrivateRoomManager : public PrivateRoomEvents {
 public:
     static PrivateRoomManager* getInstance();
 
@@ -22,29 +24,22 @@ public:
     PrivateRoomDialog* getPrivateRoomDialog() const { return privateRoomDialog_; }
 
     // Forwards to the page; nothing while none is registered.
-    void loadFriendDeskSuccess();
-    void loadFriendDeskFailed();
+    void loadFriendDeskSuccess() override;
+    void loadFriendDeskFailed() override;
     // A row opened (true) or closed (false) its password entry.
     void refreshFriendDeskListView(bool opened);
-    void refreshFriendList();
+    void refreshFriendList() override;
     void setAllFriendsSelectedBtn(bool selected);
 
     void createDesk(int deskConfigId, int stake, const std::string& cipher, const std::vector<int>& inviteIds);
-    // Kinds of createDeskFailed; any other kind comes without a notice.
-    static constexpr int CREATE_FAILED_IN_DESK = 0;
-    static constexpr int CREATE_FAILED_MONEY = 1;
-    static constexpr int CREATE_FAILED_OTHER = 2;
-    void createDeskFailed(int kind);
+    // Kinds in PrivateRoomEvents; any other kind comes without a notice.
+    void createDeskFailed(int kind) override;
 
     void joinPrivateDesk(const std::string& host, int port, int deskConfigId, int deskId, const std::string& cipher,
                          int stake);
-    // Kinds of joinPrivateDeskFailed; a table that is gone reloads the friends' tables, any other
-    // kind comes without a notice.
-    static constexpr int JOIN_FAILED_IN_DESK = 0;
-    static constexpr int JOIN_FAILED_CIPHER = 1;
-    static constexpr int JOIN_FAILED_DESK_GONE = 3;
-    static constexpr int JOIN_FAILED_OTHER = 4;
-    void joinPrivateDeskFailed(int kind);
+    // Kinds in PrivateRoomEvents; a table that is gone reloads the friends' tables, any other kind
+    // comes without a notice.
+    void joinPrivateDeskFailed(int kind) override;
 
     // Every lobby frame: hands the oldest queued invitation to the invitation dialog while that
     // dialog and the join overlay are hidden.
@@ -54,7 +49,7 @@ public:
     void refuseInvite();
 
 private:
-    PrivateRoomManager() = default;
+    PrivateRoomManager();
     ~PrivateRoomManager() = default;
 
     static void dropJoin();

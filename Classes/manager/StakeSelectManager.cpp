@@ -12,6 +12,11 @@ StakeSelectManager* StakeSelectManager::getInstance()
     return &instance;
 }
 
+StakeSelectManager::StakeSelectManager()
+{
+    StakeSelectEvents::set(this);
+}
+
 StakeSelectManager::~StakeSelectManager()
 {
     quit();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "model/GameDeskModel.h"
+#include "model/StakeSelectEvents.h"
 
 class StakeSelectDialog;
 
 // The lobby's stake choice: the table type and seat count the stake dialog offers (restored from
 // the settings at start, stored again by the dialog's switches), and the join from a stake or from
 // the table list's quick play.
-class StakeSelectManager {
+class StakeSelectManager : public StakeSelectEvents {
 public:
     static StakeSelectManager* getInstance();
 
@@ -20,7 +21,7 @@ public:
     virtual void setDeskSeat(int deskSeat) { deskSeat_ = deskSeat; }
     // The server lets the stake dialog offer two-seat tables.
     virtual bool getEnableSelectSeat() const { return enableSelectSeat_; }
-    virtual void setEnableSelectSeat(bool enable) { enableSelectSeat_ = enable; }
+    void setEnableSelectSeat(bool enable) override { enableSelectSeat_ = enable; }
 
     // The lobby's stake dialog while the lobby's dialogs exist.
     void initStakeSelectDialog(StakeSelectDialog* dialog) { stakeSelectDialog_ = dialog; }
@@ -38,7 +39,7 @@ public:
     void joinDeskFailed();
 
 private:
-    StakeSelectManager() = default;
+    StakeSelectManager();
     virtual ~StakeSelectManager();
 
     int deskType_ = DESK_TYPE_PINEAPPLE;

@@ -31,6 +31,11 @@ StoreManager* StoreManager::getInstance()
     return &instance;
 }
 
+StoreManager::StoreManager()
+{
+    StoreEvents::set(this);
+}
+
 void StoreManager::initHallStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
 {
     curStoreDialog_ = hallStoreDialog_ = store;

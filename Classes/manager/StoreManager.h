@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "model/StoreEvents.h"
 
 class MonthlyOfferDialog;
 class NewPackDialog;
@@ -9,7 +10,7 @@ class StoreDialog;
 // The switchboard between the store model and the store dialogs of the screen shown now. It owns
 // none of them: the lobby's and the table's dialog managers own theirs and register them here; the
 // set registered last is current. Every forward is skipped while the dialog it needs is not there.
-class StoreManager : public engine::Node {
+class StoreManager : public engine::Node, public StoreEvents {
 public:
     static StoreManager* getInstance();
 
@@ -22,18 +23,18 @@ public:
     void quitHall();
     void quitGame();
 
-    void refreshSpecialOfferData();
-    void refreshMonthOfferData();
-    void refreshNewGiftAndNormalData();
+    void refreshSpecialOfferData() override;
+    void refreshMonthOfferData() override;
+    void refreshNewGiftAndNormalData() override;
     void showNewPackDialog();
     void showMonthOfferDialog();
     bool isMonthOfferDialogVisible() const;
     bool isNewPackDialogVisible() const;
     // Starts the granted thirty-minute offer, only while a store dialog is registered.
-    void start30MinOffer();
+    void start30MinOffer() override;
 
 private:
-    StoreManager() = default;
+    StoreManager();
     ~StoreManager() override = default;
 
     StoreDialog* curStoreDialog_ = nullptr;

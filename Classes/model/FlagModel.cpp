@@ -1,7 +1,7 @@
 #include "model/FlagModel.h"
 
-#include "app/VespraManager.h"
 #include "engine/Log.h"
+#include "model/CurrentScreen.h"
 #include "model/FriendModel.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
@@ -22,7 +22,6 @@ FlagModel::FlagModel()
 {
     // What the thread reaches is made first, so that it is destroyed only after the thread ends.
     RequestController::getInstance();
-    VespraManager::getInstance();
     GameDeskModel::getInstance();
     thread_ = std::thread([this] { run(); });
 }
@@ -106,7 +105,7 @@ bool FlagModel::shouldPoll()
 {
     const int deskType = GameDeskModel::getInstance()->getDeskType();
     const bool privateDesk = deskType == DESK_TYPE_PRIVATE_PINEAPPLE || deskType == DESK_TYPE_PRIVATE_FOURTEEN;
-    return VespraManager::getInstance()->getCurLayerId() == LAYER_ID_HALL || privateDesk;
+    return CurrentScreen::get() == LAYER_ID_HALL || privateDesk;
 }
 
 void FlagModel::run()

@@ -4,10 +4,10 @@
 
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "manager/PrivateRoomManager.h"
 #include "model/FriendEvents.h"
 #include "model/LobbyEvents.h"
 #include "model/MessageModel.h"
+#include "model/PrivateRoomEvents.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
@@ -365,7 +365,7 @@ void FriendModel::responseLoadFriend(const ordered_json& result)
     MessageModel::getInstance()->removeNotFriMsg();
     engine::NotificationCenter::getInstance()->postNotification(Messages::LOAD_FRIEND_FINISH);
     FriendEvents::get()->refreshListTab(FriendEvents::TAB_FRIENDS);
-    PrivateRoomManager::getInstance()->refreshFriendList();
+    PrivateRoomEvents::get()->refreshFriendList();
 }
 
 void FriendModel::responseDeleteFriend(const ordered_json& result, const Command* command)

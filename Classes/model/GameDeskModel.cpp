@@ -1,38 +1,21 @@
 #include "model/GameDeskModel.h"
 
-#include <memory>
-
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "manager/GameButtonManager.h"
 #include "model/ChatRecordModel.h"
 #include "model/ConfigModel.h"
 #include "model/DeskConfig.h"
+#include "model/DeskRequests.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
 #include "model/ResultRecordModel.h"
-#include "socket/ClientUserAddFriendRequest.h"
-#include "socket/ClientUserChatMsgRequest.h"
-#include "socket/ClientUserGiftRequest.h"
-#include "socket/ClientUserInviteRequest.h"
-#include "socket/ClientUserQuitDeskRequest.h"
-#include "socket/ClientUserReadyRequest.h"
-#include "socket/ClientUserSitDownRequest.h"
-#include "socket/ClientUserStandByRequest.h"
-#include "socket/ClientUserSubmitCardRequest.h"
-#include "socket/RequestResponseManager.h"
+#include "model/TableButtonEvents.h"
 
 namespace {
 
 constexpr float kAutoReadyTime = 3.0f;
 constexpr int kDefaultDeskStyle = 1;
 constexpr int kMaxDeskStyle = 6;
-
-// The connection manager's queue takes the request over.
-void queue(std::unique_ptr<mina::IRequest> request)
-{
-    RequestResponseManager::getInstance()->addRequest(request.release());
-}
 
 } // namespace
 
@@ -201,54 +184,54 @@ void GameDeskModel::update(float dt)
         if (getAutoReadyLeftTime() <= 0) {
             stopAutoReadyCountdown();
             addReadyRequest(true);
-            GameButtonManager::getInstance()->setAutoReadyBtnVisible(false);
+            TableButtonEvents::get()->setAutoReadyBtnVisible(false);
         }
     }
 }
 
 void GameDeskModel::addReadyRequest(bool isAutoReady)
 {
-    queue(std::make_unique<ClientUserReadyRequest>(isAutoReady));
+    DeskRequests::get()->ready(isAutoReady);
 }
 
 void GameDeskModel::addSubmitPokerRequest(const std::vector<Poker>& cards, bool isTimeOut)
 {
-    queue(std::make_unique<ClientUserSubmitCardRequest>(isTimeOut, cards));
+    DeskRequests::get()->submitCards(isTimeOut, cards);
 }
 
 void GameDeskModel::addChatMsgRequest(const std::string& message)
 {
-    queue(std::make_unique<ClientUserChatMsgRequest>(message));
+    DeskRequests::get()->chatMsg(message);
 }
 
 void GameDeskModel::addAddFriendRequest(int toUid)
 {
-    queue(std::make_unique<ClientUserAddFriendRequest>(toUid));
+    DeskRequests::get()->addFriend(toUid);
 }
 
 void GameDeskModel::addSendGiftRequest(int toUid, int giftId)
 {
-    queue(std::make_unique<ClientUserGiftRequest>(toUid, giftId));
+    DeskRequests::get()->gift(toUid, giftId);
 }
 
 void GameDeskModel::addSitDownRequest()
 {
-    queue(std::make_unique<ClientUserSitDownRequest>());
+    DeskRequests::get()->sitDown();
 }
 
 void GameDeskModel::addStandByRequest()
 {
-    queue(std::make_unique<ClientUserStandByRequest>());
+    DeskRequests::get()->standBy();
 }
 
 void GameDeskModel::addQuitDeskRequest()
 {
-    queue(std::make_unique<ClientUserQuitDeskRequest>());
+    DeskRequests::get()->quitDesk();
 }
 
 void GameDeskModel::addInviteRequest(const std::vector<int>& uids)
 {
-    queue(std::make_unique<ClientUserInviteRequest>(getDeskID(), uids));
+    DeskRequests::get()->invite(getDeskID(), uids);
 }
 
 void GameDeskModel::clearData()

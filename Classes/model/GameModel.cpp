@@ -3,32 +3,28 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/NotificationDialog.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "manager/HallAutoShowManager.h"
-#include "manager/HallManager.h"
-#include "manager/MainGameManager.h"
-#include "manager/PrivateRoomManager.h"
-#include "manager/StakeSelectManager.h"
-#include "manager/StoreManager.h"
+#include "model/AutoShowEvents.h"
 #include "model/ConfigModel.h"
+#include "model/DeskRequests.h"
 #include "model/FriendModel.h"
 #include "model/GameDeskModel.h"
+#include "model/LobbyEvents.h"
 #include "model/LoginModel.h"
 #include "model/MessageModel.h"
 #include "model/MissionModel.h"
+#include "model/PrivateRoomEvents.h"
+#include "model/StakeSelectEvents.h"
+#include "model/StoreEvents.h"
 #include "model/StoreModel.h"
+#include "model/TableEvents.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
 #include "net/DownLoadManager.h"
 #include "net/RequestController.h"
 #include "resources/ServerInterfaces.h"
 #include "utils/CurrentTimeMillis.h"
-#include "socket/ClientUserCreateDeskRequest.h"
-#include "socket/ClientUserJoinDeskRequest.h"
-#include "socket/ClientUserJoinSpDeskRequest.h"
-#include "socket/RequestResponseManager.h"
 #include "utils/JSONHelper.h"
 #include "utils/LocalDataManager.h"
 
@@ -128,7 +124,7 @@ void GameModel::createDesk(int deskConfigId, int stake, const std::string& ciphe
     const DeskConfig* desk = ConfigModel::getInstance()->getDeskConfig(deskConfigId);
     if (desk == nullptr) {
         engine::Log::print("GameModel: no desk configuration %d to create a private table; nothing sent", deskConfigId);
-        PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_OTHER);
+        PrivateRoomEvents::get()->createDeskFailed(PrivateRoomEvents::CREATE_FAILED_OTHER);
         return;
     }
     curGameModel_ = GAME_MODE_CREATE_PRIVATE;
@@ -147,7 +143,7 @@ void GameModel::joinPrivateDesk(const std::string& host, int port, int deskConfi
     const DeskConfig* desk = ConfigModel::getInstance()->getDeskConfig(deskConfigId);
     if (desk == nullptr) {
         engine::Log::print("GameModel: no desk configuration %d to join a private table; not connecting", deskConfigId);
-        PrivateRoomManager::getInstance()->joinPrivateDeskFailed(PrivateRoomManager::JOIN_FAILED_OTHER);
+        PrivateRoomEvents::get()->joinPrivateDeskFailed(PrivateRoomEvents::JOIN_FAILED_OTHER);
         return;
     }
     curGameModel_ = GAME_MODE_JOIN_PRIVATE;
@@ -341,14 +337,14 @@ void GameModel::requestFailed(const Command* command)
 {
     const std::string& method = command->getMethod();
     if (method == ServerInterfaces::Functions::FUNCTION_CHOSE_GAME_SERVER) {
-        HallManager::getInstance()->joinDeskFailed(HallManager::JOIN_FAILED_OTHER);
+        LobbyEvents::get()->joinDeskFailed(LobbyEvents::JOIN_FAILED_OTHER);
     } else if (method == ServerInterfaces::Functions::FUNCTION_CREATE_DESK) {
-        PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_OTHER);
+        PrivateRoomEvents::get()->createDeskFailed(PrivateRoomEvents::CREATE_FAILED_OTHER);
     } else if (method == ServerInterfaces::Functions::FUNCTION_REVEIVE_LOGIN_REWARD) {
         loginRewardClaimed(false);
     } else if (method == ServerInterfaces::Functions::FUNCTION_LOAD_FRIEND_DESK) {
         friendDesks_.clear();
-        PrivateRoomManager::getInstance()->loadFriendDeskFailed();
+        PrivateRoomEvents::get()->loadFriendDeskFailed();
     }
 }
 
@@ -373,10 +369,10 @@ void GameModel::responseChoseGameServer(const ordered_json& result)
     bool inDesk = false;
     if (!readGameServer(result, inDesk)) {
         const bool money = JSONHelper::optInt(result, "errorcode", -1) == kWebMoneyNotEnough;
-        HallManager::getInstance()->joinDeskFailed(money ? HallManager::JOIN_FAILED_MONEY
-                                                         : HallManager::JOIN_FAILED_OTHER);
+        LobbyEvents::get()->joinDeskFailed(money ? LobbyEvents::JOIN_FAILED_MONEY
+                                                         : LobbyEvents::JOIN_FAILED_OTHER);
     } else if (inDesk) {
-        HallManager::getInstance()->joinDeskFailed(HallManager::JOIN_FAILED_IN_DESK);
+        LobbyEvents::get()->joinDeskFailed(LobbyEvents::JOIN_FAILED_IN_DESK);
     } else {
         connectToServer(false);
     }
@@ -387,10 +383,10 @@ void GameModel::responseCreateDesk(const ordered_json& result)
     bool inDesk = false;
     if (!readGameServer(result, inDesk)) {
         const bool money = JSONHelper::optInt(result, "errorcode", -1) == kWebMoneyNotEnough;
-        PrivateRoomManager::getInstance()->createDeskFailed(money ? PrivateRoomManager::CREATE_FAILED_MONEY
-                                                                  : PrivateRoomManager::CREATE_FAILED_OTHER);
+        PrivateRoomEvents::get()->createDeskFailed(money ? PrivateRoomEvents::CREATE_FAILED_MONEY
+                                                                  : PrivateRoomEvents::CREATE_FAILED_OTHER);
     } else if (inDesk) {
-        PrivateRoomManager::getInstance()->createDeskFailed(PrivateRoomManager::CREATE_FAILED_IN_DESK);
+        PrivateRoomEvents::get()->createDeskFailed(PrivateRoomEvents::CREATE_FAILED_IN_DESK);
     } else {
         connectToServer(false);
     }
@@ -419,7 +415,7 @@ void GameModel::responseLoadFriendDesk(const ordered_json& result)
             JSONHelper::optInt(desk, "deskid", -1), JSONHelper::optInt(desk, "playercount", -1),
             JSONHelper::optInt(desk, "cipherneed", -1) == 1, JSONHelper::optInt(desk, "smallblind", -1)));
     }
-    PrivateRoomManager::getInstance()->loadFriendDeskSuccess();
+    PrivateRoomEvents::get()->loadFriendDeskSuccess();
 }
 
 void GameModel::responseLoadInvite(const ordered_json& result)
@@ -452,7 +448,7 @@ void GameModel::responseLoadBeforeIn(const ordered_json& result)
     const ordered_json& dailyReward = member(result, "dailyreward");
     const ordered_json& events = member(result, "events");
     const int twoSeats = JSONHelper::optInt(result, "table2p", -1);
-    StakeSelectManager::getInstance()->setEnableSelectSeat(twoSeats == 1);
+    StakeSelectEvents::get()->setEnableSelectSeat(twoSeats == 1);
     UserModel::getInstance()->responseLoadUserInfo(userInfo);
     ConfigModel::getInstance()->responseLoadConfigs(config);
     responseLoginReward(dailyReward);
@@ -495,7 +491,7 @@ void GameModel::responseReveiveLoginReward(const ordered_json& result)
     }
     hasReveiveLoginReward_ = true;
     if (applyAllCoin(result, ServerInterfaces::Functions::FUNCTION_REVEIVE_LOGIN_REWARD)) {
-        HallManager::getInstance()->changeUserCoinNum();
+        LobbyEvents::get()->changeUserCoinNum();
     }
     loginRewardClaimed(true);
 }
@@ -515,7 +511,7 @@ void GameModel::responseBankruptcyProtect(const ordered_json& result)
         return;
     }
     if (applyAllCoin(result, ServerInterfaces::Functions::FUNCTION_BANKRUPTCY_PROTECT)) {
-        HallManager::getInstance()->changeUserCoinNum();
+        LobbyEvents::get()->changeUserCoinNum();
     }
     User* user = UserModel::getInstance()->getUser();
     if (user != nullptr) {
@@ -548,7 +544,7 @@ void GameModel::responseEventsPoster(const ordered_json& events)
         case POSTER_TYPE_SUGGEST_UPDATE:
             if (RequestController::getInstance()->getVersion() < JSONHelper::optInt(event, "version", -1)) {
                 if (poster.size() < kMinPosterUrl) {
-                    HallManager::getInstance()->addNotification(NOTICE_SUGGEST_UPDATE);
+                    LobbyEvents::get()->suggestUpdate();
                 } else {
                     addPosterInfo(new PosterData(type, 0, poster, priority));
                 }
@@ -607,7 +603,7 @@ void GameModel::responseDailyOffer(const ordered_json& event)
         DownLoadManager::getInstance()->addPreDownloadTask(image);
     }
     if (!posterQueued && !LoginModel::getInstance()->getIsFirstLogin()) {
-        HallAutoShowManager::getInstance()->addAutoShowTask(AUTO_SHOW_OFFER_WALL);
+        AutoShowEvents::get()->addAutoShowTask(AUTO_SHOW_OFFER_WALL);
         settings->saveCurOrder(kOrderPosterNext);
     }
 }
@@ -643,14 +639,14 @@ void GameModel::responseLoadAfterDesk(const ordered_json& result)
     }
     readLevelUpRewards(member(result, "levelreward"));
     MessageModel::getInstance()->responseLoadHandResult(member(result, "handresult"));
-    HallManager* hall = HallManager::getInstance();
+    LobbyEvents* hall = LobbyEvents::get();
     hall->refreshUserInfo();
 
     const StoreModel* store = StoreModel::getInstance();
     bool startOffer = random_.nextInt(3) == 1 && store->getShow30MinOffer() && !store->getClientShow30MinOffer();
     const User* user = UserModel::getInstance()->getUser();
     const int64_t chips = user != nullptr ? user->getCoin() : 0;
-    if (chips > MainGameManager::getInstance()->getEnterGameCoin() && levelUps_.empty()) {
+    if (chips > TableEvents::get()->getEnterGameCoin() && levelUps_.empty()) {
         hall->showRateNotification();
         startOffer = false;
     }
@@ -659,7 +655,7 @@ void GameModel::responseLoadAfterDesk(const ordered_json& result)
         startOffer = false;
     }
     if (startOffer) {
-        StoreManager::getInstance()->start30MinOffer();
+        StoreEvents::get()->start30MinOffer();
     }
 }
 
@@ -668,26 +664,24 @@ void GameModel::connectToServer(bool backToDesk)
 {
     setIsBackToDesk(backToDesk);
     if (backToDesk) {
-        HallManager::getInstance()->showPlayNowLoading(true);
+        LobbyEvents::get()->showPlayNowLoading(true);
     }
-    RequestResponseManager::getInstance()->setServer(serverHost_, static_cast<unsigned short>(serverPort_));
+    DeskRequests::get()->setServer(serverHost_, static_cast<unsigned short>(serverPort_));
 }
 
 void GameModel::addJoinDeskRequest()
 {
-    std::unique_ptr<mina::IRequest> request;
     switch (curGameModel_) {
     case GAME_MODE_QUICK_PLAY:
-        request = std::make_unique<ClientUserJoinDeskRequest>();
+        DeskRequests::get()->joinDesk();
         break;
     case GAME_MODE_CREATE_PRIVATE:
-        request = std::make_unique<ClientUserCreateDeskRequest>(createStake_, createCipher_, inviteIds_);
+        DeskRequests::get()->createDesk(createStake_, createCipher_, inviteIds_);
         break;
     case GAME_MODE_JOIN_PRIVATE:
-        request = std::make_unique<ClientUserJoinSpDeskRequest>(joinDeskId_, joinCipher_);
+        DeskRequests::get()->joinSpDesk(joinDeskId_, joinCipher_);
         break;
     default:
-        return;
+        break;
     }
-    RequestResponseManager::getInstance()->addRequest(request.release());
 }

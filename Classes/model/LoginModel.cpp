@@ -3,7 +3,7 @@
 #include <string>
 
 #include "facebook/FacebookUtil.h"
-#include "manager/LoginManager.h"
+#include "model/LoginEvents.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
 #include "net/RequestTask.h"
@@ -35,7 +35,7 @@ LoginModel::LoginModel()
 
 void LoginModel::loginAsGuest()
 {
-    LoginManager::getInstance()->setTryLoginType(kLoginTypeGuest);
+    LoginEvents::get()->setTryLoginType(kLoginTypeGuest);
     dropGuestPending_ = false;
     ordered_json fields = ordered_json::object();
     fields["version"] = std::to_string(RequestController::getInstance()->getVersion());
@@ -47,7 +47,7 @@ void LoginModel::loginAsGuest()
 
 void LoginModel::loginByFB(bool dropGuest)
 {
-    LoginManager::getInstance()->setTryLoginType(kLoginTypeFacebook);
+    LoginEvents::get()->setTryLoginType(kLoginTypeFacebook);
     FacebookUtil* facebook = FacebookUtil::getInstance();
     const std::string facebookId = facebook->getID();
     const std::string token = facebook->getToken();
@@ -79,7 +79,7 @@ void LoginModel::requestResponsed(const RequestTask* task, const ordered_json& r
     const int code = JSONHelper::optInt(result, "errorcode", -1);
     if (code == WebErrorCode::BIND_FACEBOOK_CONFIRM) {
         dropGuestPending_ = false;
-        LoginManager::getInstance()->showBindFbConfirmNotification();
+        LoginEvents::get()->showBindFbConfirmNotification();
         return;
     }
     const int userId = JSONHelper::optInt(result, "userid", -1);
@@ -87,7 +87,7 @@ void LoginModel::requestResponsed(const RequestTask* task, const ordered_json& r
     // A success without an identity would start a session nobody can use.
     if (code != 0 || userId <= 0 || sessionId.empty()) {
         dropGuestPending_ = false;
-        LoginManager::getInstance()->loginFailed();
+        LoginEvents::get()->loginFailed();
         return;
     }
     const int time = JSONHelper::optInt(result, "time", -1);
@@ -100,7 +100,7 @@ void LoginModel::requestResponsed(const RequestTask* task, const ordered_json& r
         replaceGuestDeviceID();
     }
     saveLoginType();
-    LoginManager::getInstance()->loginSuccess();
+    LoginEvents::get()->loginSuccess();
     const std::string userText = std::to_string(userId);
     OSUtil::setTapjoyUserId(userText);
     OSUtil::setOfferWallUserId(userText);
@@ -121,12 +121,12 @@ void LoginModel::requestFailed(const RequestTask* task)
         return;
     }
     dropGuestPending_ = false;
-    LoginManager::getInstance()->loginFailed();
+    LoginEvents::get()->loginFailed();
 }
 
 void LoginModel::saveLoginType()
 {
-    const int type = LoginManager::getInstance()->getTryLoginType();
+    const int type = LoginEvents::get()->getTryLoginType();
     LocalDataManager::getInstance()->saveLoginType(type);
     LocalDataManager::getInstance()->saveIsBinded(type != kLoginTypeGuest);
     OSUtil::saveSDCard();

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "manager/GameDialogManager.h"
-#include "manager/PlayerManager.h"
 #include "model/BlacklistModel.h"
 #include "model/GameDeskModel.h"
+#include "model/SeatEvents.h"
+#include "model/TableDialogEvents.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
 #include "resources/Constants.h"
@@ -309,10 +309,10 @@ void PlayerModel::responseLoadPlayerInfo(const ordered_json& result)
                                     JSONHelper::optInt(info, "win", -1), JSONHelper::optInt(info, "hand", -1),
                                     JSONHelper::optInt(info, "fantasy", -1),
                                     JSONHelper::optInt64(info, "biggestwin", -1), readBestHand(info));
-        PlayerManager::getInstance()->refreshPlayerInfo(uid);
+        SeatEvents::get()->refreshPlayerInfo(uid);
     }
-    GameDialogManager::getInstance()->refreshPlayerDialogInfo();
-    GameDialogManager::getInstance()->playerChange();
+    TableDialogEvents::get()->refreshPlayerDialogInfo();
+    TableDialogEvents::get()->playerChange();
 }
 
 void PlayerModel::responseLoadSimplePlayerInfo(const ordered_json& result)
@@ -342,9 +342,9 @@ void PlayerModel::responseLoadSimplePlayerInfo(const ordered_json& result)
         }
         user->setUserInfoDetail(player->getCoinNum(), win, hand, fantasy, biggestWin, bestHand);
         user->setUserLevelInfo(level, exp, expToNext);
-        GameDialogManager::getInstance()->changeUserCoinNum();
+        TableDialogEvents::get()->changeUserCoinNum();
     }
-    GameDialogManager::getInstance()->refreshPlayerDialogInfo();
+    TableDialogEvents::get()->refreshPlayerDialogInfo();
 }
 
 void PlayerModel::responseReportPlayerIcon(const ordered_json&)

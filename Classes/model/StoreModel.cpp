@@ -4,11 +4,11 @@
 
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
-#include "manager/HallManager.h"
-#include "manager/MainGameManager.h"
-#include "manager/StoreManager.h"
+#include "model/LobbyEvents.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
+#include "model/StoreEvents.h"
+#include "model/TableEvents.h"
 #include "model/User.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
@@ -213,7 +213,7 @@ void StoreModel::updateDiscount(int now)
 {
     if (discountData_.getDiscountEndT() != 0 && now >= discountData_.getDiscountEndT()) {
         discountData_ = DiscountData();
-        StoreManager::getInstance()->refreshNewGiftAndNormalData();
+        StoreEvents::get()->refreshNewGiftAndNormalData();
     }
 }
 
@@ -234,7 +234,7 @@ void StoreModel::updateMonthOffer(int now)
         monthOfferLeftTime_ = 0;
         nextMonthRewardTime_ = 0;
         nextMonthRewardLeftTime_ = 0;
-        StoreManager::getInstance()->refreshMonthOfferData();
+        StoreEvents::get()->refreshMonthOfferData();
     }
 }
 
@@ -249,8 +249,8 @@ void StoreModel::update30MinOffer(int now)
         thirtyMinOfferEndTime_ = 0;
         show30MinOffer_ = false;
         clientShow30MinOffer_ = false;
-        StoreManager::getInstance()->refreshNewGiftAndNormalData();
-        HallManager::getInstance()->refresh30MinOfferShining();
+        StoreEvents::get()->refreshNewGiftAndNormalData();
+        LobbyEvents::get()->refresh30MinOfferShining();
     }
 }
 
@@ -274,10 +274,10 @@ void StoreModel::requestFailed(const Command* command)
         haveDailySpecialOffer_ = false;
         haveRefreshDailyOffer_ = true;
         dailySpecialOfferRefreshTime_ = 0;
-        StoreManager::getInstance()->refreshSpecialOfferData();
+        StoreEvents::get()->refreshSpecialOfferData();
     } else if (method == Functions::FUNCTION_LOAD_PACK_SHOW) {
         promotionType_ = -1;
-        HallManager::getInstance()->setPromotionBtn();
+        LobbyEvents::get()->setPromotionBtn();
     } else if (method == Functions::FUNCTION_VERIFY_PURCHASE) {
         verifyLost(command);
     }
@@ -303,13 +303,13 @@ void StoreModel::responseLoadSpecialOffer(const ordered_json& result)
         DownLoadManager::getInstance()->addPreDownloadTask(image);
     }
     haveRefreshDailyOffer_ = false;
-    StoreManager::getInstance()->refreshSpecialOfferData();
+    StoreEvents::get()->refreshSpecialOfferData();
 }
 
 void StoreModel::responseLoadPromotionType(const ordered_json& result)
 {
     promotionType_ = JSONHelper::optInt(result, "type", -1);
-    HallManager::getInstance()->setPromotionBtn();
+    LobbyEvents::get()->setPromotionBtn();
 }
 
 void StoreModel::buyItem(const std::string& productId)
@@ -384,12 +384,12 @@ void StoreModel::creditPurchase(const std::string& productId, int userId, int64_
         return;
     }
     user->setCoin(coin);
-    HallManager::getInstance()->changeUserCoinNum();
+    LobbyEvents::get()->changeUserCoinNum();
     Player* seat = PlayerModel::getInstance()->getUser();
     if (seat != nullptr) {
         seat->setCoinNum(coin);
     }
-    MainGameManager::getInstance()->changeUserCoinNum();
+    TableEvents::get()->changeUserCoinNum();
 }
 
 void StoreModel::applyProductEffects(const ProductItemData& product)
@@ -402,17 +402,17 @@ void StoreModel::applyProductEffects(const ProductItemData& product)
         monthOfferLeftTime_ = MONTH_OFFER_LENGTH;
         nextMonthRewardTime_ = now + MONTH_REWARD_PERIOD;
         nextMonthRewardLeftTime_ = MONTH_REWARD_PERIOD;
-        StoreManager::getInstance()->refreshMonthOfferData();
+        StoreEvents::get()->refreshMonthOfferData();
         break;
     }
     case PRODUCT_TYPE_NEW_GIFT_PACKAGE:
         newGiftPackageEnable_ = false;
-        StoreManager::getInstance()->refreshNewGiftAndNormalData();
+        StoreEvents::get()->refreshNewGiftAndNormalData();
         UserModel::getInstance()->getUser()->setBankruptcyLeftCount(1);
         break;
     case PRODUCT_TYPE_DAILY_OFFER:
         haveDailySpecialOffer_ = false;
-        StoreManager::getInstance()->refreshSpecialOfferData();
+        StoreEvents::get()->refreshSpecialOfferData();
         loadSpecialOffer();
         break;
     default:

@@ -201,6 +201,7 @@ quintara_library(app
     # the models of the web service and of the table
     Classes/model/BaseModel.cpp
     Classes/model/FlagModel.cpp
+    Classes/model/CurrentScreen.cpp
     Classes/model/User.cpp
     Classes/model/UserModel.cpp
     Classes/model/LoginModel.cpp
@@ -251,6 +252,7 @@ quintara_library(app
     Classes/socket/ClientUserSubmitResponse.cpp
     Classes/socket/ConnectingThread.cpp
     Classes/socket/DefaultResponse.cpp
+    Classes/socket/DeskRequestSender.cpp
     Classes/socket/InviteIds.cpp
     Classes/socket/RequestEncoder.cpp
     Classes/socket/RequestResponseManager.cpp

@@ -4,9 +4,12 @@
 #include "app/StartHook.h"
 #include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
+#include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
+#include "manager/LoginManager.h"
 #include "manager/MainGameManager.h"
 #include "net/RequestController.h"
+#include "socket/DeskRequestSender.h"
 #include "socket/RequestResponseManager.h"
 #include "utils/LocalDataManager.h"
 #include "model/FlagModel.h"
@@ -57,6 +60,10 @@ public:
         });
         quintaraStartHook();
         engine::Log::setSink(nullptr);
+        // The launch's registrations, for the suites that drive the models without a launch.
+        LoginManager::getInstance();
+        HallAutoShowManager::getInstance();
+        DeskRequestSender::install();
         RUtils::getInstance()->init();
     }
     void TearDown() override { temporary_.reset(); }

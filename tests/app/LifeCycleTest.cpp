@@ -10,12 +10,15 @@
 #include "jni/TestJvm.h"
 #include "login/LoginLayer.h"
 #include "login/LogoLayer.h"
+#include "manager/HallAutoShowManager.h"
 #include "manager/StakeSelectManager.h"
 #include "model/GameDeskModel.h"
+#include "model/DeskRequests.h"
 #include "model/GameModel.h"
 #include "net/RequestController.h"
 #include "platform/CrashDumpHandler.h"
 #include "resources/RUtils.h"
+#include "socket/DeskRequestSender.h"
 #include "engine/UserDefault.h"
 #include "peer/CollectorPeer.h"
 #include "stats/EventStore.h"
@@ -110,6 +113,10 @@ TEST_F(LifeCycleTest, LaunchMakesTheViewAndRunsTheCreateStepsInOrder)
     StakeSelectManager::getInstance()->setDeskType(1);
     StakeSelectManager::getInstance()->setDeskSeat(3);
     EXPECT_TRUE(delegate()->applicationDidFinishLaunching());
+    // What the models reach before any screen: the game server's sender and the lobby's pop-up
+    // queue (asked without making it).
+    EXPECT_NE(nullptr, dynamic_cast<DeskRequestSender*>(DeskRequests::get()));
+    EXPECT_NE(nullptr, dynamic_cast<HallAutoShowManager*>(AutoShowEvents::get()));
     // The remembered table choice reaches the lobby's stake choice.
     EXPECT_EQ(2, StakeSelectManager::getInstance()->getDeskType());
     EXPECT_EQ(2, StakeSelectManager::getInstance()->getDeskSeat());

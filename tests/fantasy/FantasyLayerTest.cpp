@@ -21,6 +21,7 @@
 #include "model/UserModel.h"
 #include "resources/Messages.h"
 #include "rules/Cards.h"
+#include "socket/DeskRequestSender.h"
 #include "socket/RequestResponseManager.h"
 #include "utils/PokerUtil.h"
 #include "utils/Screen.h"
@@ -38,6 +39,7 @@ class FantasyLayerTest : public toolkit::ToolkitFixture {
 protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
+        DeskRequestSender::install();
         engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
         UserModel::getInstance()->initUser(kUserId, "session-1");
         PlayerModel::getInstance()->clearPlayers();

@@ -9,6 +9,7 @@
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
+#include "socket/DeskRequestSender.h"
 #include "support/TemporaryFolder.h"
 
 namespace modeltest {
@@ -54,6 +55,8 @@ void TableTest::SetUp()
     ConfigModel::getInstance()->responseLoadConfigs(configuration());
     UserModel::getInstance()->initUser(kUserId, "session-1");
     GameDeskModel::getInstance()->clearAllDeskData();
+    // The app registers it at its start, which the table suites do not run.
+    DeskRequestSender::install();
     // A lobby shown by a test would switch polling on: the poller acts only when a test steps it.
     FlagModel::getInstance()->useSteppedClock();
 }

@@ -8,12 +8,15 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "manager/HallAutoShowManager.h"
+#include "manager/LoginManager.h"
 #include "model/FlagModel.h"
 #include "model/GameDeskModel.h"
 #include "model/LoginModel.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
 #include "resources/Messages.h"
+#include "socket/DeskRequestSender.h"
 #include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
 
@@ -107,6 +110,10 @@ std::string NetTest::writableFolder()
 
 void NetTest::SetUp()
 {
+    // What the app makes at its start, before any login.
+    LoginManager::getInstance();
+    HallAutoShowManager::getInstance();
+    DeskRequestSender::install();
     engine::Log::setSink([](const std::string& line) {
         for (const auto& [text, event] : kLoginOutcomes) {
             if (line == text) {
