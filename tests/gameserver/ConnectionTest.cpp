@@ -308,9 +308,11 @@ TEST_F(ConnectionTest, PauseAndResumeWhileConnectedReconnectOnce) {
     pumpFor(300ms);
     manager->onResume();
     ASSERT_TRUE(pumpUntil([&] { return manager->isConnected() && server.framesWithId(10000).size() == 2; }));
-    pumpFor(200ms);
+    // The one write queue puts anything still held ahead of this line.
+    manager->addRequest(new ClientUserChatMsgRequest("after"));
+    ASSERT_TRUE(pumpUntil([&] { return !chatTexts(server).empty(); }));
     EXPECT_EQ(2, server.connections());
-    EXPECT_TRUE(server.framesWithId(23000).empty());
+    EXPECT_EQ(std::vector<std::string>{"after"}, chatTexts(server));
     EXPECT_EQ(0, failures());
 }
 
@@ -323,8 +325,9 @@ TEST_F(ConnectionTest, PauseWhileDisconnectedKeepsTheQueueUntilResumeDropsIt) {
     pumpFor(400ms);
     EXPECT_EQ(0, server.connections());
     manager->onResume();
-    pumpFor(500ms);
-    EXPECT_TRUE(server.framesWithId(23000).empty());
+    manager->addRequest(new ClientUserChatMsgRequest("after"));
+    ASSERT_TRUE(pumpUntil([&] { return !chatTexts(server).empty(); }));
+    EXPECT_EQ(std::vector<std::string>{"after"}, chatTexts(server));
     EXPECT_EQ(0, failures());
 }
 
@@ -337,12 +340,12 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     testsupport::waitUntil([&] { return log.count("Response Got: ServerErrorResponse") != 0; }, 2000ms, 2ms);
     ASSERT_EQ(1, log.count("Response Got: ServerErrorResponse"));
     manager->reset();
-    pumpFor(100ms);
+    ASSERT_TRUE(pumpUntil([&] { return log.count("of a closed session dropped") == 1; }));
     EXPECT_TRUE(calls.all().empty());
     EXPECT_EQ(0, manager->getPort());
     EXPECT_FALSE(manager->needKeepAlive());
     EXPECT_TRUE(server.waitForClientGone(2000ms));
-    pumpFor(200ms);
+    ASSERT_TRUE(connectingThreadPassed());
     EXPECT_EQ(0, failures());
     EXPECT_EQ(0xFFFF, manager->getNetworkDelay());
 }
@@ -356,9 +359,10 @@ TEST_F(ConnectionTest, PauseOrResetDuringAWithheldHandshakeDoesNotWaitForIt) {
     manager->onPause();
     // The attempt gives up at once and reports nothing.
     EXPECT_TRUE(server.waitForClientGone(1000ms));
-    pumpFor(300ms);
-    EXPECT_EQ(0, failures());
+    // Paused, the thread leaves its queue alone: the attempt's pass is seen to its end after the resume.
     manager->onResume();
+    ASSERT_TRUE(connectingThreadPassed());
+    EXPECT_EQ(0, failures());
 
     manager->setServer("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForFrames(2, 3000ms));
