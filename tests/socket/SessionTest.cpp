@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -141,7 +142,11 @@ TEST_F(SessionTest, AConnectThatNeverCompletesTimesOut) {
         fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
         ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
     }
-    std::this_thread::sleep_for(50ms);
+    // The first filler's connection, once established, is all the accept queue holds.
+    ASSERT_TRUE(waitUntil([&] {
+        pollfd writable{fillers.front(), POLLOUT, 0};
+        return ::poll(&writable, 1, 0) == 1;
+    }, 5s));
     connector.setConnectTimeout(1);
     const auto start = Clock::now();
     EXPECT_EQ(connector.connect("127.0.0.1", ntohs(address.sin_port)), nullptr);
@@ -232,8 +237,9 @@ TEST_F(SessionTest, AFloodNobodyReadsWaitsBehindTheFullQueueAndIsDeliveredWholeI
 
 TEST_F(SessionTest, ASendToAPeerThatHasGoneClosesTheSessionWithoutASignal) {
     setPeriods(1000); // the reader sleeps: the writer is the one to notice
+    testsupport::SteppedClock::install(); // never stepped here: only to see the reader asleep
     auto session = connect();
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(waitUntil([] { return testsupport::SteppedClock::instance().sleepers() == 1; }, 5s));
     peer.closeClient();
     // Well before the reader's next pass.
     for (int i = 0; i < 50 && session->isConnected(); ++i) {
@@ -319,7 +325,7 @@ TEST_F(SessionTest, ReadWaitsForAMessageOrItsTimeout) {
 TEST_F(SessionTest, WhatIsLeftInTheQueuesIsFreedWithTheSession) {
     auto session = connect();
     peer.send(concat(WireBytes::frame(30011), WireBytes::frame(30012)));
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(waitUntil([&] { return !session->getResponseQueue()->hasRoom(2); }, 5s));
     session->close();
     for (int i = 0; i < 3; ++i) {
         session->write(new TestRequest(23000, {}));
