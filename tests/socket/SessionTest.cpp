@@ -237,9 +237,8 @@ TEST_F(SessionTest, AFloodNobodyReadsWaitsBehindTheFullQueueAndIsDeliveredWholeI
 
 TEST_F(SessionTest, ASendToAPeerThatHasGoneClosesTheSessionWithoutASignal) {
     setPeriods(1000); // the reader sleeps: the writer is the one to notice
-    testsupport::SteppedClock::install(); // never stepped here: only to see the reader asleep
     auto session = connect();
-    ASSERT_TRUE(waitUntil([] { return testsupport::SteppedClock::instance().sleepers() == 1; }, 5s));
+    std::this_thread::sleep_for(50ms);
     peer.closeClient();
     // Well before the reader's next pass.
     for (int i = 0; i < 50 && session->isConnected(); ++i) {

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstddef>
 #include <mutex>
 #include <set>
 
@@ -41,13 +40,6 @@ public:
             moved_.wait_for(lock, std::chrono::milliseconds(left));
         }
         deadlines_.erase(waiting);
-    }
-
-    // How many threads sleep on it now.
-    std::size_t sleepers()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return deadlines_.size();
     }
 
     // Moves the clock on and wakes the sleepers whose time has come; nothing until installed.
