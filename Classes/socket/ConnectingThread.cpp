@@ -115,13 +115,7 @@ void ConnectingThread::runPass() {
     }
     {
         ManagerLock lock(manager_);
-        if (!connected() && manager_->getSession() != nullptr) {
-            engine::Log::print("mina not connect!");
-            closeSession(manager_->getSession(), false);
-            if (autoReconnect_) {
-                reconnect_ = true;
-            }
-        }
+        closeEndedSession();
     }
     std::unique_ptr<mina::IRequest> request(manager_->getRequestQueue()->poll(kQueueWait));
     ManagerLock lock(manager_);
@@ -155,16 +149,38 @@ void ConnectingThread::runPass() {
         return;
     }
     if (!connected()) {
+        // A session that ended while the wait ran is the same failure the check before the wait
+        // reports; what the wait brought goes with the queue that failure clears. Replaced
+        // silently instead, it would hide the drop and lose what the server sent last.
+        if (closeEndedSession()) {
+            return;
+        }
         const int interruptsAtStart = manager_->getInterruptCount();
         reconnectSession(manager_->getConnectRetryCount());
         interrupted = interruptedSince(interruptsAtStart);
+        if (!connected()) {
+            if (!interrupted) {
+                engine::Log::print("reconnect fail 2");
+                reconnectFail();
+            }
+            return;
+        }
     }
-    if (connected()) {
-        sendRequest(request.release());
-    } else if (!interrupted) {
-        engine::Log::print("reconnect fail 2");
-        reconnectFail();
+    // A session that ends from here on keeps the request, and the next pass reports the end.
+    sendRequest(request.release());
+}
+
+bool ConnectingThread::closeEndedSession() {
+    mina::IOSession* session = manager_->getSession();
+    if (session == nullptr || session->isConnected()) {
+        return false;
     }
+    engine::Log::print("mina not connect!");
+    const bool failed = closeSession(session, false);
+    if (autoReconnect_) {
+        reconnect_ = true;
+    }
+    return failed;
 }
 
 void ConnectingThread::connectSession(int attempts) {
@@ -224,9 +240,9 @@ void ConnectingThread::reconnectSession(int attempts) {
     connectSession(attempts);
 }
 
-void ConnectingThread::closeSession(mina::IOSession* session, bool fromPause) {
+bool ConnectingThread::closeSession(mina::IOSession* session, bool fromPause) {
     if (session == nullptr) {
-        return;
+        return false;
     }
     if (manager_->getSession() == session) {
         manager_->takeSession();
@@ -240,10 +256,12 @@ void ConnectingThread::closeSession(mina::IOSession* session, bool fromPause) {
     manager_->getIOConnector()->removeSession(session);
     delete session;
     manager_->stopResponseHandlerThread();
-    if (manager_->getPort() != 0 && !changeServer_ && !fromPause && manager_->needKeepAlive()) {
+    const bool failed = manager_->getPort() != 0 && !changeServer_ && !fromPause && manager_->needKeepAlive();
+    if (failed) {
         reconnectFail();
     }
     engine::Log::print("close session");
+    return failed;
 }
 
 // What the server sent before the session ended is passed on like any message, ahead of the

@@ -22,7 +22,8 @@ public:
     void run() override;
 
     void sendRequest(mina::IRequest* request);
-    void closeSession(mina::IOSession* session, bool fromPause);
+    // True when the close is reported as a failure (a drop while the keep-alive is on).
+    bool closeSession(mina::IOSession* session, bool fromPause);
     void reconnectFail();
     void connectSession(int attempts);
     void reconnectSession(int attempts);
@@ -40,6 +41,8 @@ public:
 
 private:
     void runPass();
+    // Closes the session the peer or a fault has ended; true when that was reported as a failure.
+    bool closeEndedSession();
     void handOnLastMessages(mina::IOSession* session);
     bool connected();
     bool handshake(mina::IOSession* session, int interruptsAtStart);

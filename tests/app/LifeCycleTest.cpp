@@ -21,6 +21,7 @@
 #include "socket/DeskRequestSender.h"
 #include "engine/UserDefault.h"
 #include "peer/CollectorPeer.h"
+#include "stats/EventProcessor.h"
 #include "stats/EventStore.h"
 #include "stats/Stats.h"
 #include "stats/StatsSettings.h"
@@ -29,6 +30,7 @@
 #include "utils/LocalDataManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,10 @@ protected:
         testjvm::answer("sd.bind", "false");
         statstest::loadStatisticsTwin();
         statstest::twinReset();
+        // The sender looks at its list every few seconds on a phone; here it looks at once. Analytics
+        // is made first, so that at exit the sender's thread is joined before the store goes.
+        Stats::getInstance();
+        EventProcessor::getInstance()->setRetryPause(std::chrono::milliseconds(20));
         // The launch starts analytics from its settings: this suite's collector, the default key.
         engine::UserDefault::getInstance()->setStringForKey(StatsSettings::COLLECTOR_URL_KEY, collector().url());
     }

@@ -73,7 +73,8 @@ protected:
         manager->setConnectTimeout(8000);
         manager->reset();
         ASSERT_TRUE(pumpUntil([&] { return !manager->isConnected() && manager->getSession() == nullptr; }));
-        pumpFor(200ms);
+        // What the last test's session still reports is in before the log starts afresh.
+        ASSERT_TRUE(connectingThreadPassed());
         log.clear();
         calls.clear();
     }
@@ -81,7 +82,7 @@ protected:
     void TearDown() override {
         manager->reset();
         pumpUntil([&] { return manager->getSession() == nullptr; });
-        pumpFor(50ms);
+        connectingThreadPassed();
     }
 
     // One frame of the pump's game-server steps.
@@ -97,6 +98,19 @@ protected:
     }
 
     static void pumpFor(std::chrono::milliseconds period) { testsupport::pumpFor(frame, period, 5ms); }
+
+    // Frames until the connecting thread has run a whole pass, and the first half of the next, from
+    // now on: whatever it was to do about what happened before (a close, a report, a reconnect of
+    // its own) is done. Each wake is taken by the queue wait of one pass.
+    bool connectingThreadPassed() {
+        for (int wait = 0; wait < 3; ++wait) {
+            manager->wakeConnectingThread();
+            if (!pumpUntil([&] { return manager->getRequestQueue()->hasRoom(1); })) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     int failures() const { return log.count("mina connect error"); }
 
@@ -166,7 +180,7 @@ TEST_F(ConnectionTest, AWrongFirstFrameOrSilenceIsOneFailureAndDropsTheQueue) {
     manager->setServer("127.0.0.1", server.port());
     manager->addRequest(new ClientUserChatMsgRequest("lost"));
     ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
-    pumpFor(300ms);
+    ASSERT_TRUE(connectingThreadPassed());
     EXPECT_EQ(1, failures());
     EXPECT_FALSE(manager->isConnected());
     EXPECT_TRUE(server.framesWithId(23000).empty());
@@ -207,9 +221,29 @@ TEST_F(ConnectionTest, ADroppedSessionWithKeepAliveOnIsOneFailure) {
     ASSERT_TRUE(connectTo(server));
     server.closeClient();
     ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
-    pumpFor(300ms);
+    ASSERT_TRUE(connectingThreadPassed());
     EXPECT_EQ(1, failures());
     EXPECT_EQ(1, server.connections()); // no reconnect of its own
+}
+
+TEST_F(ConnectionTest, ARequestTakenJustAfterTheDropIsNoticedIsDroppedWithTheOneFailure) {
+    // A reader this quick notices the end while the connecting thread still waits for its queue.
+    mina::SessionPeriods periods = manager->getIOConnector()->getSessionPeriods();
+    const mina::SessionPeriods original = periods;
+    periods.readerTick = 1;
+    manager->getIOConnector()->setSessionPeriods(periods);
+    GameServerPeer server;
+    const bool connected = connectTo(server);
+    manager->getIOConnector()->setSessionPeriods(original);
+    ASSERT_TRUE(connected);
+    server.closeClient();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !manager->isConnected(); }, 5s, 50us));
+    manager->addRequest(new ClientUserChatMsgRequest("late"));
+    ASSERT_TRUE(pumpUntil([&] { return failures() == 1; }));
+    ASSERT_TRUE(connectingThreadPassed());
+    EXPECT_EQ(1, failures());
+    EXPECT_EQ(1, server.connections()) << "the drop is reported, not covered by a new session";
+    EXPECT_TRUE(server.framesWithId(23000).empty());
 }
 
 TEST_F(ConnectionTest, SetServerWhileConnectedMovesWithoutAFailure) {
@@ -274,9 +308,11 @@ TEST_F(ConnectionTest, PauseAndResumeWhileConnectedReconnectOnce) {
     pumpFor(300ms);
     manager->onResume();
     ASSERT_TRUE(pumpUntil([&] { return manager->isConnected() && server.framesWithId(10000).size() == 2; }));
-    pumpFor(200ms);
+    // The one write queue puts anything still held ahead of this line.
+    manager->addRequest(new ClientUserChatMsgRequest("after"));
+    ASSERT_TRUE(pumpUntil([&] { return !chatTexts(server).empty(); }));
     EXPECT_EQ(2, server.connections());
-    EXPECT_TRUE(server.framesWithId(23000).empty());
+    EXPECT_EQ(std::vector<std::string>{"after"}, chatTexts(server));
     EXPECT_EQ(0, failures());
 }
 
@@ -289,8 +325,9 @@ TEST_F(ConnectionTest, PauseWhileDisconnectedKeepsTheQueueUntilResumeDropsIt) {
     pumpFor(400ms);
     EXPECT_EQ(0, server.connections());
     manager->onResume();
-    pumpFor(500ms);
-    EXPECT_TRUE(server.framesWithId(23000).empty());
+    manager->addRequest(new ClientUserChatMsgRequest("after"));
+    ASSERT_TRUE(pumpUntil([&] { return !chatTexts(server).empty(); }));
+    EXPECT_EQ(std::vector<std::string>{"after"}, chatTexts(server));
     EXPECT_EQ(0, failures());
 }
 
@@ -303,12 +340,12 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     testsupport::waitUntil([&] { return log.count("Response Got: ServerErrorResponse") != 0; }, 2000ms, 2ms);
     ASSERT_EQ(1, log.count("Response Got: ServerErrorResponse"));
     manager->reset();
-    pumpFor(100ms);
+    ASSERT_TRUE(pumpUntil([&] { return log.count("of a closed session dropped") == 1; }));
     EXPECT_TRUE(calls.all().empty());
     EXPECT_EQ(0, manager->getPort());
     EXPECT_FALSE(manager->needKeepAlive());
     EXPECT_TRUE(server.waitForClientGone(2000ms));
-    pumpFor(200ms);
+    ASSERT_TRUE(connectingThreadPassed());
     EXPECT_EQ(0, failures());
     EXPECT_EQ(0xFFFF, manager->getNetworkDelay());
 }
@@ -322,9 +359,10 @@ TEST_F(ConnectionTest, PauseOrResetDuringAWithheldHandshakeDoesNotWaitForIt) {
     manager->onPause();
     // The attempt gives up at once and reports nothing.
     EXPECT_TRUE(server.waitForClientGone(1000ms));
-    pumpFor(300ms);
-    EXPECT_EQ(0, failures());
+    // Paused, the thread leaves its queue alone: the attempt's pass is seen to its end after the resume.
     manager->onResume();
+    ASSERT_TRUE(connectingThreadPassed());
+    EXPECT_EQ(0, failures());
 
     manager->setServer("127.0.0.1", server.port());
     ASSERT_TRUE(server.waitForFrames(2, 3000ms));

@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -141,7 +142,11 @@ TEST_F(SessionTest, AConnectThatNeverCompletesTimesOut) {
         fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
         ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
     }
-    std::this_thread::sleep_for(50ms);
+    // The first filler's connection, once established, is all the accept queue holds.
+    ASSERT_TRUE(waitUntil([&] {
+        pollfd writable{fillers.front(), POLLOUT, 0};
+        return ::poll(&writable, 1, 0) == 1;
+    }, 5s));
     connector.setConnectTimeout(1);
     const auto start = Clock::now();
     EXPECT_EQ(connector.connect("127.0.0.1", ntohs(address.sin_port)), nullptr);
@@ -319,7 +324,7 @@ TEST_F(SessionTest, ReadWaitsForAMessageOrItsTimeout) {
 TEST_F(SessionTest, WhatIsLeftInTheQueuesIsFreedWithTheSession) {
     auto session = connect();
     peer.send(concat(WireBytes::frame(30011), WireBytes::frame(30012)));
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(waitUntil([&] { return !session->getResponseQueue()->hasRoom(2); }, 5s));
     session->close();
     for (int i = 0; i < 3; ++i) {
         session->write(new TestRequest(23000, {}));

@@ -39,6 +39,7 @@ bool connected() {
 
 void FaultTable::SetUp() {
     TableFixture::SetUp();
+    testsupport::SteppedClock::install();
     controller = MainGameManager::getInstance();
     server.answerPing(0);
     server.answerSync();
@@ -49,7 +50,9 @@ void FaultTable::SetUp() {
 void FaultTable::TearDown() {
     controller->quit();
     RequestResponseManager::getInstance()->reset();
-    pumpUntil([] { return !connected(); });
+    // Gone, not only reported closed: the reset's close is carried out by the connecting thread, and
+    // the next test's connect must not find the old session.
+    pumpUntil([] { return RequestResponseManager::getInstance()->getSession() == nullptr; });
     // Whatever the last session still queued is handled while no table exists.
     frame();
     TableFixture::TearDown();
@@ -62,7 +65,7 @@ void FaultTable::frame() {
 }
 
 bool FaultTable::pumpUntil(const std::function<bool()>& done) {
-    return testsupport::pumpUntil([this] { frame(); }, done);
+    return testsupport::pumpUntil([this] { frame(); }, done, std::chrono::seconds(10), std::chrono::microseconds(300));
 }
 
 void FaultTable::frames(float seconds) {
