@@ -431,6 +431,12 @@ bool VespraUtil::isPostPicExit(const std::string& url, const std::string& typeNa
 
 void VespraUtil::limitName(engine::Label* label, const std::string& name, float maxWidth) {
     const std::string s = CodingUtil::decodeUTF8(name);
+    // A text is never narrower than its beginning: a name that fits whole keeps every character,
+    // and its prefixes need no measuring.
+    label->setString(s);
+    if (label->getContentSize().width < maxWidth) {
+        return;
+    }
     const size_t n = s.size();
     size_t k = 1;
     while (k <= n) {
