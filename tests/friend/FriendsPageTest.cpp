@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,6 +63,14 @@ protected:
     void loginWithThree()
     {
         loginWith(Json::array({friendRow(11, "Alice"), friendRow(22, "Bob", false), friendRow(33, "Cleo", true, false)}));
+    }
+
+    // QUINTARA_LOOK_DIR names a folder to keep rendered frames in, to be looked at by eye.
+    void keep(const std::string& name)
+    {
+        if (const char* folder = std::getenv("QUINTARA_LOOK_DIR")) {
+            EXPECT_TRUE(director->renderToImage().saveToPNG(std::string(folder) + "/" + name));
+        }
     }
 
     std::vector<int> rowIds() const
@@ -142,6 +151,8 @@ TEST_F(FriendsPageTest, ExpandedRowShowsStatisticsAndBestHandOrItsAbsence)
     EXPECT_EQ(first->getBiggestWinLabel()->getString(), "Biggest win:$25K");
     EXPECT_TRUE(first->getBestHandNode()->isVisible());
     EXPECT_FALSE(first->getNoBestHandLabel()->isVisible());
+    settle();
+    keep("friends-page-expanded.png");
 
     // Expanding the second collapses the first.
     tap(row(1));
