@@ -1,5 +1,6 @@
 #include "utils/JSONHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -63,7 +64,13 @@ public:
         auto& members = object.get_ref<Node::object_t&>();
         members.reserve(frame.members.size());
         for (auto& member : frame.members) {
-            members[member.first] = std::move(member.second);
+            const auto same = std::find_if(members.begin(), members.end(),
+                                           [&member](const auto& kept) { return kept.first == member.first; });
+            if (same != members.end()) {
+                same->second = std::move(member.second);
+            } else {
+                members.emplace_back(std::move(member.first), std::move(member.second));
+            }
         }
         return add(std::move(object));
     }
