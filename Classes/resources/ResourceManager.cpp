@@ -13,7 +13,7 @@ namespace {
 const std::string kImageFolder = "image/";
 
 bool isChineseDevice() {
-    return engine::Application::getCurrentLanguageCode() == "zh";
+    return engine::Application::isCurrentLanguage("zh");
 }
 
 } // namespace
@@ -34,12 +34,10 @@ ResourceManager::~ResourceManager() {
 
 void ResourceManager::forgetNode(engine::Node* node) {
     ResourceManager* self = getInstance();
-    auto found = self->holders_.find(node);
-    if (found == self->holders_.end()) {
+    const std::unique_ptr<ResourceHolder> holder = self->takeHolder(node);
+    if (!holder) {
         return;
     }
-    const std::unique_ptr<ResourceHolder> holder = std::move(found->second);
-    self->holders_.erase(found);
     self->takeOffCounts(holder->getTextureUses(), false);
     self->releasePlist(holder->getPlists());
 }
@@ -98,6 +96,18 @@ const std::string& ResourceManager::record(engine::Node* node, const std::string
     if (global) {
         return *globalTextures_.insert(path).first;
     }
+    ResourceHolder& holder = holderOf(node);
+    ResourceHolder::TextureUse& use = *textureCounts_.try_emplace(path, 0).first;
+    ++use.second;
+    holder.addTexture(use);
+    return use.first;
+}
+
+ResourceHolder& ResourceManager::holderOf(engine::Node* node) {
+    // A node usually asks for several pictures in a row.
+    if (lastHolder_ != nullptr && lastNode_ == node) {
+        return *lastHolder_;
+    }
     std::unique_ptr<ResourceHolder>& holder = holders_[node];
     if (!holder) {
         holder = std::make_unique<ResourceHolder>();
@@ -105,10 +115,23 @@ const std::string& ResourceManager::record(engine::Node* node, const std::string
             node->watchDestruction();
         }
     }
-    ResourceHolder::TextureUse& use = *textureCounts_.try_emplace(path, 0).first;
-    ++use.second;
-    holder->addTexture(use);
-    return use.first;
+    lastNode_ = node;
+    lastHolder_ = holder.get();
+    return *holder;
+}
+
+std::unique_ptr<ResourceHolder> ResourceManager::takeHolder(const engine::Node* node) {
+    auto found = holders_.find(node);
+    if (found == holders_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<ResourceHolder> holder = std::move(found->second);
+    holders_.erase(found);
+    if (lastHolder_ == holder.get()) {
+        lastNode_ = nullptr;
+        lastHolder_ = nullptr;
+    }
+    return holder;
 }
 
 void ResourceManager::addGlobalTexture(const std::string& path) {
@@ -116,12 +139,10 @@ void ResourceManager::addGlobalTexture(const std::string& path) {
 }
 
 void ResourceManager::releaseResources(engine::Node* node) {
-    auto found = holders_.find(node);
-    if (found == holders_.end()) {
+    const std::unique_ptr<ResourceHolder> holder = takeHolder(node);
+    if (!holder) {
         return;
     }
-    const std::unique_ptr<ResourceHolder> holder = std::move(found->second);
-    holders_.erase(found);
     takeOffCounts(holder->getTextureUses(), true);
     releasePlist(holder->getPlists());
 }

@@ -53,6 +53,9 @@ private:
     // The path as recorded: the manager's own copy, which lives as long as the manager.
     const std::string& resolveAndRecord(engine::Node* node, const std::string& path, bool global);
     const std::string& record(engine::Node* node, const std::string& path, bool global);
+    ResourceHolder& holderOf(engine::Node* node);
+    // The node's record, out of the map, or nullptr.
+    std::unique_ptr<ResourceHolder> takeHolder(const engine::Node* node);
     // A destroyed node's record goes with it, so a later node at the same address starts clean.
     // Its requests come off the counts, but its pictures stay cached: only releaseResources evicts.
     static void forgetNode(engine::Node* node);
@@ -65,5 +68,7 @@ private:
     std::unordered_map<std::string, int> plistCounts_;
     std::unordered_map<const engine::Node*, std::unique_ptr<ResourceHolder>> holders_;
     std::set<std::string> globalTextures_;
+    const engine::Node* lastNode_ = nullptr;
+    ResourceHolder* lastHolder_ = nullptr;
     std::set<std::string> globalPlists_;
 };
