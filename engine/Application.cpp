@@ -51,6 +51,11 @@ void Application::setCurrentLanguageCode(const std::string& code) {
     state().languageCode = code;
 }
 
+bool Application::isCurrentLanguage(const char* code) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().languageCode == code;
+}
+
 std::string Application::getCurrentLanguageCode() {
     std::lock_guard<std::mutex> lock(state().mutex);
     return state().languageCode;

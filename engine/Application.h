@@ -35,6 +35,8 @@ public:
     // The device's language as a two-letter code ("en" until set).
     static void setCurrentLanguageCode(const std::string& code);
     static std::string getCurrentLanguageCode();
+    // The same test as comparing getCurrentLanguageCode(), without a copy: asked per picture.
+    static bool isCurrentLanguage(const char* code);
 };
 
 } // namespace engine

@@ -89,12 +89,16 @@ struct AffineTransform {
     Rect applyToRect(const Rect& r) const {
         const Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
                            apply({r.getMinX(), r.getMaxY()}), apply({r.getMaxX(), r.getMaxY()})};
+        // fmin and fmax as plain comparisons (a NaN still gives way to a number): the library calls
+        // they compile to cost more than the rest of the box, and layouts take many boxes.
+        const auto least = [](float kept, float next) { return (next < kept || std::isnan(kept)) ? next : kept; };
+        const auto most = [](float kept, float next) { return (next > kept || std::isnan(kept)) ? next : kept; };
         float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
         for (const Vec2& q : p) {
-            minX = std::fmin(minX, q.x);
-            maxX = std::fmax(maxX, q.x);
-            minY = std::fmin(minY, q.y);
-            maxY = std::fmax(maxY, q.y);
+            minX = least(minX, q.x);
+            maxX = most(maxX, q.x);
+            minY = least(minY, q.y);
+            maxY = most(maxY, q.y);
         }
         return {minX, minY, maxX - minX, maxY - minY};
     }

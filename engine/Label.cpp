@@ -121,7 +121,11 @@ void Label::setLineHeight(float lineHeight) {
     if (kind_ != Kind::TrueType) {
         return;
     }
-    lineHeight_ = std::max(0.0f, lineHeight);
+    const float height = std::max(0.0f, lineHeight);
+    if (height == lineHeight_) {
+        return;
+    }
+    lineHeight_ = height;
     relayout();
 }
 
@@ -133,6 +137,9 @@ float Label::getLineHeight() const {
 }
 
 void Label::setAdditionalKerning(float kerning) {
+    if (kerning == kerning_) {
+        return;
+    }
     kerning_ = kerning;
     relayout();
 }
@@ -154,7 +161,12 @@ void Label::enableOutline(const Color4B& color, int width) {
         return;
     }
     outlineColor_ = color;
-    outlineWidth_ = std::max(0, width);
+    dirty_ = true;
+    const int outline = std::max(0, width);
+    if (outline == outlineWidth_) {
+        return;
+    }
+    outlineWidth_ = outline;
     relayout();
 }
 

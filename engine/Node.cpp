@@ -32,6 +32,8 @@ void rotationCosSin(float degrees, float& cosine, float& sine) {
     }
 }
 
+Node::DestructionObserver destructionObserver = nullptr;
+
 Scheduler& scheduler() {
     return *Director::getInstance()->getScheduler();
 }
@@ -52,7 +54,14 @@ bool Node::init() {
     return true;
 }
 
+void Node::setDestructionObserver(DestructionObserver observer) {
+    destructionObserver = observer;
+}
+
 Node::~Node() {
+    if (watched_ && destructionObserver != nullptr) {
+        destructionObserver(this);
+    }
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();

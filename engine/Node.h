@@ -29,6 +29,12 @@ public:
     virtual bool init();
     ~Node() override;
 
+    // Told, once, of the destruction of each node that called watchDestruction, while its address
+    // cannot yet be reused: bookkeeping kept by node above the engine drops its entry there.
+    using DestructionObserver = void (*)(Node* node);
+    static void setDestructionObserver(DestructionObserver observer);
+    void watchDestruction() { watched_ = true; }
+
     // Placement.
     virtual void setPosition(const Vec2& position);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
@@ -166,6 +172,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     bool running_ = false;
+    bool watched_ = false;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <string>
 
 namespace engine {
@@ -26,7 +26,8 @@ private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
 
-    std::map<std::string, SpriteFrame*> frames_;
+    // Hashed: looked up for every sprite a screen makes.
+    std::unordered_map<std::string, SpriteFrame*> frames_;
 };
 
 } // namespace engine

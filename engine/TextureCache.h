@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -28,7 +28,8 @@ public:
 private:
     TextureCache() = default;
 
-    std::map<std::string, std::shared_ptr<Texture2D>> textures_;
+    // Hashed: looked up for every sprite made from a file.
+    std::unordered_map<std::string, std::shared_ptr<Texture2D>> textures_;
 };
 
 } // namespace engine

@@ -21,6 +21,46 @@ namespace {
 
 constexpr int ACE_HIGH = 14;
 constexpr int FIRST_FIGURE = 11;
+constexpr int SUITS = 4;
+constexpr int RANKS = 13;
+
+std::string numberName(int suit, int rank)
+{
+    const bool black = suit == SUIT_CLUB || suit == SUIT_SPADE;
+    return (black ? SimplePokerNode::BLACK_BASE_STR : SimplePokerNode::RED_BASE_STR) +
+           VespraUtil::getNumStrInConstants(rank) + SimplePokerNode::PNG_END;
+}
+
+std::string suitName(int suit, int rank)
+{
+    if (rank >= FIRST_FIGURE) {
+        return SimplePokerNode::CHARACTER_BASE_STR + VespraUtil::getNumStrInConstants(rank) + "_" +
+               SimplePokerNode::getPokerTypeStr(suit) + SimplePokerNode::PNG_END;
+    }
+    return SimplePokerNode::TYPE_BASE_STR + SimplePokerNode::getPokerTypeStr(suit) + SimplePokerNode::PNG_END;
+}
+
+// The two pictures of every drawable card, named once: boards of many cards ask for them again
+// and again.
+struct CardPictures {
+    std::string number[SUITS][RANKS];
+    std::string suit[SUITS][RANKS];
+};
+
+const CardPictures& cardPictures()
+{
+    static const CardPictures pictures = [] {
+        CardPictures all;
+        for (int suit = 0; suit < SUITS; ++suit) {
+            for (int rank = 1; rank <= RANKS; ++rank) {
+                all.number[suit][rank - 1] = numberName(suit, rank);
+                all.suit[suit][rank - 1] = suitName(suit, rank);
+            }
+        }
+        return all;
+    }();
+    return pictures;
+}
 
 } // namespace
 
@@ -97,18 +137,14 @@ bool SimplePokerNode::isDrawable() const
     return suit_ >= SUIT_DIAMOND && suit_ <= SUIT_SPADE && rank_ >= 1 && rank_ <= 13;
 }
 
-std::string SimplePokerNode::numPicture() const
+const std::string& SimplePokerNode::numPicture() const
 {
-    const bool black = suit_ == SUIT_CLUB || suit_ == SUIT_SPADE;
-    return (black ? BLACK_BASE_STR : RED_BASE_STR) + VespraUtil::getNumStrInConstants(rank_) + PNG_END;
+    return cardPictures().number[suit_][rank_ - 1];
 }
 
-std::string SimplePokerNode::typePicture() const
+const std::string& SimplePokerNode::typePicture() const
 {
-    if (rank_ >= FIRST_FIGURE) {
-        return CHARACTER_BASE_STR + VespraUtil::getNumStrInConstants(rank_) + "_" + getPokerTypeStr(suit_) + PNG_END;
-    }
-    return TYPE_BASE_STR + getPokerTypeStr(suit_) + PNG_END;
+    return cardPictures().suit[suit_][rank_ - 1];
 }
 
 void SimplePokerNode::showFace()

@@ -39,8 +39,9 @@ protected:
 private:
     void setCard(int suit, int rank);
     bool isDrawable() const;
-    std::string numPicture() const;
-    std::string typePicture() const;
+    // Drawable cards only.
+    const std::string& numPicture() const;
+    const std::string& typePicture() const;
     // Gives the number and suit sprites the current card's pictures, or hides them for a blank card.
     void showFace();
     void layout();

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
-// The pictures one node asked for: one entry per request, repeats kept.
+// The pictures one node asked for: one entry per request, repeats kept. A texture entry is the
+// manager's own record of the path and its outstanding requests, kept for the life of the process,
+// so a request stores no copy of the path.
 class ResourceHolder {
 public:
-    void addTexture(const std::string& path);
+    using TextureUse = std::pair<const std::string, int>;
+
+    void addTexture(TextureUse& use);
     void addPlist(const std::string& path);
-    const std::vector<std::string>& getTextures() const;
+    std::vector<std::string> getTextures() const;
+    const std::vector<TextureUse*>& getTextureUses() const;
     const std::vector<std::string>& getPlists() const;
 
 private:
-    std::vector<std::string> textures_;
+    std::vector<TextureUse*> textures_;
     std::vector<std::string> plists_;
 };

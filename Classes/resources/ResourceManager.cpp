@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -12,7 +13,7 @@ namespace {
 const std::string kImageFolder = "image/";
 
 bool isChineseDevice() {
-    return engine::Application::getCurrentLanguageCode() == "zh";
+    return engine::Application::isCurrentLanguage("zh");
 }
 
 } // namespace
@@ -22,23 +23,49 @@ ResourceManager* ResourceManager::getInstance() {
     return &instance;
 }
 
-std::string ResourceManager::getFileNameByLanguage(const std::string& path) const {
-    if (path.compare(0, kImageFolder.size(), kImageFolder) != 0 || !isChineseDevice()) {
-        return path;
+ResourceManager::ResourceManager() {
+    engine::Node::setDestructionObserver(&ResourceManager::forgetNode);
+}
+
+// Nodes may still die after the manager during the process's exit.
+ResourceManager::~ResourceManager() {
+    engine::Node::setDestructionObserver(nullptr);
+}
+
+void ResourceManager::forgetNode(engine::Node* node) {
+    ResourceManager* self = getInstance();
+    const std::unique_ptr<ResourceHolder> holder = self->takeHolder(node);
+    if (!holder) {
+        return;
     }
+    self->takeOffCounts(holder->getTextureUses(), false);
+    self->releasePlist(holder->getPlists());
+}
+
+std::string ResourceManager::getFileNameByLanguage(const std::string& path) const {
+    return hasLanguageVersion(path) ? chineseFileName(path) : path;
+}
+
+bool ResourceManager::hasLanguageVersion(const std::string& path) {
+    return path.compare(0, kImageFolder.size(), kImageFolder) == 0 && isChineseDevice();
+}
+
+std::string ResourceManager::chineseFileName(const std::string& path) {
     std::string chinese = path;
     chinese.replace(kImageFolder.size(), 2, "tw");
     return engine::FileUtils::getInstance()->fullPathForFilename(chinese).empty() ? path : chinese;
 }
 
-std::string ResourceManager::resolveAndRecord(engine::Node* node, const std::string& path, bool global) {
-    const std::string resolved = getFileNameByLanguage(path);
-    addTexture(node, resolved, global);
-    return resolved;
+const std::string& ResourceManager::resolveAndRecord(engine::Node* node, const std::string& path, bool global) {
+    // An English device loads the path it was given: no copy of it per request.
+    if (!hasLanguageVersion(path)) {
+        return record(node, path, global);
+    }
+    return record(node, chineseFileName(path), global);
 }
 
 engine::Sprite* ResourceManager::createSprite(engine::Node* node, const std::string& path, bool global) {
-    const std::string resolved = resolveAndRecord(node, path, global);
+    const std::string& resolved = resolveAndRecord(node, path, global);
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(resolved)) {
         return engine::Sprite::createWithSpriteFrame(frame);
     }
@@ -46,7 +73,7 @@ engine::Sprite* ResourceManager::createSprite(engine::Node* node, const std::str
 }
 
 engine::SpriteFrame* ResourceManager::createFrame(engine::Node* node, const std::string& path, bool global) {
-    const std::string resolved = resolveAndRecord(node, path, global);
+    const std::string& resolved = resolveAndRecord(node, path, global);
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     if (engine::SpriteFrame* frame = frames->getSpriteFrameByName(resolved)) {
         return frame;
@@ -62,16 +89,49 @@ engine::SpriteFrame* ResourceManager::createFrame(engine::Node* node, const std:
 }
 
 void ResourceManager::addTexture(engine::Node* node, const std::string& path, bool global) {
+    record(node, path, global);
+}
+
+const std::string& ResourceManager::record(engine::Node* node, const std::string& path, bool global) {
     if (global) {
-        addGlobalTexture(path);
-        return;
+        return *globalTextures_.insert(path).first;
+    }
+    ResourceHolder& holder = holderOf(node);
+    ResourceHolder::TextureUse& use = *textureCounts_.try_emplace(path, 0).first;
+    ++use.second;
+    holder.addTexture(use);
+    return use.first;
+}
+
+ResourceHolder& ResourceManager::holderOf(engine::Node* node) {
+    // A node usually asks for several pictures in a row.
+    if (lastHolder_ != nullptr && lastNode_ == node) {
+        return *lastHolder_;
     }
     std::unique_ptr<ResourceHolder>& holder = holders_[node];
     if (!holder) {
         holder = std::make_unique<ResourceHolder>();
+        if (node != nullptr) {
+            node->watchDestruction();
+        }
     }
-    holder->addTexture(path);
-    ++textureCounts_[path];
+    lastNode_ = node;
+    lastHolder_ = holder.get();
+    return *holder;
+}
+
+std::unique_ptr<ResourceHolder> ResourceManager::takeHolder(const engine::Node* node) {
+    auto found = holders_.find(node);
+    if (found == holders_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<ResourceHolder> holder = std::move(found->second);
+    holders_.erase(found);
+    if (lastHolder_ == holder.get()) {
+        lastNode_ = nullptr;
+        lastHolder_ = nullptr;
+    }
+    return holder;
 }
 
 void ResourceManager::addGlobalTexture(const std::string& path) {
@@ -79,26 +139,36 @@ void ResourceManager::addGlobalTexture(const std::string& path) {
 }
 
 void ResourceManager::releaseResources(engine::Node* node) {
-    auto found = holders_.find(node);
-    if (found == holders_.end()) {
+    const std::unique_ptr<ResourceHolder> holder = takeHolder(node);
+    if (!holder) {
         return;
     }
-    const std::unique_ptr<ResourceHolder> holder = std::move(found->second);
-    holders_.erase(found);
-    releaseTextures(holder->getTextures());
+    takeOffCounts(holder->getTextureUses(), true);
     releasePlist(holder->getPlists());
 }
 
 void ResourceManager::releaseTextures(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         auto found = textureCounts_.find(path);
-        if (found == textureCounts_.end()) {
-            continue;
+        if (found != textureCounts_.end()) {
+            takeOff(*found, true);
         }
-        if (--found->second < 1) {
-            engine::TextureCache::getInstance()->removeTextureForKey(path);
-            textureCounts_.erase(found);
-        }
+    }
+}
+
+void ResourceManager::takeOffCounts(const std::vector<ResourceHolder::TextureUse*>& uses, bool evict) {
+    for (ResourceHolder::TextureUse* use : uses) {
+        takeOff(*use, evict);
+    }
+}
+
+void ResourceManager::takeOff(ResourceHolder::TextureUse& use, bool evict) {
+    // A count at 0 is no count: the path was released already.
+    if (use.second < 1) {
+        return;
+    }
+    if (--use.second < 1 && evict) {
+        engine::TextureCache::getInstance()->removeTextureForKey(use.first);
     }
 }
 

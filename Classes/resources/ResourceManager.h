@@ -45,14 +45,30 @@ public:
     ResourceManager& operator=(const ResourceManager&) = delete;
 
 private:
-    ResourceManager() = default;
+    ResourceManager();
+    ~ResourceManager();
 
-    std::string resolveAndRecord(engine::Node* node, const std::string& path, bool global);
+    static bool hasLanguageVersion(const std::string& path);
+    static std::string chineseFileName(const std::string& path);
+    // The path as recorded: the manager's own copy, which lives as long as the manager.
+    const std::string& resolveAndRecord(engine::Node* node, const std::string& path, bool global);
+    const std::string& record(engine::Node* node, const std::string& path, bool global);
+    ResourceHolder& holderOf(engine::Node* node);
+    // The node's record, out of the map, or nullptr.
+    std::unique_ptr<ResourceHolder> takeHolder(const engine::Node* node);
+    // A destroyed node's record goes with it, so a later node at the same address starts clean.
+    // Its requests come off the counts, but its pictures stay cached: only releaseResources evicts.
+    static void forgetNode(engine::Node* node);
+    void takeOffCounts(const std::vector<ResourceHolder::TextureUse*>& uses, bool evict);
+    void takeOff(ResourceHolder::TextureUse& use, bool evict);
 
-    // Hashed: every sprite a screen builds records here, and nothing needs these in order.
+    // Hashed: every sprite a screen builds records here, and nothing needs these in order. A path
+    // stays once counted (0: no count), so the node records can point at its entry.
     std::unordered_map<std::string, int> textureCounts_;
     std::unordered_map<std::string, int> plistCounts_;
     std::unordered_map<const engine::Node*, std::unique_ptr<ResourceHolder>> holders_;
     std::set<std::string> globalTextures_;
+    const engine::Node* lastNode_ = nullptr;
+    ResourceHolder* lastHolder_ = nullptr;
     std::set<std::string> globalPlists_;
 };

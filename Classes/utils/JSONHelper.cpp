@@ -1,9 +1,12 @@
 #include "utils/JSONHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "utils/StringConverter.h"
@@ -29,6 +32,82 @@ const Node* findMember(const Node& node, const char* key) {
     }
     return nullptr;
 }
+
+// Builds the same tree as the library's own parser, but gathers an object's members before it
+// makes the object. An ordered object is a vector of members with constant keys, so each growth
+// of it copied, deeply, every member parsed so far: a reply's large members were copied again
+// and again. Duplicate keys keep the first place and the last value, as the library's parser does.
+class TreeBuilder {
+public:
+    Node takeResult() { return std::move(result_); }
+
+    bool null() { return add(Node(nullptr)); }
+    bool boolean(bool value) { return add(Node(value)); }
+    bool number_integer(Node::number_integer_t value) { return add(Node(value)); }
+    bool number_unsigned(Node::number_unsigned_t value) { return add(Node(value)); }
+    bool number_float(Node::number_float_t value, const Node::string_t&) { return add(Node(value)); }
+    bool string(Node::string_t& value) { return add(Node(std::move(value))); }
+    bool binary(Node::binary_t& value) { return add(Node::binary(std::move(value))); }
+    bool start_object(std::size_t) {
+        frames_.emplace_back();
+        frames_.back().object = true;
+        return true;
+    }
+    bool key(Node::string_t& name) {
+        frames_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        Frame frame = std::move(frames_.back());
+        frames_.pop_back();
+        Node object = Node::object();
+        auto& members = object.get_ref<Node::object_t&>();
+        members.reserve(frame.members.size());
+        for (auto& member : frame.members) {
+            const auto same = std::find_if(members.begin(), members.end(),
+                                           [&member](const auto& kept) { return kept.first == member.first; });
+            if (same != members.end()) {
+                same->second = std::move(member.second);
+            } else {
+                members.emplace_back(std::move(member.first), std::move(member.second));
+            }
+        }
+        return add(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        frames_.emplace_back();
+        frames_.back().array = Node::array();
+        return true;
+    }
+    bool end_array() {
+        Node array = std::move(frames_.back().array);
+        frames_.pop_back();
+        return add(std::move(array));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    struct Frame {
+        bool object = false;
+        std::string key;
+        std::vector<std::pair<std::string, Node>> members;
+        Node array;
+    };
+
+    bool add(Node&& value) {
+        if (frames_.empty()) {
+            result_ = std::move(value);
+        } else if (frames_.back().object) {
+            frames_.back().members.emplace_back(std::move(frames_.back().key), std::move(value));
+        } else {
+            frames_.back().array.get_ref<Node::array_t&>().push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Frame> frames_;
+    Node result_;
+};
 
 template <typename Int, typename Value>
 Int saturate(Value value) {
@@ -210,5 +289,9 @@ JSONHelper::Node JSONHelper::parseBounded(const std::string& text, const char* w
     if (nestsTooDeep(text, what)) {
         return Node(nlohmann::detail::value_t::discarded);
     }
-    return Node::parse(text, nullptr, false);
+    TreeBuilder builder;
+    if (!Node::sax_parse(text, &builder)) {
+        return Node(nlohmann::detail::value_t::discarded);
+    }
+    return builder.takeResult();
 }

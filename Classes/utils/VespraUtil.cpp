@@ -287,8 +287,13 @@ engine::Scale9Sprite* VespraUtil::createScale9Sprite(const std::string& image, f
 
 engine::Label* VespraUtil::createLabel(const LabelData& style, float lineHeight) {
     const bool trueType = style.fontName == TextureConstants::fonts::SWISSB && !isChineseLanguage();
+    // An outline, a kerning and a line height each lay the text out again: the text comes last,
+    // so it is laid out (and wrapped) once.
+    const bool textLast = trueType && (style.hasOutline || lineHeight != 0);
+    static const std::string noText;
+    const std::string& firstText = textLast ? noText : style.text;
     engine::Label* label =
-        trueType ? engine::Label::createWithTTF(style.text, style.fontName, style.fontSize, style.dimensions,
+        trueType ? engine::Label::createWithTTF(firstText, style.fontName, style.fontSize, style.dimensions,
                                                 style.hAlignment, style.vAlignment)
                  : engine::Label::createWithSystemFont(style.text, Constants::DEFAULT_FONT, style.fontSize,
                                                        style.dimensions, style.hAlignment, style.vAlignment);
@@ -307,6 +312,9 @@ engine::Label* VespraUtil::createLabel(const LabelData& style, float lineHeight)
     }
     if (trueType && lineHeight != 0) {
         label->setLineHeight(lineHeight);
+    }
+    if (textLast) {
+        label->setString(style.text);
     }
     return label;
 }
@@ -431,6 +439,12 @@ bool VespraUtil::isPostPicExit(const std::string& url, const std::string& typeNa
 
 void VespraUtil::limitName(engine::Label* label, const std::string& name, float maxWidth) {
     const std::string s = CodingUtil::decodeUTF8(name);
+    // A text is never narrower than its beginning: a name that fits whole keeps every character,
+    // and its prefixes need no measuring.
+    label->setString(s);
+    if (label->getContentSize().width < maxWidth) {
+        return;
+    }
     const size_t n = s.size();
     size_t k = 1;
     while (k <= n) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "net/DynamicImage.h"
+#include "resources/Constants.h"
 #include "resources/TextureConstants.h"
 #include "utils/LabelData.h"
 #include "utils/MD5.h"
@@ -75,6 +77,40 @@ TEST_F(ViewHelpersTest, LimitNameNeverCutsInsideACharacter) {
         ASSERT_EQ(name.compare(0, kept.size(), kept), 0);
         // The next byte of the name starts a character.
         ASSERT_NE(static_cast<unsigned char>(name[kept.size()]) & 0xC0, 0x80) << width;
+    }
+}
+
+// The cut measured prefix by prefix, as the rule reads, against the helper's shortcut for names
+// that fit whole: kerned pairs, ligature candidates, spaces and Chinese, in both faces.
+TEST_F(ViewHelpersTest, LimitNameMatchesTheCutMeasuredPrefixByPrefix) {
+    const auto reference = [](engine::Label* label, const std::string& name, float maxWidth) {
+        size_t k = 1;
+        while (k <= name.size()) {
+            while (k < name.size() && (static_cast<unsigned char>(name[k]) & 0xC0) == 0x80) {
+                ++k;
+            }
+            label->setString(name.substr(0, k));
+            if (label->getContentSize().width >= maxWidth) {
+                break;
+            }
+            ++k;
+        }
+        k = std::min(k, name.size());
+        return name.substr(0, k) + (k < name.size() ? "..." : "");
+    };
+    const std::vector<std::string> names = {"AVAWAY To", "Ty.Yo, fi ffl", "Friend number 12", "  W  ",
+                                            "\xE7\x8E\xA9\xE5\xAE\xB6\xE4\xB8\x80 A", "iiiiiiii"};
+    for (const char* font : {TextureConstants::fonts::SWISSB, Constants::DEFAULT_FONT}) {
+        engine::Label* label = VespraUtil::createLabel(LabelData("", font, 25, -1));
+        engine::Label* measured = VespraUtil::createLabel(LabelData("", font, 25, -1));
+        for (const std::string& name : names) {
+            measured->setString(name);
+            const float full = measured->getContentSize().width;
+            for (float width = 1; width < full + 4; width += 1) {
+                VespraUtil::limitName(label, name, width);
+                ASSERT_EQ(label->getString(), reference(measured, name, width)) << font << " " << name << " " << width;
+            }
+        }
     }
 }
 

@@ -124,4 +124,28 @@ TEST_F(ResourceManagerTest, TexturesStayCachedUntilTheirLastHolderReleases) {
     EXPECT_EQ(resources.getTextureUseCount("image/en/never/asked.png"), 0);
 }
 
+TEST_F(ResourceManagerTest, DestroyedNodesRecordGoesWithItButThePictureStaysCached) {
+    const std::string picture = en::btn::BLUE_1_A;
+    engine::Node* keeper = keptNode();
+    ASSERT_NE(resources.createSprite(keeper, picture), nullptr);
+    // Made with new: its one reference is ours, so the release below destroys it.
+    engine::Node* node = new engine::Node();
+    ASSERT_NE(resources.createSprite(node, picture), nullptr);
+    ASSERT_NE(resources.createFrame(node, picture), nullptr);
+    EXPECT_EQ(resources.getTextureUseCount(picture), 3);
+
+    const engine::Node* address = node;
+    node->release();
+    EXPECT_EQ(resources.getResourceHolder(address), nullptr);
+    EXPECT_EQ(resources.getTextureUseCount(picture), 1);
+
+    const std::string alone = en::btn::BLUE_1_B;
+    engine::Node* last = new engine::Node();
+    ASSERT_NE(resources.createSprite(last, alone), nullptr);
+    last->release();
+    EXPECT_EQ(resources.getTextureUseCount(alone), 0);
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(alone), nullptr)
+        << "only an explicit release drops a picture from the cache";
+}
+
 } // namespace

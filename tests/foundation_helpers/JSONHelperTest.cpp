@@ -131,4 +131,26 @@ TEST(JSONHelperTest, KeysMatchExactlyAndNonObjectsHaveNoMembers) {
     EXPECT_EQ(JSONHelper::optInt(reply(), nullptr, -4), -4);
 }
 
+// The bounded parse builds its own tree: it must be the library's, member order, duplicate keys,
+// number kinds and errors included.
+TEST(JSONHelperTest, BoundedParseGivesTheLibrarysTree) {
+    const std::vector<std::string> texts = {
+        R"({"b": 1, "a": {"z": [1, 2.5, -3, 18446744073709551615], "y": null}, "c": "x\u00e9\n"})",
+        R"({"k": 1, "j": 2, "k": {"again": true}})",
+        R"([{"userid": 1, "besthand": [[2, 14], [1, 13]]}, {}, [], "", false])",
+        R"({"a": {"b": {"c": {"d": [{"e": {}}]}}}, "after": [1, {"x": 1, "y": 2, "z": 3, "w": 4, "v": 5}]})",
+        "  7  ", "\"text\"", "null", "-0.0", "1e308",
+    };
+    for (const std::string& text : texts) {
+        const Node parsed = JSONHelper::parseBounded(text, "test");
+        const Node expected = Node::parse(text);
+        EXPECT_EQ(parsed, expected) << text;
+        EXPECT_EQ(parsed.dump(), expected.dump()) << text;
+    }
+    for (const std::string broken : {"", "{", "[1,]", R"({"a" 1})", "{} x", "1e999", "[\"\\ud800\"]", "nul"}) {
+        EXPECT_TRUE(JSONHelper::parseBounded(broken, "test").is_discarded()) << broken;
+    }
+    EXPECT_TRUE(JSONHelper::parseBounded(std::string(100, '[') + std::string(100, ']'), "test").is_discarded());
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "friend/MessageContentListTab.h"
 #include "friend/MessageDialog.h"
 #include "friend/SelectToDeleteBtn.h"
+#include "gamedialog/SimplePokerNode.h"
 #include "hall/BestHandNode.h"
 #include "manager/FriendManager.h"
 #include "manager/HallDialogManager.h"
@@ -28,6 +30,8 @@
 #include "model/MessageData.h"
 #include "model/MessageModel.h"
 #include "model/SingleMsg.h"
+#include "resources/ResourceManager.h"
+#include "resources/TextureConstants.h"
 
 namespace friendtest {
 namespace {
@@ -59,6 +63,14 @@ protected:
     void loginWithThree()
     {
         loginWith(Json::array({friendRow(11, "Alice"), friendRow(22, "Bob", false), friendRow(33, "Cleo", true, false)}));
+    }
+
+    // QUINTARA_LOOK_DIR names a folder to keep rendered frames in, to be looked at by eye.
+    void keep(const std::string& name)
+    {
+        if (const char* folder = std::getenv("QUINTARA_LOOK_DIR")) {
+            EXPECT_TRUE(director->renderToImage().saveToPNG(std::string(folder) + "/" + name));
+        }
     }
 
     std::vector<int> rowIds() const
@@ -139,6 +151,8 @@ TEST_F(FriendsPageTest, ExpandedRowShowsStatisticsAndBestHandOrItsAbsence)
     EXPECT_EQ(first->getBiggestWinLabel()->getString(), "Biggest win:$25K");
     EXPECT_TRUE(first->getBestHandNode()->isVisible());
     EXPECT_FALSE(first->getNoBestHandLabel()->isVisible());
+    settle();
+    keep("friends-page-expanded.png");
 
     // Expanding the second collapses the first.
     tap(row(1));
@@ -270,6 +284,34 @@ TEST_F(FriendsPageTest, DeleteModeSendsOneRequestWithTheTickedIdsInListOrder)
     ASSERT_TRUE(framesUntil([this] { return page()->getItems().size() == 1; }));
     EXPECT_EQ(sentArguments("deleteFriend"), (std::vector<Json>{{{"userids", {11, 33}}}}));
     EXPECT_EQ(rowIds(), std::vector<int>{22});
+}
+
+TEST_F(FriendsPageTest, RebuildsLeaveNoPictureRecordsOfTheRowsTheyDropped)
+{
+    namespace en = TextureConstants::image::en;
+    loginWithThree();
+    open();
+    ResourceManager* resources = ResourceManager::getInstance();
+    const std::vector<std::string> pictures = {en::poker::POKER_BG, en::poker::SHADOW, en::gamescene::POKER_FRAME_SMALL,
+                                               en::hallscene::friends::NOT_ONLINE, en::poker::RED_02};
+    const auto counts = [&] {
+        std::vector<int> all;
+        for (const std::string& picture : pictures) {
+            all.push_back(resources->getTextureUseCount(picture));
+        }
+        return all;
+    };
+    const std::vector<int> shown = counts();
+    ASSERT_GE(shown.at(0), 3 * BestHandNode::CELL_COUNT);
+    for (int rebuild = 0; rebuild < 4; ++rebuild) {
+        friends->refreshListTab(FRIEND_TAB_FRIENDS);
+        frame();
+    }
+    EXPECT_EQ(counts(), shown);
+    const SimplePokerNode* card = row(0)->getBestHandNode()->getPokerNode(0);
+    ASSERT_NE(resources->getResourceHolder(card), nullptr);
+    EXPECT_EQ(resources->getResourceHolder(card)->getTextures().size(), 4u)
+        << "a new card holds its own four requests, none of a dead node at its address";
 }
 
 TEST_F(FriendsPageTest, EditCollapsesTheOpenRowAndARebuildLeavesDeleteMode)
