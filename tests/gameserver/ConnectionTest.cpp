@@ -571,7 +571,7 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     std::atomic<int> sent{0};
     std::atomic<int> shown{0};
     // What the suite's earlier cases left resident is not this client's doing.
-    const long startKiB = residentKiB();
+    [[maybe_unused]] const long startKiB = residentKiB();
     std::thread relay([&] {
         while (relaying) {
             if (sent - shown >= kLinesAhead) {
