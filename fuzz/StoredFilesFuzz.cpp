@@ -3,15 +3,13 @@
 // read, written once and read again, as a start of the app would.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "fuzz/FuzzFiles.h"
 #include "stats/EventStore.h"
 
 namespace {
@@ -20,13 +18,8 @@ struct Setup {
     Setup()
     {
         engine::Log::setSink([](const std::string&) {});
-        char made[] = "/tmp/quintara-fuzz-XXXXXX";
-        if (mkdtemp(made) == nullptr) {
-            std::abort();
-        }
-        folder = made;
     }
-    std::string folder;
+    std::string folder = fuzzfiles::makeFolder();
 };
 
 void writeFile(const std::string& folder, const std::string& name, const std::string& bytes)
@@ -35,13 +28,7 @@ void writeFile(const std::string& folder, const std::string& name, const std::st
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::filesystem::remove(entry.path());
     }
-    const std::string path = folder + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        std::abort();
-    }
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    fuzzfiles::writeFile(folder + "/" + name, bytes);
 }
 
 void openSettings(const std::string& path)

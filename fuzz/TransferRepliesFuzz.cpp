@@ -5,16 +5,14 @@
 // runs, so nothing is fetched.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "fuzz/FuzzFiles.h"
 #include "net/DownLoadManager.h"
 #include "net/DynamicImage.h"
 #include "net/RedirectManager.h"
@@ -29,11 +27,7 @@ struct Setup {
     Setup()
     {
         engine::Log::setSink([](const std::string&) {});
-        char made[] = "/tmp/quintara-fuzz-XXXXXX";
-        if (mkdtemp(made) == nullptr) {
-            std::abort();
-        }
-        folder = made;
+        folder = fuzzfiles::makeFolder();
         engine::FileUtils::getInstance()->setWritablePath(folder + "/");
         DownLoadManager::getInstance()->stopWorker();
         RedirectManager::getInstance()->stopWorker();
@@ -54,12 +48,7 @@ struct Setup {
 void decodePicture(const Setup& setup, const std::string& bytes)
 {
     const std::string path = setup.folder + "/picture";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        std::abort();
-    }
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    fuzzfiles::writeFile(path, bytes);
     engine::Image image;
     if (image.initWithFile(path) && (image.getWidth() < 1 || image.getHeight() < 1)) {
         std::abort(); // a decoded picture has pixels

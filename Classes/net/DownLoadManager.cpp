@@ -78,6 +78,10 @@ void DownLoadManager::addDownloadTask(DownLoadTask* task)
 
 void DownLoadManager::addPreDownloadTask(const std::string& url)
 {
+    // Offers and posters without a picture send an empty one: nothing to fetch.
+    if (url.empty()) {
+        return;
+    }
     const std::string target = VespraUtil::getExternalPath() + Constants::FOLDER_PREDOWNLOAD + md5(url);
     if (VespraUtil::isFileExist(target)) {
         return;

@@ -15,7 +15,8 @@ public:
 
     // Main thread. Takes ownership.
     void addDownloadTask(DownLoadTask* task);
-    // Queues a download into the pre-download folder unless that file is already there.
+    // Queues a download into the pre-download folder unless that file is already there or the URL is
+    // empty.
     void addPreDownloadTask(const std::string& url);
 
     // Main thread, once per frame: announces every download finished so far.

@@ -18,8 +18,9 @@ void BaseResponse::doProcess(mina::IOSession* session) {
         session->isConnected()) {
         // The main thread is not taking messages: the session ends, and its end is reported, rather
         // than the queue growing without bound.
-        engine::Log::print("mina session %ld: %u messages wait for the main thread, closing", sessionId,
-                           SocketResponseManager::kMaxQueuedResponses);
+        engine::Log::print("mina session %ld: messages wait for the main thread past %u or %zu bytes, closing",
+                           sessionId, SocketResponseManager::kMaxQueuedResponses,
+                           SocketResponseManager::kMaxQueuedResponseBytes);
         session->setState(mina::SessionState::CLOSING);
     }
 }

@@ -23,11 +23,21 @@ bool SocketResponseManager::pushResponse(BaseResponse* response) {
 }
 
 bool SocketResponseManager::pushResponse(BaseResponse* response, long sessionId) {
-    if (responses_.offer(Entry{response, sessionId}, kMaxQueuedResponses)) {
-        return true;
+    const Entry entry{response, sessionId, response->frameBytes()};
+    if (queuedBytes_ < kMaxQueuedResponseBytes) {
+        queuedBytes_ += entry.bytes;
+        if (responses_.offer(entry, kMaxQueuedResponses)) {
+            return true;
+        }
+        queuedBytes_ -= entry.bytes;
     }
     delete response;
     return false;
+}
+
+void SocketResponseManager::release(const Entry& entry) {
+    queuedBytes_ -= entry.bytes;
+    delete entry.response;
 }
 
 void SocketResponseManager::onConnectionFailed() {
@@ -53,7 +63,7 @@ void SocketResponseManager::dealResponsesInGLThread() {
         } else {
             entry.response->dealInGLThread();
         }
-        delete entry.response;
+        release(entry);
         // Checked after a message, so that every frame makes progress however slow one is.
         if (clock_() >= deadline) {
             leftOver_ = responses_.tryFront(entry);
@@ -83,7 +93,7 @@ void SocketResponseManager::onServerError(int code) {
 void SocketResponseManager::clearResponses() {
     Entry entry;
     while (responses_.tryPop(entry)) {
-        delete entry.response;
+        release(entry);
     }
 }
 

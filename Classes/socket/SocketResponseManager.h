@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 class BaseResponse;
@@ -17,18 +18,24 @@ public:
     SocketResponseManager(const SocketResponseManager&) = delete;
     SocketResponseManager& operator=(const SocketResponseManager&) = delete;
 
-    // Messages that may wait for the main thread; a stalled frame loop must not pile up more.
+    // Messages that may wait for the main thread, and the bytes of the frames they came in: a stalled
+    // frame loop must not pile up more. The byte bound is the session queue's, for the same reason.
     static constexpr unsigned kMaxQueuedResponses = 512;
+    static constexpr std::size_t kMaxQueuedResponseBytes = 4 << 20;
     // Main-thread time one frame spends on messages; the rest wait for the next frame, in order.
     static constexpr std::chrono::microseconds kFrameBudget{4000};
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     // Socket threads; takes ownership. A message of no session (sessionId < 0) is never retired.
-    // False when the queue is full: the message is deleted and its session must end.
+    // False when the queue is full (either bound): the message is deleted and its session must end.
     bool pushResponse(BaseResponse* response);
     bool pushResponse(BaseResponse* response, long sessionId);
     // Whether a socket thread may push without the queue refusing.
-    bool hasRoom() const { return responses_.size() < kMaxQueuedResponses; }
+    bool hasRoom() const {
+        return responses_.size() < kMaxQueuedResponses && queuedBytes_ < kMaxQueuedResponseBytes;
+    }
+    // The frame bytes of the messages waiting.
+    std::size_t queuedBytes() const { return queuedBytes_; }
     // Connecting thread.
     void onConnectionFailed();
     // Main thread, once per frame each. Messages are handled until the frame's budget is spent; a
@@ -48,16 +55,20 @@ private:
     struct Entry {
         BaseResponse* response = nullptr;
         long sessionId = -1;
+        std::size_t bytes = 0;
     };
 
     SocketResponseManager();
     ~SocketResponseManager();
 
     bool isRetired(const Entry& entry) const;
+    void release(const Entry& entry);
 
     Clock clock_;
     bool leftOver_ = false;
     BlockingQueue<Entry> responses_;
     BlockingQueue<int> errors_;
     std::atomic<long> firstLiveSession_{0};
+    // Counted before a message is queued and after it is taken, so it never goes below what waits.
+    std::atomic<std::size_t> queuedBytes_{0};
 };

@@ -29,6 +29,7 @@
 #include <fstream>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -276,25 +277,46 @@ TEST_F(ConnectionTest, AfterAServerChangeStalledBetweenItsFlagsADropIsStillOneFa
 }
 
 TEST_F(ConnectionTest, MessagesPilingUpForAStalledMainThreadWaitAndAreAllHandledOnceItRuns) {
-    GameServerPeer server;
-    ASSERT_TRUE(connectTo(server));
-    // Frames of an unknown id, each longer than one receive; more than both queues hold.
-    const std::vector<uint8_t> frame = peer::WireBytes::frame(30000, std::vector<uint8_t>(6000, 1));
-    std::vector<uint8_t> burst;
-    const unsigned count = SocketResponseManager::kMaxQueuedResponses + mina::IOSession::kMaxQueuedResponses + 50;
-    for (unsigned i = 0; i < count; ++i) {
-        burst.insert(burst.end(), frame.begin(), frame.end());
+    struct Case {
+        size_t body;
+        unsigned count; // more than both queues hold
+    };
+    // Frames longer than one receive meet the queues' counts first; frames of the largest length
+    // meet their byte bounds long before the counts.
+    const Case cases[] = {
+        {6000, SocketResponseManager::kMaxQueuedResponses + mina::IOSession::kMaxQueuedResponses + 50},
+        {(1 << 20) - 4, 12},
+    };
+    // Both stay up: the move to the second is a server change, not a dropped session.
+    GameServerPeer servers[std::size(cases)];
+    for (size_t at = 0; at < std::size(cases); ++at) {
+        const Case& c = cases[at];
+        GameServerPeer& server = servers[at];
+        SCOPED_TRACE(c.body);
+        calls.clear();
+        ASSERT_TRUE(connectTo(server));
+        const std::vector<uint8_t> frame = peer::WireBytes::frame(30000, std::vector<uint8_t>(c.body, 1));
+        std::vector<uint8_t> burst;
+        for (unsigned i = 0; i < c.count; ++i) {
+            burst.insert(burst.end(), frame.begin(), frame.end());
+        }
+        const int before = log.count("Response Got: DefaultResponse [type30000]");
+        std::thread sender([&] { server.send(burst); });
+        // No frame runs meanwhile: the main thread's queue fills to its bound, then the session's own.
+        testsupport::waitUntil([] { return !SocketResponseManager::getInstance()->hasRoom(); }, 10s, 5ms);
+        EXPECT_FALSE(SocketResponseManager::getInstance()->hasRoom());
+        EXPECT_LE(SocketResponseManager::getInstance()->queuedBytes(),
+                  SocketResponseManager::kMaxQueuedResponseBytes + frame.size());
+        EXPECT_TRUE(manager->isConnected());
+        ASSERT_TRUE(pumpUntil([&] {
+            return log.count("Response Got: DefaultResponse [type30000]") == before + static_cast<int>(c.count);
+        }));
+        sender.join();
+        EXPECT_EQ(0u, SocketResponseManager::getInstance()->queuedBytes());
+        EXPECT_TRUE(manager->isConnected());
+        EXPECT_EQ(0, log.count("closing"));
+        EXPECT_EQ(0, failures());
     }
-    std::thread sender([&] { server.send(burst); });
-    // No frame runs meanwhile: the main thread's queue fills to its bound, then the session's own.
-    testsupport::waitUntil([] { return !SocketResponseManager::getInstance()->hasRoom(); }, 10s, 5ms);
-    EXPECT_FALSE(SocketResponseManager::getInstance()->hasRoom());
-    EXPECT_TRUE(manager->isConnected());
-    ASSERT_TRUE(pumpUntil([&] { return log.count("Response Got: DefaultResponse [type30000]") == static_cast<int>(count); }));
-    sender.join();
-    EXPECT_TRUE(manager->isConnected());
-    EXPECT_EQ(0, log.count("closing"));
-    EXPECT_EQ(0, failures());
 }
 
 TEST_F(ConnectionTest, PauseAndResumeWhileConnectedReconnectOnce) {
@@ -540,16 +562,16 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     PlayerModel::getInstance()->refreshClientSeats();
 
     const std::vector<uint8_t> line = peer::ServerMessages::chat(1, 2100, std::string((1 << 20) - 64, 'x'));
-    // The relay runs as far ahead of the main thread as socket buffers and queues hold, but no
-    // further: unpaced, it would test whether the table screen's chat step outruns loopback, and a
-    // main thread that falls behind is meant to lose the session. Each line ahead is held about three
-    // times over (the peer's send, the reader's frame, the decoded message), so the lead stays short
-    // enough for the memory bound below to speak of the client alone.
-    constexpr int kLinesAhead = 16;
+    // The relay runs ahead of the main thread, but not without end: unpaced, it would only test
+    // whether the table screen's chat step outruns loopback. The queues hold a few of these lines by
+    // their byte bounds; the rest of the lead waits in the socket, outside the client.
+    constexpr int kLinesAhead = 32;
     static_assert(kLinesAhead < static_cast<int>(mina::IOSession::kMaxQueuedResponses), "within the queue bounds");
     std::atomic<bool> relaying{true};
     std::atomic<int> sent{0};
     std::atomic<int> shown{0};
+    // What the suite's earlier cases left resident is not this client's doing.
+    [[maybe_unused]] const long startKiB = residentKiB();
     std::thread relay([&] {
         while (relaying) {
             if (sent - shown >= kLinesAhead) {
@@ -561,8 +583,10 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
         }
     });
     long peakKiB = 0;
+    size_t mostQueued = 0;
     testsupport::pumpUntil(
         [&] {
+            mostQueued = std::max(mostQueued, SocketResponseManager::getInstance()->queuedBytes());
             frame();
             shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
             peakKiB = std::max(peakKiB, residentKiB());
@@ -578,11 +602,12 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(ClientChatMsgBroadcast::kMaxChatBytes, records.back()->getChatMsg().size());
     EXPECT_EQ(0, log.count(std::string(64, 'x'))) << "no log line carries the text";
+    EXPECT_LE(mostQueued, SocketResponseManager::kMaxQueuedResponseBytes + line.size());
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    // Sanitizers hold freed memory back on purpose: only a plain build measures the client. The
-    // reader, response and main threads free their megabyte buffers into arenas of their own, which
-    // a busy machine keeps fuller; a client that kept the lines it relays would still go past it.
-    EXPECT_LT(peakKiB, 128 * 1024);
+    // Sanitizers hold freed memory back on purpose: only a plain build measures the client. Its two
+    // queues hold some 10 MiB of these lines at most, the reader one more; the lead of 32 lines, kept
+    // by a client, would pass the bound.
+    EXPECT_LT(peakKiB - startKiB, 32 * 1024);
 #endif
     GameDeskModel::getInstance()->clearAllDeskData();
     PlayerModel::getInstance()->clearPlayers();

@@ -15,6 +15,7 @@
 #include "WireBodyReader.h"
 #include "WireClient.h"
 #include "peer/DealerPeer.h"
+#include "peer/RoundPlacement.h"
 #include "peer/WireBytes.h"
 #include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
@@ -88,18 +89,9 @@ std::optional<Frame> playHand(WireClient& client, const Account& player)
         body.int8();
         body.int32();
         body.int32();
-        const int count = body.int8();
         WireBytes submit;
-        submit.int32(player.uid).text("session").int8(0).int8(round == 1 ? 5 : 2);
-        for (int i = 0; i < count; ++i) {
-            const int suit = body.int8();
-            const int rank = body.int8();
-            if (round == 1) {
-                submit.int8(suit).int8(rank).int8(8 + i);
-            } else if (i < 2) {
-                submit.int8(suit).int8(rank).int8(nextCell++);
-            }
-        }
+        submit.int32(player.uid).text("session");
+        peer::placeRoundCards(submit, body, round, nextCell);
         client.send(WireBytes::frame(15000, submit.bytes()));
     }
     return client.next(17002);

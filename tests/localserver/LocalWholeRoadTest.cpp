@@ -44,6 +44,7 @@
 #include "model/PrivateInviteData.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
+#include "peer/RoundPlacement.h"
 #include "peer/WireBytes.h"
 #include "socket/RequestResponseManager.h"
 #include "support/TemporaryFolder.h"
@@ -143,18 +144,8 @@ private:
         if (body.int32() != uid_ || body.int32() != round) {
             return false;
         }
-        const int count = body.int8();
         WireBytes submit;
-        submit.int8(0).int8(round == 1 ? 5 : 2);
-        for (int i = 0; i < count; ++i) {
-            const int suit = body.int8();
-            const int rank = body.int8();
-            if (round == 1) {
-                submit.int8(suit).int8(rank).int8(8 + i);
-            } else if (i < 2) {
-                submit.int8(suit).int8(rank).int8(nextCell_++);
-            }
-        }
+        peer::placeRoundCards(submit, body, round, nextCell_);
         client_.send(frame(15000, submit));
         return true;
     }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -23,6 +25,8 @@
 #include "WireBodyReader.h"
 #include "WireClient.h"
 #include "peer/DealerPeer.h"
+#include "peer/GameServerPeer.h"
+#include "peer/RoundPlacement.h"
 #include "peer/WireBytes.h"
 #include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
@@ -92,18 +96,9 @@ struct Seat {
             if (body.int32() != uid || body.int32() != round) {
                 continue;
             }
-            const int count = body.int8();
             WireBytes submit;
-            submit.int32(uid).text("session").int8(0).int8(round == 1 ? 5 : 2);
-            for (int i = 0; i < count; ++i) {
-                const int suit = body.int8();
-                const int rank = body.int8();
-                if (round == 1) {
-                    submit.int8(suit).int8(rank).int8(8 + i);
-                } else if (i < 2) {
-                    submit.int8(suit).int8(rank).int8(nextCell++);
-                }
-            }
+            submit.int32(uid).text("session");
+            const int count = peer::placeRoundCards(submit, body, round, nextCell);
             client->send(WireBytes::frame(15000, submit.bytes()));
             return count;
         }
@@ -427,15 +422,10 @@ TEST_F(SharedTableTest, AConnectionWithoutThePlayersSessionIsRefusedAndThePlayer
     ASSERT_TRUE(waitFor([&] { return storedHands(first) == 1; }));
 }
 
-// A client that stops reading is dropped once what waits for it passes the bound (or makes no progress
-// for the write time-out) and leaves as if it had asked to; the other player's hands go on.
+// A client that stops reading is dropped once what waits for it passes the bound, or once it has taken
+// nothing for the write time-out, and leaves as if it had asked to; the other player's hands go on.
 TEST_F(SharedTableTest, APlayerWhoStopsReadingIsDroppedAndTheOthersPlayOn)
 {
-#if defined(__SANITIZE_THREAD__)
-    // Under ThreadSanitizer the server never gave this flood up within a minute (no race reported);
-    // the case runs in the plain and address-sanitizer builds until that is understood.
-    GTEST_SKIP() << "the drop of a non-reading player is not reached under ThreadSanitizer";
-#endif
     seatBoth();
     // Its own socket with a small receive buffer: the server's sends back up soon.
     const int stalled = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -450,9 +440,9 @@ TEST_F(SharedTableTest, APlayerWhoStopsReadingIsDroppedAndTheOthersPlayOn)
     // Each handshake of a seated player is answered with the whole table.
     const std::vector<uint8_t> ping = request(10000, second.uid);
     bool dropped = false;
-    // The server answers each ping with the whole table and drops the player once its queue or its
-    // write time-out gives up; a loaded machine answers pings slowly.
-    const auto deadline = std::chrono::steady_clock::now() + 3 * kDeadline;
+    // The server answers each ping with the whole table; the player has taken nothing since its small
+    // buffer filled, so the write time-out drops it however slowly a loaded machine answers.
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     size_t offset = 0; // into the ping being sent: frames go out whole, one after the other
     while (!dropped && std::chrono::steady_clock::now() < deadline) {
         // Never blocks: with the buffers full the test only waits for the server to give up on it.
@@ -485,6 +475,35 @@ TEST_F(SharedTableTest, APlayerWhoStopsReadingIsDroppedAndTheOthersPlayOn)
     ASSERT_TRUE(first.client->next(17002));
     ASSERT_TRUE(waitFor([&] { return storedHands(first) == 1; }));
     EXPECT_EQ(storedHands(second), 0);
+}
+
+// The socket's own buffer grows to megabytes and takes a slow server's writes long after the client
+// stopped reading: what counts is what the client takes.
+TEST(WriteStallTest, AClientThatTakesNothingIsDroppedAfterTheTimeOutThoughItsSocketStillAcceptsWrites)
+{
+    peer::GameServerPeer wire;
+    wire.setWriteLimits(LocalGameServer::kMaxQueued, 300ms);
+    std::atomic<bool> dropped{false};
+    wire.setOnStalled([&] { dropped = true; });
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    ::setsockopt(client, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(wire.port());
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(wire.waitForClient(kDeadline));
+    // A table's pace: far below what the socket takes, so nothing waits in the peer's own queue.
+    const std::vector<uint8_t> frame = WireBytes::frame(13002, std::vector<uint8_t>(512, 1));
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (!dropped && std::chrono::steady_clock::now() < deadline) {
+        wire.send(frame);
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(wire.waitForClientGone(kDeadline));
+    ::close(client);
 }
 
 // The dealer's turn timer, on quick turns: an idle player's turn is played for it (its client told as

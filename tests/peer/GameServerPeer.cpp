@@ -6,11 +6,14 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -138,6 +141,7 @@ void GameServerPeer::acceptClient() {
     client_ = accepted;
     clientGone_ = false;
     pending_.clear();
+    startTaking();
     ++connections_;
     changed_.notify_all();
 }
@@ -188,6 +192,7 @@ void GameServerPeer::admit(Candidate& candidate) {
     client_ = candidate.fd;
     clientGone_ = false;
     pending_ = std::move(candidate.pending);
+    startTaking();
     ++connections_;
     changed_.notify_all();
     cutFrames();
@@ -279,9 +284,6 @@ void GameServerPeer::writeAll(const uint8_t* bytes, size_t length) {
         }
         return;
     }
-    if (queued_.empty()) {
-        queuedSince_ = Clock::now();
-    }
     queued_.insert(queued_.end(), bytes, bytes + length);
     flush();
     if (client_ >= 0 && maxQueued_ > 0 && queued_.size() > maxQueued_) {
@@ -309,15 +311,34 @@ void GameServerPeer::flush() {
     }
     if (sent > 0) {
         queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(sent));
-        queuedSince_ = Clock::now();
+        written_ += sent;
     }
     if (queued_.empty() && queued_.capacity() > 65536) {
         std::vector<uint8_t>().swap(queued_);
     }
 }
 
+void GameServerPeer::startTaking() {
+    written_ = 0;
+    taken_ = 0;
+    takenAt_ = Clock::now();
+}
+
 void GameServerPeer::checkStall() {
-    if (client_ >= 0 && !queued_.empty() && writeTimeout_.count() > 0 && Clock::now() - queuedSince_ > writeTimeout_) {
+    if (client_ < 0 || writeTimeout_.count() <= 0) {
+        return;
+    }
+    int unacknowledged = 0;
+    if (::ioctl(client_, SIOCOUTQ, &unacknowledged) != 0) {
+        unacknowledged = 0;
+    }
+    const size_t held = static_cast<size_t>(std::max(unacknowledged, 0));
+    const size_t taken = written_ > held ? written_ - held : 0;
+    const auto now = Clock::now();
+    if (taken != taken_ || (queued_.empty() && held == 0)) {
+        taken_ = taken;
+        takenAt_ = now;
+    } else if (now - takenAt_ > writeTimeout_) {
         dropStalled();
     }
 }

@@ -54,9 +54,9 @@ public:
     // the client it would have replaced stays. Unset, every new connection replaces the client.
     void setAdmission(std::function<bool(const PeerFrame& first)> check, std::vector<uint8_t> refusal);
     // Writes go to a queue that the peer's thread sends as the client reads. A client with more than
-    // maxQueued bytes waiting, or with bytes waiting and none taken for the time-out, has stopped
-    // reading: it is dropped and onStalled is called (under the peer's lock). Unset (maxQueued 0), a
-    // write waits until the client has taken every byte.
+    // maxQueued bytes waiting, or with bytes waiting (in the queue or in the socket) and none taken
+    // for the time-out, has stopped reading: it is dropped and onStalled is called (under the peer's
+    // lock). Unset (maxQueued 0), a write waits until the client has taken every byte.
     void setWriteLimits(size_t maxQueued, Millis timeout);
     void setOnStalled(std::function<void()> onStalled);
     // Received frames are kept for frames() and the waits (the default), or only handled.
@@ -103,6 +103,7 @@ private:
     void writeAll(const uint8_t* bytes, size_t length);
     void flush(); // under the lock
     void checkStall(); // under the lock
+    void startTaking(); // under the lock: a new client has taken nothing yet
     void dropStalled(); // under the lock
     void closeFd(); // under the lock
     void dropClient();
@@ -123,7 +124,11 @@ private:
     bool stalled_ = false;
     std::vector<uint8_t> pending_;
     std::vector<uint8_t> queued_; // written when the client takes them
-    Clock::time_point queuedSince_; // the last progress of the queue's writes
+    // What the client has taken: the bytes the socket accepted, less those it still holds unacknowledged.
+    // The socket's buffer grows to megabytes, so bytes it accepts say nothing of a client reading.
+    size_t written_ = 0;
+    size_t taken_ = 0;
+    Clock::time_point takenAt_; // the last time the client took bytes, or had none waiting
     size_t maxQueued_ = 0; // 0: no bound
     Millis writeTimeout_{0}; // 0: none
     std::function<void()> onStalled_;

@@ -235,6 +235,64 @@ TEST_F(SessionTest, AFloodNobodyReadsWaitsBehindTheFullQueueAndIsDeliveredWholeI
     sender.join();
 }
 
+namespace {
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        long kib = 0;
+        if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kib) == 1) {
+            return kib;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(SessionTest, AFloodOfTheLargestFramesIsHeldBackByItsBytesAndDeliveredWholeInOrder) {
+    auto session = connect();
+    constexpr int kFrames = 48; // 48 MiB: far more than the byte bound, far fewer than the count
+    const std::vector<uint8_t> body((1 << 20) - 4, 7);
+    const long before = residentKiB();
+    // One frame at a time from a thread of its own: the peer holds a single frame, the rest of the
+    // flood waits in its sender once the client stops taking.
+    std::thread sender([&] {
+        for (int i = 0; i < kFrames; ++i) {
+            peer.send(WireBytes::frame(40000 + i, body));
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return !session->hasResponseRoom(); }, 10s));
+    const long heldKiB = residentKiB() - before;
+    EXPECT_TRUE(session->isConnected()) << "the byte bound holds the reader back instead of ending the session";
+    EXPECT_LE(session->getResponseQueue()->weight(),
+              IOSession::kMaxQueuedResponseBytes + mina::FrameCutter::kMaxFrameLength + 4);
+    EXPECT_TRUE(session->getResponseQueue()->hasRoom(IOSession::kMaxQueuedResponses)) << "the count is far off";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // These messages keep no body (the chat soak of the game-server suite weighs real ones): what
+    // may grow here is what the reader gathers from the socket, which must not follow the flood.
+    EXPECT_LT(heldKiB, static_cast<long>(4 * IOSession::kMaxQueuedResponseBytes / 1024));
+#else
+    (void)heldKiB;
+#endif
+    int delivered = 0;
+    bool ordered = true;
+    while (delivered < kFrames) {
+        std::unique_ptr<mina::IResponse> message(session->read(5000));
+        if (!message) {
+            break;
+        }
+        ordered = ordered && message->toString() == "DefaultResponse [type" + std::to_string(40000 + delivered) + "]";
+        ordered = ordered && message->frameBytes() == body.size() + 8;
+        ++delivered;
+    }
+    EXPECT_EQ(delivered, kFrames);
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(session->getResponseQueue()->weight(), 0u);
+    EXPECT_TRUE(session->isConnected());
+    sender.join();
+}
+
 TEST_F(SessionTest, ASendToAPeerThatHasGoneClosesTheSessionWithoutASignal) {
     setPeriods(1000); // the reader sleeps: the writer is the one to notice
     auto session = connect();

@@ -155,9 +155,11 @@ TEST_F(DownLoadManagerTest, PreDownloadSkipsCachedFilesAndQueuesEachCallOtherwis
     downloads.clear();
     picturePeer().reset();
     DownLoadManager::getInstance()->addPreDownloadTask(url);
+    DownLoadManager::getInstance()->addPreDownloadTask(""); // an offer without a picture
     settleDownloads();
     EXPECT_TRUE(downloads.empty());
     EXPECT_EQ(picturePeer().requestedPaths(), std::vector<std::string>{"/sentinel.png"});
+    EXPECT_FALSE(logged("curl failed")) << "an empty address is never handed to the transfer";
 }
 
 } // namespace

@@ -4,48 +4,60 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <limits>
 #include <list>
 #include <mutex>
 
 namespace mina {
 
 // First-in-first-out hand-over between threads. The queue never deletes its elements: whoever takes
-// one owns it.
+// one owns it. An element may carry a weight (the bytes it holds), so that room can be bounded by the
+// weight queued as well as by the count.
 template <typename T>
 class BlockingQueue {
 public:
+    static constexpr std::size_t kNoWeightLimit = std::numeric_limits<std::size_t>::max();
+
     void add(T element) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            elements_.push_back(element);
+            elements_.push_back({element, 0});
         }
         ready_.notify_one();
     }
 
-    // Adds only while fewer than the limit are queued; false (the caller keeps the element) when full.
-    bool offer(T element, std::size_t limit) {
+    // Adds only while fewer than the limit are queued and their weight is below the weight limit;
+    // false (the caller keeps the element) when full.
+    bool offer(T element, std::size_t limit, std::size_t weight = 0, std::size_t weightLimit = kNoWeightLimit) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (elements_.size() >= limit) {
+            if (!roomLocked(limit, weightLimit)) {
                 return false;
             }
-            elements_.push_back(element);
+            elements_.push_back({element, weight});
+            weight_ += weight;
         }
         ready_.notify_one();
         return true;
     }
 
-    // Whether fewer than the limit are queued.
-    bool hasRoom(std::size_t limit) {
+    // Whether fewer than the limit are queued, weighing less than the weight limit.
+    bool hasRoom(std::size_t limit, std::size_t weightLimit = kNoWeightLimit) {
         std::lock_guard<std::mutex> lock(mutex_);
-        return elements_.size() < limit;
+        return roomLocked(limit, weightLimit);
     }
 
-    // Waits at most the timeout until fewer than the limit are queued; whether they are.
-    bool waitForRoom(std::size_t limit, long long timeoutMillis) {
+    // Waits at most the timeout until there is room as hasRoom sees it; whether there is.
+    bool waitForRoom(std::size_t limit, long long timeoutMillis, std::size_t weightLimit = kNoWeightLimit) {
         std::unique_lock<std::mutex> lock(mutex_);
         return room_.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMillis, 0LL)),
-                              [&] { return elements_.size() < limit; });
+                              [&] { return roomLocked(limit, weightLimit); });
+    }
+
+    // The weight of what is queued.
+    std::size_t weight() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return weight_;
     }
 
     // Waits as long as the queue is empty.
@@ -70,6 +82,7 @@ public:
     void clear() {
         std::lock_guard<std::mutex> lock(mutex_);
         elements_.clear();
+        weight_ = 0;
         room_.notify_all();
     }
 
@@ -77,23 +90,38 @@ public:
     std::list<T> drain() {
         std::lock_guard<std::mutex> lock(mutex_);
         std::list<T> taken;
-        taken.swap(elements_);
+        for (const Slot& slot : elements_) {
+            taken.push_back(slot.element);
+        }
+        elements_.clear();
+        weight_ = 0;
         room_.notify_all();
         return taken;
     }
 
 private:
+    struct Slot {
+        T element;
+        std::size_t weight;
+    };
+
+    bool roomLocked(std::size_t limit, std::size_t weightLimit) const {
+        return elements_.size() < limit && weight_ < weightLimit;
+    }
+
     T takeFront() {
-        T element = elements_.front();
+        const Slot slot = elements_.front();
         elements_.pop_front();
+        weight_ -= slot.weight;
         room_.notify_all();
-        return element;
+        return slot.element;
     }
 
     std::mutex mutex_;
     std::condition_variable ready_;
     std::condition_variable room_;
-    std::list<T> elements_;
+    std::list<Slot> elements_;
+    std::size_t weight_ = 0;
 };
 
 } // namespace mina

@@ -45,7 +45,7 @@ FrameCutter::Result FrameCutter::deliverAll(IOSession* session) {
             break;
         }
         // Only the reader adds to the queue: room seen here is still there for the head filter.
-        if (!session->getResponseQueue()->hasRoom(IOSession::kMaxQueuedResponses)) {
+        if (!session->hasResponseRoom()) {
             result = Result::Waiting;
             break;
         }

@@ -93,6 +93,10 @@ void IOSession::write(IRequest* request) {
     requests_.add(request);
 }
 
+bool IOSession::offerResponse(IResponse* response) {
+    return responses_.offer(response, kMaxQueuedResponses, response->frameBytes(), kMaxQueuedResponseBytes);
+}
+
 IResponse* IOSession::read(long long timeoutMillis) {
     return timeoutMillis <= 0 ? responses_.remove() : responses_.poll(timeoutMillis);
 }

@@ -22,8 +22,13 @@ class IResponse;
 // One TCP connection to the game server, with a reader and a writer thread of its own.
 class IOSession {
 public:
-    // Received messages that may wait for the taker; past it the session closes instead of growing.
+    // Received messages that may wait for the taker; the reader takes no more from the socket while
+    // they are this many, or while the frames they came in reach the byte bound. The byte bound
+    // keeps a server's largest frames (1 MiB each) from filling the count: a few of them still wait,
+    // so the reader never stops for each one, and ordinary traffic (frames well under 1 KiB) meets
+    // the count long before it.
     static constexpr std::size_t kMaxQueuedResponses = 256;
+    static constexpr std::size_t kMaxQueuedResponseBytes = 4 << 20;
 
     IOSession(long id, IOConnector* connector, int readBufferSize);
     // Closes the session when its user has not, and frees whatever is still queued.
@@ -52,6 +57,14 @@ public:
     long getId() const { return id_; }
     ODSocket* getSocket() { return &socket_; }
     BlockingQueue<IResponse*>* getResponseQueue() { return &responses_; }
+    // Whether a received message may be queued now, under both bounds.
+    bool hasResponseRoom() { return responses_.hasRoom(kMaxQueuedResponses, kMaxQueuedResponseBytes); }
+    // Waits at most the timeout for that room; whether there is.
+    bool waitForResponseRoom(long long timeoutMillis) {
+        return responses_.waitForRoom(kMaxQueuedResponses, timeoutMillis, kMaxQueuedResponseBytes);
+    }
+    // Queues a received message (the queue owns it) unless the bounds refuse; false then.
+    bool offerResponse(IResponse* response);
     BlockingQueue<IRequest*>* getRequestQueue() { return &requests_; }
     int getReadBufferSize() const { return readBufferSize_; }
     const SessionPeriods& getPeriods() const { return periods_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace mina {
@@ -15,6 +16,13 @@ public:
     virtual void doProcess(IOSession* session) = 0;
     virtual std::string toString() = 0;
     virtual ~IResponse() = default;
+
+    // The bytes of the frame it was decoded from: what it weighs in the queues it waits in.
+    void setFrameBytes(std::size_t bytes) { frameBytes_ = bytes; }
+    std::size_t frameBytes() const { return frameBytes_; }
+
+private:
+    std::size_t frameBytes_ = 0;
 };
 
 } // namespace mina

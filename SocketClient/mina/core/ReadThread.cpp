@@ -33,7 +33,7 @@ void ReadThread::run() {
             }
             if (room == 0) {
                 // Woken as soon as the taker makes room, so a held-back burst flows on at its pace.
-                session_->getResponseQueue()->waitForRoom(IOSession::kMaxQueuedResponses, t0 + tick - nowMillis());
+                session_->waitForResponseRoom(t0 + tick - nowMillis());
             } else {
                 sleepMillis(t0 + tick - nowMillis());
             }

@@ -17,14 +17,14 @@ void HeadFilter::sendMessage(NextFilter* next, IOSession* session, void* message
 
 void HeadFilter::receiveMessage(NextFilter* /*previous*/, IOSession* session, void* message) {
     auto* response = static_cast<IResponse*>(message);
-    if (!session->getResponseQueue()->offer(response, IOSession::kMaxQueuedResponses)) {
+    if (!session->offerResponse(response)) {
         // A session already closing (the main thread's queue filled first) was reported once.
         if (!session->isConnected()) {
             delete response;
             return;
         }
-        engine::Log::print("mina session %ld: %zu received messages wait unread, closing", session->getId(),
-                           IOSession::kMaxQueuedResponses);
+        engine::Log::print("mina session %ld: received messages wait unread past %zu or %zu bytes, closing",
+                           session->getId(), IOSession::kMaxQueuedResponses, IOSession::kMaxQueuedResponseBytes);
         delete response;
         session->setState(SessionState::CLOSING);
     }

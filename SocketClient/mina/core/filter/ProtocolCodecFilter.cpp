@@ -7,6 +7,8 @@
 #include "SocketClient/mina/core/filter/ProtocolDecoder.h"
 #include "SocketClient/mina/core/filter/ProtocolEncoder.h"
 
+#include <algorithm>
+
 namespace mina {
 
 ProtocolCodecFilter::ProtocolCodecFilter(ProtocolDecoder* decoder, ProtocolEncoder* encoder)
@@ -21,8 +23,11 @@ void ProtocolCodecFilter::sendMessage(NextFilter* next, IOSession* session, void
 }
 
 void ProtocolCodecFilter::receiveMessage(NextFilter* previous, IOSession* session, void* message) {
-    IResponse* response = decoder_->doDecode(session, static_cast<IOBuffer*>(message));
+    auto* buffer = static_cast<IOBuffer*>(message);
+    const int start = buffer->getReadOffset();
+    IResponse* response = decoder_->doDecode(session, buffer);
     if (response != nullptr) {
+        response->setFrameBytes(static_cast<std::size_t>(std::max(buffer->getReadOffset() - start, 0)));
         previous->receiveMessage(session, response);
     }
 }
