@@ -282,6 +282,9 @@ void UserInfoDialog::editBoxReturn(engine::EditBox* box)
 
 void UserInfoDialog::setBeforeShow()
 {
+    // The record changes without telling the lobby too (the table's own player-info reply): a
+    // panel filled only on the lobby's refresh would open on older figures.
+    refreshUserInfo();
     setName();
     initByLoginType();
 }

@@ -212,6 +212,17 @@ TEST_F(AccountTest, TheProfileShowsTheRecordAndTheBestHandBoard)
     EXPECT_EQ(dialog->getWinLabel()->getString(), "Win:0(0%)");
 }
 
+// The table changes the record without a lobby refresh; the panel must not open on the old figures.
+TEST_F(AccountTest, TheProfileOpensOnTheRecordAsItIsNow)
+{
+    ASSERT_TRUE(info()->getBestHandNode()->isVisible());
+    user()->setUserInfoDetail(user()->getCoin(), 2, 4, 5, 12345, {});
+    HallDialogManager::getInstance()->showDialog(HALL_DIALOG_USER_INFO);
+    EXPECT_EQ(info()->getHandsLabel()->getString(), "Hands:4");
+    EXPECT_FALSE(info()->getBestHandNode()->isVisible());
+    EXPECT_TRUE(info()->getNoBestHandLabel()->isVisible());
+}
+
 TEST(ProfileFigures, RatesAndExperienceStayInRange)
 {
     EXPECT_EQ(UserInfoDialog::winRate(2, 3), 66);

@@ -302,7 +302,13 @@ TEST_F(LocalWholeRoadTest, TwoPlayersBefriendTalkGiveMeetInAPrivateRoomAndPlay)
     VespraManager::getInstance()->enterHall(SWITCH_TYPE_FROM_RIGHT);
     frames(45);
     GameModel::getInstance()->loadAfterDesk();
-    ASSERT_TRUE(framesUntil([] { return !UserModel::getInstance()->getUser()->getBestHand().empty(); }));
+    // The table's own player-info reply may already have filled the best hand; the mission list
+    // comes only with the after-table reply (or a mission load the flags ask for after the hand).
+    ASSERT_TRUE(framesUntil([] {
+        const MissionData* daily = MissionModel::getInstance()->getMission(MISSION_TYPE_DAILY, 1);
+        return !UserModel::getInstance()->getUser()->getBestHand().empty() && daily != nullptr &&
+               daily->getState() == MISSION_STATE_CLAIMABLE;
+    }));
     HallDialogManager::getInstance()->showDialog(HALL_DIALOG_USER_INFO);
     frames(2);
     auto* profile = dynamic_cast<UserInfoDialog*>(HallDialogManager::getInstance()->getDialog(HALL_DIALOG_USER_INFO));
