@@ -393,6 +393,24 @@ TEST_F(SessionTest, WhatIsLeftInTheQueuesIsFreedWithTheSession) {
     // The received messages left behind are checked by the leak checker of the sanitizer build.
 }
 
+TEST_F(SessionTest, ACloseEndsTheReadersTickAndTheWritersWaitAtOnce) {
+    mina::SessionPeriods periods;
+    periods.readerTick = 5000;
+    periods.writerFirstWait = 5000;
+    periods.writerTick = 5000;
+    connector.setSessionPeriods(periods);
+    auto session = connect();
+    // The request wakes the writer, which then waits its tick again; the reader found nothing on
+    // its first pass and sleeps its tick.
+    session->write(new TestRequest(15000, {}));
+    ASSERT_TRUE(peer.waitForFrames(1, 2s));
+    const auto start = Clock::now();
+    session->close();
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_EQ(session->getState(), SessionState::CLOSED);
+    EXPECT_TRUE(peer.waitForClientGone(1s));
+}
+
 TEST_F(SessionTest, DisposeClosesEverySessionNotYetRemoved) {
     auto first = connect();
     auto second = connect();

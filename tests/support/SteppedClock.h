@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -31,15 +32,24 @@ public:
 
     long long nowMillis() override { return realMillis() + offsetMicros_.load() / 1000; }
 
-    void sleepMillis(long long millis) override
+    void sleepMillis(long long millis, const std::function<bool()>& stop) override
     {
         const long long deadline = nowMillis() + millis;
         std::unique_lock<std::mutex> lock(mutex_);
         const auto waiting = deadlines_.insert(deadline);
-        for (long long left = millis; left > 0; left = deadline - nowMillis()) {
+        for (long long left = millis; left > 0 && !(stop && stop()); left = deadline - nowMillis()) {
             moved_.wait_for(lock, std::chrono::milliseconds(left));
         }
         deadlines_.erase(waiting);
+    }
+
+    void wakeSleepers() override
+    {
+        {
+            // Taken so that a sleeper between its look at the stop test and its wait is not missed.
+            std::lock_guard<std::mutex> lock(mutex_);
+        }
+        moved_.notify_all();
     }
 
     // Moves the clock on and wakes the sleepers whose time has come; nothing until installed.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <list>
 #include <mutex>
@@ -47,11 +48,14 @@ public:
         return roomLocked(limit, weightLimit);
     }
 
-    // Waits at most the timeout until there is room as hasRoom sees it; whether there is.
-    bool waitForRoom(std::size_t limit, long long timeoutMillis, std::size_t weightLimit = kNoWeightLimit) {
+    // Waits at most the timeout until there is room as hasRoom sees it, or until the stop test, when
+    // given, holds (asked again at every wakeWaiters); whether there is room.
+    bool waitForRoom(std::size_t limit, long long timeoutMillis, std::size_t weightLimit = kNoWeightLimit,
+                     const std::function<bool()>& stop = {}) {
         std::unique_lock<std::mutex> lock(mutex_);
-        return room_.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMillis, 0LL)),
-                              [&] { return roomLocked(limit, weightLimit); });
+        room_.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMillis, 0LL)),
+                       [&] { return roomLocked(limit, weightLimit) || (stop && stop()); });
+        return roomLocked(limit, weightLimit);
     }
 
     // The weight of what is queued.
@@ -67,15 +71,25 @@ public:
         return takeFront();
     }
 
-    // An element already queued is taken at once; otherwise waits at most the timeout for one.
-    // A null element when none came; a timeout of 0 or less does not wait.
-    T poll(long long timeoutMillis) {
+    // An element already queued is taken at once; otherwise waits at most the timeout for one, or
+    // until the stop test, when given, holds (asked again at every wakeWaiters). A null element when
+    // none came; a timeout of 0 or less does not wait.
+    T poll(long long timeoutMillis, const std::function<bool()>& stop = {}) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (elements_.empty() && timeoutMillis > 0) {
             ready_.wait_for(lock, std::chrono::milliseconds(timeoutMillis),
-                            [this] { return !elements_.empty(); });
+                            [&] { return !elements_.empty() || (stop && stop()); });
         }
         return elements_.empty() ? T() : takeFront();
+    }
+
+    // Has every waiter look at its stop test again.
+    void wakeWaiters() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+        }
+        ready_.notify_all();
+        room_.notify_all();
     }
 
     // Drops every element without deleting it.

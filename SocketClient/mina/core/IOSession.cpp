@@ -82,6 +82,7 @@ int IOSession::init(const char* address, unsigned short port, long timeoutSecond
 int IOSession::abortStart() {
     // The reader may already run: it must be gone before the session can be deleted.
     setState(SessionState::CLOSING);
+    wakeThreads();
     reader_.join();
     socket_.Close();
     socket_.Clean();
@@ -108,11 +109,20 @@ void IOSession::close() {
     setState(SessionState::CLOSING);
     // Wakes a writer that waits for room to send, so that the join below is prompt.
     socket_.Shutdown();
+    wakeThreads();
     reader_.join();
     writer_.join();
     socket_.Close();
     socket_.Clean();
     setState(SessionState::CLOSED);
+}
+
+void IOSession::wakeThreads() {
+    // The reader sleeps out its tick or waits for room in the received queue, the writer waits for
+    // a request: each would otherwise hold the join up by up to a tick.
+    wakeSleepers();
+    responses_.wakeWaiters();
+    requests_.wakeWaiters();
 }
 
 IOFilterChain* IOSession::getFilterChain() {

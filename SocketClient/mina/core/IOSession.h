@@ -59,9 +59,11 @@ public:
     BlockingQueue<IResponse*>* getResponseQueue() { return &responses_; }
     // Whether a received message may be queued now, under both bounds.
     bool hasResponseRoom() { return responses_.hasRoom(kMaxQueuedResponses, kMaxQueuedResponseBytes); }
-    // Waits at most the timeout for that room; whether there is.
+    // Waits at most the timeout for that room, and no longer once the session is closing; whether
+    // there is room.
     bool waitForResponseRoom(long long timeoutMillis) {
-        return responses_.waitForRoom(kMaxQueuedResponses, timeoutMillis, kMaxQueuedResponseBytes);
+        return responses_.waitForRoom(kMaxQueuedResponses, timeoutMillis, kMaxQueuedResponseBytes,
+                                      [this] { return !isConnected(); });
     }
     // Queues a received message (the queue owns it) unless the bounds refuse; false then.
     bool offerResponse(IResponse* response);
@@ -85,6 +87,8 @@ public:
 private:
     // Undoes a start that got as far as a connected socket.
     int abortStart();
+    // Ends the threads' waits early once the state no longer says connected.
+    void wakeThreads();
     bool waitWritable(long long timeoutMillis, const std::function<bool()>& cancelled);
 
     const long id_;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace mina {
@@ -11,6 +13,18 @@ namespace mina {
 namespace {
 
 std::atomic<MinaClock*> installedClock{nullptr};
+
+// Where the monotonic clock's stoppable sleepers wait. Never destroyed: a session thread may still
+// sleep while the process exits.
+struct Sleepers {
+    std::mutex mutex;
+    std::condition_variable woken;
+};
+
+Sleepers& sleepers() {
+    static Sleepers* const instance = new Sleepers();
+    return *instance;
+}
 
 } // namespace
 
@@ -22,15 +36,31 @@ long long nowMillis() {
         .count();
 }
 
-void sleepMillis(long long millis) {
+void sleepMillis(long long millis, const std::function<bool()>& stop) {
     if (millis <= 0) {
         return;
     }
     if (MinaClock* clock = installedClock.load()) {
-        clock->sleepMillis(millis);
+        clock->sleepMillis(millis, stop);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+    if (!stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+        return;
+    }
+    std::unique_lock<std::mutex> lock(sleepers().mutex);
+    sleepers().woken.wait_for(lock, std::chrono::milliseconds(millis), stop);
+}
+
+void wakeSleepers() {
+    {
+        // Taken so that a sleeper between its look at the stop test and its wait is not missed.
+        std::lock_guard<std::mutex> lock(sleepers().mutex);
+    }
+    sleepers().woken.notify_all();
+    if (MinaClock* clock = installedClock.load()) {
+        clock->wakeSleepers();
+    }
 }
 
 void setClock(MinaClock* clock) {

@@ -35,7 +35,7 @@ void ReadThread::run() {
                 // Woken as soon as the taker makes room, so a held-back burst flows on at its pace.
                 session_->waitForResponseRoom(t0 + tick - nowMillis());
             } else {
-                sleepMillis(t0 + tick - nowMillis());
+                sleepMillis(t0 + tick - nowMillis(), [this] { return !session_->isConnected(); });
             }
         } else if (received <= 0) {
             // The stream has ended: every whole frame received before its end that the queue takes is

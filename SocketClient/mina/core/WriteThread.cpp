@@ -12,7 +12,7 @@ void WriteThread::run() {
     long long wait = session_->getPeriods().writerFirstWait;
     const long long tick = session_->getPeriods().writerTick;
     while (session_->getState() == SessionState::CONNECTED) {
-        IRequest* request = session_->getRequestQueue()->poll(wait);
+        IRequest* request = session_->getRequestQueue()->poll(wait, [this] { return !session_->isConnected(); });
         const long long t0 = nowMillis();
         if (request != nullptr) {
             bool failed = false;
