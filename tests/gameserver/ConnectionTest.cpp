@@ -92,7 +92,8 @@ protected:
         SocketResponseManager::getInstance()->dealErrorInGLThread();
     }
 
-    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5000ms) {
+    // A deadline, not a wait: a loaded sanitizer build has taken over 5 s for one handshake.
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20000ms) {
         const bool met = testsupport::pumpUntil(frame, done, timeout, 5ms);
         frame();
         return met;
