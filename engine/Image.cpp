@@ -26,8 +26,9 @@ unsigned littleEndian16(const std::vector<unsigned char>& bytes, size_t at) {
     return static_cast<unsigned>(bytes[at] | bytes[at + 1] << 8);
 }
 
+// Each side is checked first: two 32-bit sides can multiply past any integer type.
 bool tooLarge(long long width, long long height) {
-    return width * height > kMaxPixels;
+    return width > kMaxPixels || height > kMaxPixels || width * height > kMaxPixels;
 }
 
 bool pngTooLarge(const std::vector<unsigned char>& bytes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -99,6 +100,8 @@ TEST_F(PictureTest, APictureClaimingTooManyPixelsOrOfAnotherFormatIsNotDecoded) 
     using Bytes = std::vector<unsigned char>;
     const Bytes pngHeader = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                              0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20, 8, 6, 0, 0, 0};           // 20000 x 20000
+    Bytes pngHuge = pngHeader; // 3523877631 x 4278207501: the product overflows 64 bits
+    std::copy_n(Bytes{0xd2, 0x0a, 0x1a, 0xff, 0xff, 0x00, 0x44, 0x0d}.begin(), 8, pngHuge.begin() + 16);
     const Bytes gifScreen = {'G', 'I', 'F', '8', '9', 'a', 0xcc, 0x34, 0xcc, 0x34, 0, 0, 0, 0x3b}; // 13516 x 13516
     const Bytes gifImage = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0,
                             0x21, 0xf9, 4, 1, 0, 0, 0, 0,                                    // an extension first
@@ -110,7 +113,7 @@ TEST_F(PictureTest, APictureClaimingTooManyPixelsOrOfAnotherFormatIsNotDecoded) 
     const Bytes svg = {'<', 's', 'v', 'g', '>', '<', '/', 's', 'v', 'g', '>'};
     const std::string tooMany = "claims more than 16777216 pixels";
     const std::vector<std::pair<Bytes, std::string>> cases = {
-        {pngHeader, tooMany}, {gifScreen, tooMany}, {gifImage, tooMany}, {jpegFrame, tooMany},
+        {pngHeader, tooMany}, {pngHuge, tooMany}, {gifScreen, tooMany}, {gifImage, tooMany}, {jpegFrame, tooMany},
         {svg, "is not a PNG, JPEG or GIF picture"}};
     for (const auto& [bytes, reason] : cases) {
         const std::string path = root_ + "claim";
