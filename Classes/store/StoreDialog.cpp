@@ -20,7 +20,7 @@
 #include "resources/ResourceManager.h"
 #include "resources/TextureConstants.h"
 #include "store/ExtraChipsCountdownNode.h"
-#include "store/SpecialOfferNode.h"
+#include "store/DailyOfferNode.h"
 #include "store/StoreItem.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
@@ -123,7 +123,7 @@ bool StoreDialog::initHeader()
 bool StoreDialog::initRows()
 {
     rows_ = engine::Node::create();
-    specialOffer_ = SpecialOfferNode::create();
+    specialOffer_ = DailyOfferNode::create();
     if (rows_ == nullptr || specialOffer_ == nullptr) {
         return false;
     }

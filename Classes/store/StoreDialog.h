@@ -13,7 +13,7 @@ class Sprite;
 class BaseButton;
 class CoinNode;
 class ExtraChipsCountdownNode;
-class SpecialOfferNode;
+class DailyOfferNode;
 class StoreItem;
 
 // The chip store: the user's chips, the offer countdown, the free-chips and contact entries, the
@@ -56,7 +56,7 @@ public:
 
     engine::Node* getRowsContainer() const { return rows_; }
     const std::vector<StoreItem*>& getItems() const { return items_; }
-    SpecialOfferNode* getSpecialOfferNode() const { return specialOffer_; }
+    DailyOfferNode* getDailyOfferNode() const { return specialOffer_; }
     ExtraChipsCountdownNode* getCountdown() const { return countdown_; }
     CoinNode* getCoinNode() const { return coin_; }
     BaseButton* getCloseButton() const { return closeButton_; }
@@ -89,7 +89,7 @@ private:
     BaseButton* contactButton_ = nullptr;            // in the dialog's menu
     engine::Label* contactLabel_ = nullptr;
     engine::Node* rows_ = nullptr;
-    SpecialOfferNode* specialOffer_ = nullptr;       // child of the rows container
+    DailyOfferNode* specialOffer_ = nullptr;       // child of the rows container
     std::vector<StoreItem*> items_;                  // children of the rows container
     float headerOffset_ = 0;
 };

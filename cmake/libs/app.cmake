@@ -113,8 +113,8 @@ quintara_library(app
     Classes/store/ExtraChipsCountdownNode.cpp
     Classes/store/ExtraCoinNode.cpp
     Classes/store/ExtraRatioNode.cpp
-    Classes/store/SpecialCoinNode.cpp
-    Classes/store/SpecialOfferNode.cpp
+    Classes/store/DailyOfferCoinNode.cpp
+    Classes/store/DailyOfferNode.cpp
     Classes/store/StoreItem.cpp
     Classes/store/StoreDialog.cpp
     Classes/store/MonthlyOfferDialog.cpp

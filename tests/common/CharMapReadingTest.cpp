@@ -22,7 +22,7 @@
 #include "hall/StoreBtnNode.h"
 #include "resources/TextureConstants.h"
 #include "store/ExtraCoinNode.h"
-#include "store/SpecialOfferNode.h"
+#include "store/DailyOfferNode.h"
 #include "store/StoreItem.h"
 #include "utils/VespraUtil.h"
 
@@ -113,7 +113,7 @@ TEST_F(CharMapReadingTest, EveryMapDrawsTheCharactersItsLabelsAskFor)
          40, -7, "+" + kChip + "10K"},
         {BankRuptcyCoinNode::getCoinStr(5000), tc::store::CHIP_NUM, 34, 40, -9, kChip + "5,000"},
         {LevelUpRewardNode::getCoinStr(1500000), tc::store::CHIP_NUM, 34, 40, -9, kChip + "1M"},
-        {SpecialOfferNode::getOpriceStr(999), tc::store::SPECIAL_PRICE_NUM, 16, 24, -2, "$9.99"},
+        {DailyOfferNode::getOpriceStr(999), tc::store::SPECIAL_PRICE_NUM, 16, 24, -2, "$9.99"},
         // The table: a seat's score, a row's royalty, the level and the ready countdown.
         {ScoreNode::getScoreStr(19), tc::gamescene::player::HEAD_SCORE_NUM, 18, 22, -2, "+19"},
         {ScoreNode::getScoreStr(-6), tc::gamescene::player::HEAD_SCORE_NUM, 18, 22, -2, "-6"},

@@ -8,8 +8,8 @@
 #include "store/ExtraChipsCountdownNode.h"
 #include "store/ExtraCoinNode.h"
 #include "store/ExtraRatioNode.h"
-#include "store/SpecialCoinNode.h"
-#include "store/SpecialOfferNode.h"
+#include "store/DailyOfferCoinNode.h"
+#include "store/DailyOfferNode.h"
 #include "store/StoreItem.h"
 #include "utils/VespraUtil.h"
 
@@ -64,10 +64,10 @@ TEST(StoreTextTest, PricesAndOldPrices)
     EXPECT_EQ("$10.05", VespraUtil::getPriceStr(1005));
     EXPECT_EQ("$10.00", VespraUtil::getPriceStr(1000));
     EXPECT_EQ("$0.05", VespraUtil::getPriceStr(5));
-    EXPECT_EQ(":9;99", SpecialOfferNode::getOpriceStr(999));
-    EXPECT_EQ(":10;00", SpecialOfferNode::getOpriceStr(1000));
-    EXPECT_EQ(":19;99", SpecialOfferNode::getOpriceStr(1999));
-    EXPECT_EQ(":0;05", SpecialOfferNode::getOpriceStr(5));
+    EXPECT_EQ(":9;99", DailyOfferNode::getOpriceStr(999));
+    EXPECT_EQ(":10;00", DailyOfferNode::getOpriceStr(1000));
+    EXPECT_EQ(":19;99", DailyOfferNode::getOpriceStr(1999));
+    EXPECT_EQ(":0;05", DailyOfferNode::getOpriceStr(5));
 }
 
 TEST(StoreTextTest, IconsByPackIndex)
@@ -123,7 +123,7 @@ TEST_F(StoreBadgesTest, RatioBadgeKeepsItsPictureForOtherPercents)
 
 TEST_F(StoreBadgesTest, SpecialChipsAreGroupsOfThreeWithCommasOverTheJoins)
 {
-    SpecialCoinNode* chips = SpecialCoinNode::create();
+    DailyOfferCoinNode* chips = DailyOfferCoinNode::create();
     ASSERT_NE(chips, nullptr);
     const std::pair<int64_t, std::vector<std::string>> cases[] = {
         {1234567, {"=1", "234", "567"}}, {1000000, {"=1", "000", "000"}}, {999, {"=999"}}, {0, {"=0"}}};

@@ -21,9 +21,9 @@
 #include "store/ExtraCoinNode.h"
 #include "store/ExtraRatioNode.h"
 #include "store/MonthlyOfferDialog.h"
-#include "store/SpecialOfferNode.h"
+#include "store/DailyOfferNode.h"
 #include "store/StoreDialog.h"
-#include "store/SpecialCoinNode.h"
+#include "store/DailyOfferCoinNode.h"
 #include "store/StoreItem.h"
 #include "resources/TextureConstants.h"
 
@@ -209,7 +209,7 @@ TEST_F(StoreDialogTest, VerifiedDailyPurchaseHidesThePanelAndShrinksTheRows)
     buildLobbyDialogs();
     StoreDialog* store = lobbyStore();
     open(HALL_DIALOG_STORE);
-    SpecialOfferNode* panel = store->getSpecialOfferNode();
+    DailyOfferNode* panel = store->getDailyOfferNode();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FLOAT_EQ(504, store->getRowsContainer()->getContentSize().height);
     EXPECT_FLOAT_EQ(201, store->getItems()[0]->getPositionY());
@@ -220,7 +220,7 @@ TEST_F(StoreDialogTest, VerifiedDailyPurchaseHidesThePanelAndShrinksTheRows)
               (std::vector<std::string>{panel->getChips()->getGroups()[0]->getString(),
                                         panel->getChips()->getGroups()[1]->getString(),
                                         panel->getChips()->getGroups()[2]->getString()}));
-    EXPECT_LE(panel->getChips()->getBoundingBox().size.width, SpecialOfferNode::MAX_CHIPS_WIDTH + 0.01f);
+    EXPECT_LE(panel->getChips()->getBoundingBox().size.width, DailyOfferNode::MAX_CHIPS_WIDTH + 0.01f);
     const float strike = panel->getStrikeLine()->getBoundingBox().size.width;
     EXPECT_NEAR(panel->getOldPrice()->getBoundingBox().size.width + 6 * panel->getOldPrice()->getScale(), strike,
                 0.01f);
@@ -285,7 +285,7 @@ TEST_F(StoreDialogTest, RenderedStoreShowsThePanelAndOnlyTheFilledRows)
     open(HALL_DIALOG_STORE);
     save("store_offer");
     const engine::Image withOffer = render();
-    SpecialOfferNode* panel = store->getSpecialOfferNode();
+    DailyOfferNode* panel = store->getDailyOfferNode();
     StoreItem* last = store->getItems()[7];
     // The left edge of the screen shows only the background.
     const engine::Vec2 bare(3, 3);

@@ -1,4 +1,4 @@
-#include "store/SpecialCoinNode.h"
+#include "store/DailyOfferCoinNode.h"
 
 #include <string>
 
@@ -20,18 +20,18 @@ constexpr float kCommaShift = -6;
 
 } // namespace
 
-SpecialCoinNode* SpecialCoinNode::create()
+DailyOfferCoinNode* DailyOfferCoinNode::create()
 {
-    return engine::createWith(new SpecialCoinNode(), [](SpecialCoinNode& node) { return node.init(); });
+    return engine::createWith(new DailyOfferCoinNode(), [](DailyOfferCoinNode& node) { return node.init(); });
 }
 
-SpecialCoinNode::~SpecialCoinNode()
+DailyOfferCoinNode::~DailyOfferCoinNode()
 {
     cleanCoins();
     CleanCommas();
 }
 
-void SpecialCoinNode::setCoinNum(int64_t chips)
+void DailyOfferCoinNode::setCoinNum(int64_t chips)
 {
     cleanCoins();
     CleanCommas();
@@ -39,7 +39,7 @@ void SpecialCoinNode::setCoinNum(int64_t chips)
     layout();
 }
 
-void SpecialCoinNode::cleanCoins()
+void DailyOfferCoinNode::cleanCoins()
 {
     for (engine::Label* group : groups_) {
         removeChild(group, true);
@@ -47,7 +47,7 @@ void SpecialCoinNode::cleanCoins()
     groups_.clear();
 }
 
-void SpecialCoinNode::CleanCommas()
+void DailyOfferCoinNode::CleanCommas()
 {
     for (engine::Sprite* comma : commas_) {
         removeChild(comma, true);
@@ -55,7 +55,7 @@ void SpecialCoinNode::CleanCommas()
     commas_.clear();
 }
 
-void SpecialCoinNode::createItem(int64_t chips)
+void DailyOfferCoinNode::createItem(int64_t chips)
 {
     const std::string grouped = VespraUtil::getScientificNotation(chips, ",");
     std::string running = "=";
@@ -78,7 +78,7 @@ void SpecialCoinNode::createItem(int64_t chips)
     addGroup(running);
 }
 
-void SpecialCoinNode::addGroup(const std::string& text)
+void DailyOfferCoinNode::addGroup(const std::string& text)
 {
     engine::Label* group = VespraUtil::createLabelWithCharMap(text, TextureConstants::image::en::store::CHIP_NUM,
                                                               kGlyphWidth, kGlyphHeight, '0', kKerning);
@@ -88,7 +88,7 @@ void SpecialCoinNode::addGroup(const std::string& text)
     }
 }
 
-void SpecialCoinNode::layout()
+void DailyOfferCoinNode::layout()
 {
     float width = 0;
     for (const engine::Label* group : groups_) {

@@ -1,4 +1,4 @@
-#include "store/SpecialOfferNode.h"
+#include "store/DailyOfferNode.h"
 
 #include <initializer_list>
 
@@ -11,7 +11,7 @@
 #include "net/DynamicImage.h"
 #include "resources/ResourceManager.h"
 #include "resources/TextureConstants.h"
-#include "store/SpecialCoinNode.h"
+#include "store/DailyOfferCoinNode.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/VespraUtil.h"
@@ -23,12 +23,12 @@ constexpr float kStrikeExtra = 6;
 
 } // namespace
 
-SpecialOfferNode* SpecialOfferNode::create()
+DailyOfferNode* DailyOfferNode::create()
 {
-    return engine::createWith(new SpecialOfferNode(), [](SpecialOfferNode& node) { return node.init(); });
+    return engine::createWith(new DailyOfferNode(), [](DailyOfferNode& node) { return node.init(); });
 }
 
-bool SpecialOfferNode::init()
+bool DailyOfferNode::init()
 {
     if (!engine::Node::init()) {
         return false;
@@ -37,7 +37,7 @@ bool SpecialOfferNode::init()
     ResourceManager* resources = ResourceManager::getInstance();
     background_ = resources->createSprite(this, SPECIAL_OFFER_BG);
     picture_ = DynamicImage::createDynamicImage(SPECIAL_OFFER, 1);
-    chips_ = SpecialCoinNode::create();
+    chips_ = DailyOfferCoinNode::create();
     oldPrice_ = VespraUtil::createLabelWithCharMap("", SPECIAL_PRICE_NUM, 16, 24, '0', -2);
     strikeLine_ = resources->createSprite(this, SPECIAL_LINE);
     priceButton_ = BaseButton::create(PRICE_A, PRICE_B, [this](engine::Ref* sender) { buyCallbcak(sender); },
@@ -64,7 +64,7 @@ bool SpecialOfferNode::init()
     return true;
 }
 
-void SpecialOfferNode::setSpecialOfferData(bool hasOffer, DailySpecialOfferData offer)
+void DailyOfferNode::setSpecialOfferData(bool hasOffer, DailySpecialOfferData offer)
 {
     setVisible(hasOffer);
     if (hasOffer) {
@@ -92,7 +92,7 @@ void SpecialOfferNode::setSpecialOfferData(bool hasOffer, DailySpecialOfferData 
     layout();
 }
 
-void SpecialOfferNode::buyCallbcak(engine::Ref*)
+void DailyOfferNode::buyCallbcak(engine::Ref*)
 {
     StoreModel* store = StoreModel::getInstance();
     if (!productId_.empty() && store->getHaveDailySpecialOffer()) {
@@ -100,13 +100,13 @@ void SpecialOfferNode::buyCallbcak(engine::Ref*)
     }
 }
 
-std::string SpecialOfferNode::getOpriceStr(int cents)
+std::string DailyOfferNode::getOpriceStr(int cents)
 {
     const int rest = cents % 100;
     return ":" + std::to_string(cents / 100) + ";" + (rest <= 9 ? "0" : "") + std::to_string(rest);
 }
 
-void SpecialOfferNode::layout()
+void DailyOfferNode::layout()
 {
     setContentSize(background_->getContentSize());
     LayoutUtil::layoutParentCenter(background_);

@@ -13,16 +13,16 @@ class Sprite;
 class BaseButton;
 class DailySpecialOfferData;
 class DynamicImage;
-class SpecialCoinNode;
+class DailyOfferCoinNode;
 
 // The daily special offer on top of the store's rows: its picture, chips, the struck-through old
 // price and a price button that buys it. Hidden while there is no offer.
-class SpecialOfferNode : public engine::Node {
+class DailyOfferNode : public engine::Node {
 public:
     static constexpr float MAX_CHIPS_WIDTH = 270;
     static constexpr float MAX_OLD_PRICE_WIDTH = 100;
 
-    static SpecialOfferNode* create();
+    static DailyOfferNode* create();
 
     bool init() override;
     void setSpecialOfferData(bool hasOffer, DailySpecialOfferData offer);
@@ -32,19 +32,19 @@ public:
 
     const std::string& getProductId() const { return productId_; }
     DynamicImage* getPicture() const { return picture_; }
-    SpecialCoinNode* getChips() const { return chips_; }
+    DailyOfferCoinNode* getChips() const { return chips_; }
     engine::Label* getOldPrice() const { return oldPrice_; }
     engine::Sprite* getStrikeLine() const { return strikeLine_; }
     BaseButton* getPriceButton() const { return priceButton_; }
     engine::Label* getPriceLabel() const { return priceLabel_; }
 
 private:
-    SpecialOfferNode() = default;
+    DailyOfferNode() = default;
     void layout();
 
     engine::Sprite* background_ = nullptr; // children, in drawing order
     DynamicImage* picture_ = nullptr;
-    SpecialCoinNode* chips_ = nullptr;
+    DailyOfferCoinNode* chips_ = nullptr;
     engine::Label* oldPrice_ = nullptr;
     engine::Sprite* strikeLine_ = nullptr;
     BaseButton* priceButton_ = nullptr;    // in the menu

@@ -12,11 +12,11 @@ class Sprite;
 
 // The chips of the daily special offer: the amount in groups of three digits, drawn with the
 // store's digit pictures, with a comma picture over each join ("=1", "234", "567").
-class SpecialCoinNode : public engine::Node {
+class DailyOfferCoinNode : public engine::Node {
 public:
-    static SpecialCoinNode* create();
+    static DailyOfferCoinNode* create();
 
-    ~SpecialCoinNode() override;
+    ~DailyOfferCoinNode() override;
     void setCoinNum(int64_t chips);
     void cleanCoins();
     void CleanCommas();
@@ -25,7 +25,7 @@ public:
     const std::vector<engine::Sprite*>& getCommas() const { return commas_; }
 
 private:
-    SpecialCoinNode() = default;
+    DailyOfferCoinNode() = default;
     void createItem(int64_t chips);
     void addGroup(const std::string& text);
     void layout();
