@@ -15,6 +15,7 @@
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
 #include "support/FramePump.h"
+#include "support/ResidentMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -543,16 +544,7 @@ TEST_F(ConnectionTest, TenChatLinesInOneWriteAreAllRecordedBeforeTheReadersNextP
     leaveTheTable();
 }
 
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        long kib = 0;
-        if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kib) == 1) {
-            return kib;
-        }
-    }
-    return -1;
-}
+using testsupport::residentKiB;
 
 TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAndTheSessionUp) {
     GameDeskModel::getInstance()->clearAllDeskData();

@@ -14,6 +14,7 @@
 #include "socket/ResponseDecoder.h"
 #include "socket/SocketTestSupport.h"
 #include "support/FramePump.h"
+#include "support/ResidentMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -235,20 +236,7 @@ TEST_F(SessionTest, AFloodNobodyReadsWaitsBehindTheFullQueueAndIsDeliveredWholeI
     sender.join();
 }
 
-namespace {
-
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        long kib = 0;
-        if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &kib) == 1) {
-            return kib;
-        }
-    }
-    return -1;
-}
-
-} // namespace
+using testsupport::residentKiB;
 
 TEST_F(SessionTest, AFloodOfTheLargestFramesIsHeldBackByItsBytesAndDeliveredWholeInOrder) {
     auto session = connect();
