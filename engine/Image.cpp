@@ -83,28 +83,46 @@ bool jpegTooLarge(const std::vector<unsigned char>& bytes) {
     return false;
 }
 
-// Why the file must not reach the decoder, or null. Only the formats pictures come in (PNG, JPEG,
-// GIF) are decoded, and only when their header claims no more pixels than a picture may have: the
-// decoders of other formats are kept away from downloaded bytes.
-const char* refusal(const std::string& path) {
+using Decoder = SDL_Surface* (*)(SDL_RWops*);
+
+// What reads a file, or why none may. Only the formats pictures come in (PNG, JPEG, GIF) are
+// decoded, each by its own decoder, and only when the header claims no more pixels than a picture
+// may have: the library's own format guess would hand a file with a GIF header but "<svg" inside
+// to its SVG reader, and the readers of other formats are kept away from downloaded bytes.
+struct Reading {
+    Decoder decoder = nullptr;
+    const char* refusal = nullptr;
+};
+
+Reading reading(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return nullptr; // the decoder says what is missing
+        return {IMG_LoadPNG_RW, nullptr}; // the decoder says what is missing
     }
     std::vector<unsigned char> bytes(1 << 16);
     file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
     const char* const tooMany = "claims more than 16777216 pixels";
     if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') {
-        return pngTooLarge(bytes) ? tooMany : nullptr;
+        return pngTooLarge(bytes) ? Reading{nullptr, tooMany} : Reading{IMG_LoadPNG_RW, nullptr};
     }
     if (bytes.size() >= 6 && bytes[0] == 'G' && bytes[1] == 'I' && bytes[2] == 'F') {
-        return gifTooLarge(bytes) ? tooMany : nullptr;
+        return gifTooLarge(bytes) ? Reading{nullptr, tooMany} : Reading{IMG_LoadGIF_RW, nullptr};
     }
     if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
-        return jpegTooLarge(bytes) ? tooMany : nullptr;
+        return jpegTooLarge(bytes) ? Reading{nullptr, tooMany} : Reading{IMG_LoadJPG_RW, nullptr};
     }
-    return "is not a PNG, JPEG or GIF picture";
+    return {nullptr, "is not a PNG, JPEG or GIF picture"};
+}
+
+SDL_Surface* decode(const std::string& path, Decoder decoder) {
+    SDL_RWops* const source = SDL_RWFromFile(path.c_str(), "rb");
+    if (!source) {
+        return nullptr;
+    }
+    SDL_Surface* const surface = decoder(source);
+    SDL_RWclose(source);
+    return surface;
 }
 
 } // namespace
@@ -117,11 +135,12 @@ Image::Image(Image&&) noexcept = default;
 Image& Image::operator=(Image&&) noexcept = default;
 
 bool Image::initWithFile(const std::string& fullPath) {
-    if (const char* reason = refusal(fullPath)) {
-        Log::print("Image: %s %s, not decoded", fullPath.c_str(), reason);
+    const Reading how = reading(fullPath);
+    if (how.refusal) {
+        Log::print("Image: %s %s, not decoded", fullPath.c_str(), how.refusal);
         return false;
     }
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    SDL_Surface* loaded = decode(fullPath, how.decoder);
     if (!loaded) {
         Log::print("Image: cannot load %s (%s)", fullPath.c_str(), IMG_GetError());
         return false;

@@ -18,7 +18,8 @@ public:
     Image(Image&&) noexcept;
     Image& operator=(Image&&) noexcept;
 
-    // Loads any format SDL2_image reads; false (and a log line) when the file is missing or broken.
+    // Loads a PNG, JPEG or GIF picture; false (and a log line) when the file is missing, broken,
+    // of another format or claims more pixels than a picture may have.
     bool initWithFile(const std::string& fullPath);
     bool initWithSize(int width, int height, const Color4B& fill = Color4B(0, 0, 0, 0));
     // Takes a copy of the surface converted to RGBA.

@@ -124,6 +124,15 @@ TEST_F(PictureTest, APictureClaimingTooManyPixelsOrOfAnotherFormatIsNotDecoded) 
         EXPECT_FALSE(picture.initWithFile(path)) << bytes.size();
         EXPECT_EQ(lines, std::vector<std::string>{"Image: " + path + " " + reason + ", not decoded"});
     }
+    // A GIF header around an SVG text goes to the GIF decoder, which refuses it; the library's own
+    // guess would have handed it to its SVG reader.
+    const std::string gifAroundSvg("GIF8<svg\0\1\0\x80\0\4\0\0\0\0,\0\0\0\0\2\2D\1\0;", 29);
+    std::ofstream(root_ + "claim", std::ios::binary) << gifAroundSvg;
+    lines.clear();
+    engine::Image gif;
+    EXPECT_FALSE(gif.initWithFile(root_ + "claim"));
+    EXPECT_EQ(lines, std::vector<std::string>{"Image: cannot load " + root_ +
+                                              "claim (bad version number, not '87a' or '89a')"});
     engine::Log::setSink(nullptr);
     engine::Image small;
     ASSERT_TRUE(small.initWithSize(4096, 2, engine::Color4B(1, 2, 3, 255)));
