@@ -17,7 +17,9 @@ add_custom_command(
 add_custom_target(desktop_java_classes DEPENDS ${quintara_desktop_classes}/.compiled)
 
 add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp desktop/LocalServers.cpp
-  desktop/PlayThrough.cpp desktop/QuitQuestion.cpp desktop/TextInput.cpp desktop/WindowTitle.cpp)
+  desktop/PlayThrough.cpp desktop/PlayClock.cpp desktop/PlayPictures.cpp desktop/PlayScreens.cpp desktop/PlayTouch.cpp
+  desktop/DialogTour.cpp desktop/LobbyVisits.cpp desktop/TableVisits.cpp desktop/HandPlayer.cpp
+  desktop/QuitQuestion.cpp desktop/TextInput.cpp desktop/WindowTitle.cpp)
 # X11 for the window's name as window tools read it.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 target_include_directories(quintara_host PRIVATE ${CMAKE_SOURCE_DIR}/desktop)
