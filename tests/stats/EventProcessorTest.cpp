@@ -68,6 +68,12 @@ TEST_P(ReplyModes, TheVerdictRestsOnTheTransportAndTheBodyAlone)
     const ReplyCase& c = GetParam();
     collector.setMode(c.mode);
     collector.setTrickleIntervalMs(400);
+    if (c.mode == CollectorPeer::Mode::Endless) {
+        // Only the reply's size may end this transfer, however slowly a loaded machine reads it.
+        TransferSettings patient;
+        patient.lowSpeedTimeSeconds = 60;
+        sender.setTransferSettings(patient);
+    }
     store.addEventToSend(R"({"adid":"-1","sign":"x"})");
     sender.init(&store, collector.url());
     if (c.accepted) {
