@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/LobbyDialogBuilders.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -29,6 +30,7 @@ engine::Scene* stage()
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();
+        LobbyDialogBuilders::install();
         engine::Director* director = engine::Director::getInstance();
         testsupport::PhoneWindow::open(director, "bench");
         Screen::init(1024, 614);

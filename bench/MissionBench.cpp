@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "app/LobbyDialogBuilders.h"
 #include "engine/Application.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -35,6 +36,7 @@ engine::Scene* stage()
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();
+        LobbyDialogBuilders::install();
         Screen::init(1024, 614);
         engine::Director* director = engine::Director::getInstance();
         testsupport::PhoneWindow::open(director, "bench");

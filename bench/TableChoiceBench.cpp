@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/LobbyDialogBuilders.h"
 #include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
 #include "engine/Application.h"
@@ -51,6 +52,7 @@ engine::Scene* stage()
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();
+        LobbyDialogBuilders::install();
         engine::Director* director = engine::Director::getInstance();
         testsupport::PhoneWindow::open(director, "bench");
         Screen::init(1024, 614);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LookWindow.h"
+#include "app/LobbyDialogBuilders.h"
 #include "common/BaseTab.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
     layer->addChild(messages, 1);
     LayoutUtil::layoutParentCenter(friends);
     LayoutUtil::layoutParentCenter(messages);
+    LobbyDialogBuilders::install();
     FriendManager::getInstance()->initFriendDialog(friends, messages);
     // Everything read, so that the dialog opens on FRIENDS.
     MessageModel::getInstance()->setAllMsgNotNew();

@@ -1,5 +1,6 @@
 #include "app/LifeCycle.h"
 
+#include "app/LobbyDialogBuilders.h"
 #include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
 #include "engine/Director.h"
@@ -62,6 +63,8 @@ void LifeCycle::onCreate()
     // pop-up queue, which may fill while the login screen shows, and the private-room controller,
     // whose failed joins reset the connection and queue the lobby's notices with no dialog up.
     DeskRequestSender::install();
+    // How the lobby's managers make and reach its dialogs, before any lobby is built.
+    LobbyDialogBuilders::install();
     HallAutoShowManager::getInstance();
     PrivateRoomManager::getInstance();
     OSUtil::mkDir();

@@ -1,7 +1,6 @@
 #include "manager/FriendManager.h"
 
-#include "friend/FriendDialog.h"
-#include "friend/MessageDialog.h"
+#include "engine/Log.h"
 
 FriendManager* FriendManager::getInstance()
 {
@@ -12,6 +11,14 @@ FriendManager* FriendManager::getInstance()
 FriendManager::FriendManager()
 {
     FriendEvents::set(this);
+}
+
+const FriendManager::DialogCalls* FriendManager::calls() const
+{
+    if (calls_ == nullptr) {
+        engine::Log::print("FriendManager: no friend dialog calls registered, the call does nothing");
+    }
+    return calls_;
 }
 
 void FriendManager::initFriendDialog(FriendDialog* friendDialog, MessageDialog* messageDialog)
@@ -28,79 +35,112 @@ void FriendManager::quit()
 
 void FriendManager::showWriteMessageDialog(int kind, int uid)
 {
-    if (messageDialog_ != nullptr) {
-        messageDialog_->show();
-        messageDialog_->setData(kind, uid);
+    if (messageDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->show(*messageDialog_);
+        call->setData(*messageDialog_, kind, uid);
     }
 }
 
 void FriendManager::refreshListTab(int index)
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->refreshListTab(index);
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->refreshListTab(*friendDialog_, index);
     }
 }
 
 void FriendManager::startSendGift(int uid)
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->startSendGift(uid);
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->startSendGift(*friendDialog_, uid);
     }
 }
 
 void FriendManager::sendGiftSuccess(int uid)
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->sendGiftSuccess(uid);
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->sendGiftSuccess(*friendDialog_, uid);
     }
 }
 
 void FriendManager::sendGiftFailed(int uid)
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->sendGiftFailed(uid);
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->sendGiftFailed(*friendDialog_, uid);
     }
 }
 
 void FriendManager::openGiftSuccess(int uid)
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->openGiftSuccess(uid);
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->openGiftSuccess(*friendDialog_, uid);
     }
 }
 
 void FriendManager::openGiftFailed(int uid)
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->openGiftFailed(uid);
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->openGiftFailed(*friendDialog_, uid);
     }
 }
 
 void FriendManager::searchFriendSuccess()
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->searchFriendSuccess();
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->searchFriendSuccess(*friendDialog_);
     }
 }
 
 void FriendManager::searchFriendFailed()
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->searchFriendFailed();
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->searchFriendFailed(*friendDialog_);
     }
 }
 
 void FriendManager::selectFriendToDelete()
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->selectFriendToDelete();
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->selectFriendToDelete(*friendDialog_);
     }
 }
 
 void FriendManager::selectMessageToDelete()
 {
-    if (friendDialog_ != nullptr) {
-        friendDialog_->selectMessageToDelete();
+    if (friendDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->selectMessageToDelete(*friendDialog_);
     }
 }
 
@@ -109,22 +149,32 @@ void FriendManager::sendMessagesSuccess()
     if (messageDialog_ == nullptr) {
         return;
     }
-    messageDialog_->refreshMessages();
+    const DialogCalls* call = calls();
+    if (call == nullptr) {
+        return;
+    }
+    call->refreshMessages(*messageDialog_);
     if (friendDialog_ != nullptr) {
-        friendDialog_->refreshListTab(TAB_MESSAGES);
+        call->refreshListTab(*friendDialog_, TAB_MESSAGES);
     }
 }
 
 void FriendManager::sendMessagesFailed(int uid, const std::string& text)
 {
-    if (friendDialog_ != nullptr && messageDialog_ != nullptr) {
-        messageDialog_->sendMessagesFailed(uid, text);
+    if (friendDialog_ == nullptr || messageDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->sendMessagesFailed(*messageDialog_, uid, text);
     }
 }
 
 void FriendManager::refreshMessages()
 {
-    if (messageDialog_ != nullptr) {
-        messageDialog_->refreshMessages();
+    if (messageDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->refreshMessages(*messageDialog_);
     }
 }

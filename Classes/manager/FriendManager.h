@@ -12,7 +12,31 @@ class MessageDialog;
 // forward is dropped while the dialog it needs is not registered.
 class FriendManager : public FriendEvents {
 public:
+    // The calls into the two dialogs, which only the screens' side can make; registered at start.
+    class DialogCalls {
+    public:
+        virtual void refreshListTab(FriendDialog& dialog, int index) const = 0;
+        virtual void startSendGift(FriendDialog& dialog, int uid) const = 0;
+        virtual void sendGiftSuccess(FriendDialog& dialog, int uid) const = 0;
+        virtual void sendGiftFailed(FriendDialog& dialog, int uid) const = 0;
+        virtual void openGiftSuccess(FriendDialog& dialog, int uid) const = 0;
+        virtual void openGiftFailed(FriendDialog& dialog, int uid) const = 0;
+        virtual void searchFriendSuccess(FriendDialog& dialog) const = 0;
+        virtual void searchFriendFailed(FriendDialog& dialog) const = 0;
+        virtual void selectFriendToDelete(FriendDialog& dialog) const = 0;
+        virtual void selectMessageToDelete(FriendDialog& dialog) const = 0;
+        virtual void show(MessageDialog& dialog) const = 0;
+        virtual void setData(MessageDialog& dialog, int kind, int uid) const = 0;
+        virtual void refreshMessages(MessageDialog& dialog) const = 0;
+        virtual void sendMessagesFailed(MessageDialog& dialog, int uid, const std::string& text) const = 0;
+
+    protected:
+        ~DialogCalls() = default;
+    };
+
     static FriendManager* getInstance();
+
+    void setDialogCalls(const DialogCalls* calls) { calls_ = calls; }
 
     FriendManager(const FriendManager&) = delete;
     FriendManager& operator=(const FriendManager&) = delete;
@@ -40,6 +64,11 @@ public:
 private:
     FriendManager();
     ~FriendManager() override = default;
+
+    // Logs when none is registered.
+    const DialogCalls* calls() const;
+
+    const DialogCalls* calls_ = nullptr;
 
     FriendDialog* friendDialog_ = nullptr;
     MessageDialog* messageDialog_ = nullptr;

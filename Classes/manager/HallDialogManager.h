@@ -42,7 +42,24 @@ public:
     static constexpr float INVITE_LEFT = 19;
     static constexpr float INVITE_BOTTOM = 25;
 
+    // What only the screens' side knows of the lobby's dialogs: how each is made, which manager
+    // drives which, and their own classes. Registered at start; without it no dialog is made.
+    class Builders {
+    public:
+        // nullptr when the dialog fails to build.
+        virtual BaseDialog* create(int id) const = 0;
+        // The made dialogs, each cast to its class, to the managers that drive them.
+        virtual void initManagers(const HallDialogManager& dialogs) const = 0;
+        virtual UserInfoDialog* asUserInfoDialog(BaseDialog* dialog) const = 0;
+        virtual void changeUserCoinNum(const HallDialogManager& dialogs) const = 0;
+
+    protected:
+        ~Builders() = default;
+    };
+
     static HallDialogManager* getInstance();
+
+    void setBuilders(const Builders* builders) { builders_ = builders; }
 
     HallDialogManager(const HallDialogManager&) = delete;
     HallDialogManager& operator=(const HallDialogManager&) = delete;
@@ -64,5 +81,9 @@ public:
 private:
     HallDialogManager() = default;
 
+    // Logs when none is registered.
+    const Builders* builders() const;
+
+    const Builders* builders_ = nullptr;
     std::vector<BaseDialog*> dialogs_;
 };

@@ -1,6 +1,6 @@
 #include "manager/MissionManager.h"
 
-#include "mission/MissionDialog.h"
+#include "engine/Log.h"
 
 MissionManager* MissionManager::getInstance()
 {
@@ -11,6 +11,14 @@ MissionManager* MissionManager::getInstance()
 MissionManager::MissionManager()
 {
     MissionEvents::set(this);
+}
+
+const MissionManager::DialogCalls* MissionManager::calls() const
+{
+    if (calls_ == nullptr) {
+        engine::Log::print("MissionManager: no mission dialog calls registered, the call does nothing");
+    }
+    return calls_;
 }
 
 void MissionManager::initMissionDialog(MissionDialog* dialog)
@@ -25,42 +33,60 @@ void MissionManager::quit()
 
 void MissionManager::refreshAllMission()
 {
-    if (missionDialog_ != nullptr) {
-        missionDialog_->refreshAllMission();
+    if (missionDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->refreshAllMission(*missionDialog_);
     }
 }
 
 void MissionManager::refreshMission(int type)
 {
-    if (missionDialog_ != nullptr) {
-        missionDialog_->refreshMission(type);
+    if (missionDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->refreshMission(*missionDialog_, type);
     }
 }
 
 void MissionManager::rewardSuccess(int missionId)
 {
-    if (missionDialog_ != nullptr) {
-        missionDialog_->rewardSuccess(missionId);
+    if (missionDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->rewardSuccess(*missionDialog_, missionId);
     }
 }
 
 void MissionManager::rewardFailed(int missionId)
 {
-    if (missionDialog_ != nullptr) {
-        missionDialog_->rewardFailed(missionId);
+    if (missionDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->rewardFailed(*missionDialog_, missionId);
     }
 }
 
 void MissionManager::rewardShareSuccess(int missionId)
 {
-    if (missionDialog_ != nullptr) {
-        missionDialog_->rewardShareSuccess(missionId);
+    if (missionDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->rewardShareSuccess(*missionDialog_, missionId);
     }
 }
 
 void MissionManager::rewardShareFailed(int missionId)
 {
-    if (missionDialog_ != nullptr) {
-        missionDialog_->rewardShareFailed(missionId);
+    if (missionDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->rewardShareFailed(*missionDialog_, missionId);
     }
 }

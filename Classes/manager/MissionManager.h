@@ -8,7 +8,23 @@ class MissionDialog;
 // one they change the model only. It never owns the dialog.
 class MissionManager : public MissionEvents {
 public:
+    // The calls into the dialog, which only the screens' side can make; registered at start.
+    class DialogCalls {
+    public:
+        virtual void refreshAllMission(MissionDialog& dialog) const = 0;
+        virtual void refreshMission(MissionDialog& dialog, int type) const = 0;
+        virtual void rewardSuccess(MissionDialog& dialog, int missionId) const = 0;
+        virtual void rewardFailed(MissionDialog& dialog, int missionId) const = 0;
+        virtual void rewardShareSuccess(MissionDialog& dialog, int missionId) const = 0;
+        virtual void rewardShareFailed(MissionDialog& dialog, int missionId) const = 0;
+
+    protected:
+        ~DialogCalls() = default;
+    };
+
     static MissionManager* getInstance();
+
+    void setDialogCalls(const DialogCalls* calls) { calls_ = calls; }
 
     MissionManager(const MissionManager&) = delete;
     MissionManager& operator=(const MissionManager&) = delete;
@@ -25,6 +41,11 @@ public:
 
 private:
     MissionManager();
+
+    // Logs when none is registered.
+    const DialogCalls* calls() const;
+
+    const DialogCalls* calls_ = nullptr;
 
     MissionDialog* missionDialog_ = nullptr;
 };

@@ -1,13 +1,13 @@
 #include "manager/PrivateRoomManager.h"
 
+#include "common/BaseDialog.h"
 #include "common/NotificationDialog.h"
+#include "engine/Log.h"
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "model/ConfigModel.h"
 #include "model/GameModel.h"
 #include "model/PrivateInviteData.h"
-#include "privateroom/InviteToRoomDialog.h"
-#include "privateroom/PrivateRoomDialog.h"
 #include "socket/RequestResponseManager.h"
 
 PrivateRoomManager* PrivateRoomManager::getInstance() {
@@ -19,33 +19,55 @@ PrivateRoomManager::PrivateRoomManager() {
     PrivateRoomEvents::set(this);
 }
 
+const PrivateRoomManager::DialogCalls* PrivateRoomManager::calls() const {
+    if (calls_ == nullptr) {
+        engine::Log::print("PrivateRoomManager: no private-room dialog calls registered, the call does nothing");
+    }
+    return calls_;
+}
+
 void PrivateRoomManager::loadFriendDeskSuccess() {
-    if (privateRoomDialog_ != nullptr) {
-        privateRoomDialog_->loadFriendDeskSuccess();
+    if (privateRoomDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->loadFriendDeskSuccess(*privateRoomDialog_);
     }
 }
 
 void PrivateRoomManager::loadFriendDeskFailed() {
-    if (privateRoomDialog_ != nullptr) {
-        privateRoomDialog_->loadFriendDeskFailed();
+    if (privateRoomDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->loadFriendDeskFailed(*privateRoomDialog_);
     }
 }
 
 void PrivateRoomManager::refreshFriendDeskListView(bool opened) {
-    if (privateRoomDialog_ != nullptr) {
-        privateRoomDialog_->refreshFriendDeskListView(opened);
+    if (privateRoomDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->refreshFriendDeskListView(*privateRoomDialog_, opened);
     }
 }
 
 void PrivateRoomManager::refreshFriendList() {
-    if (privateRoomDialog_ != nullptr) {
-        privateRoomDialog_->refreshFriendList();
+    if (privateRoomDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->refreshFriendList(*privateRoomDialog_);
     }
 }
 
 void PrivateRoomManager::setAllFriendsSelectedBtn(bool selected) {
-    if (privateRoomDialog_ != nullptr) {
-        privateRoomDialog_->setAllFriendsSelectedBtn(selected);
+    if (privateRoomDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->setAllFriendsSelectedBtn(*privateRoomDialog_, selected);
     }
 }
 
@@ -118,11 +140,14 @@ void PrivateRoomManager::checkPrivateInvite() {
     if (dialogs->isVisible(HALL_DIALOG_INVITE_TO_ROOM) || HallManager::getInstance()->isPlayNowLoadingVisible()) {
         return;
     }
-    auto* dialog = dynamic_cast<InviteToRoomDialog*>(dialogs->getDialog(HALL_DIALOG_INVITE_TO_ROOM));
+    BaseDialog* dialog = dialogs->getDialog(HALL_DIALOG_INVITE_TO_ROOM);
     if (dialog == nullptr) {
         return;
     }
-    dialog->setData(invite);
+    const DialogCalls* call = calls();
+    if (call == nullptr || !call->setInviteData(*dialog, invite)) {
+        return;
+    }
     dialogs->showDialog(HALL_DIALOG_INVITE_TO_ROOM);
 }
 

@@ -5,6 +5,8 @@
 
 #include "model/PrivateRoomEvents.h"
 
+class BaseDialog;
+class PrivateInviteData;
 class PrivateRoomDialog;
 
 // The lobby's controller of private rooms: starts creating a room or joining a friend's, turns every
@@ -13,7 +15,25 @@ class PrivateRoomDialog;
 // holds no data: the rooms and the invitation queue are the lobby model's.
 class PrivateRoomManager : public PrivateRoomEvents {
 public:
+    // The calls into the page and the invitation dialog, which only the screens' side can make;
+    // registered at start.
+    class DialogCalls {
+    public:
+        virtual void loadFriendDeskSuccess(PrivateRoomDialog& dialog) const = 0;
+        virtual void loadFriendDeskFailed(PrivateRoomDialog& dialog) const = 0;
+        virtual void refreshFriendDeskListView(PrivateRoomDialog& dialog, bool opened) const = 0;
+        virtual void refreshFriendList(PrivateRoomDialog& dialog) const = 0;
+        virtual void setAllFriendsSelectedBtn(PrivateRoomDialog& dialog, bool selected) const = 0;
+        // False, and nothing set, when the lobby dialog is not the invitation dialog.
+        virtual bool setInviteData(BaseDialog& dialog, PrivateInviteData* invite) const = 0;
+
+    protected:
+        ~DialogCalls() = default;
+    };
+
     static PrivateRoomManager* getInstance();
+
+    void setDialogCalls(const DialogCalls* calls) { calls_ = calls; }
 
     PrivateRoomManager(const PrivateRoomManager&) = delete;
     PrivateRoomManager& operator=(const PrivateRoomManager&) = delete;
@@ -53,6 +73,10 @@ private:
     ~PrivateRoomManager() = default;
 
     static void dropJoin();
+    // Logs when none is registered.
+    const DialogCalls* calls() const;
+
+    const DialogCalls* calls_ = nullptr;
 
     PrivateRoomDialog* privateRoomDialog_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "manager/StakeSelectManager.h"
 
 #include "common/NotificationDialog.h"
-#include "hall/StakeSelectDialog.h"
+#include "engine/Log.h"
 #include "manager/HallManager.h"
 #include "model/ConfigModel.h"
 #include "model/GameModel.h"
@@ -22,10 +22,21 @@ StakeSelectManager::~StakeSelectManager()
     quit();
 }
 
+const StakeSelectManager::DialogCalls* StakeSelectManager::calls() const
+{
+    if (calls_ == nullptr) {
+        engine::Log::print("StakeSelectManager: no stake dialog calls registered, the call does nothing");
+    }
+    return calls_;
+}
+
 void StakeSelectManager::showDialog()
 {
-    if (stakeSelectDialog_ != nullptr) {
-        stakeSelectDialog_->show();
+    if (stakeSelectDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->show(*stakeSelectDialog_);
     }
 }
 
@@ -41,7 +52,9 @@ void StakeSelectManager::selectStake(int stake)
         return;
     }
     if (stakeSelectDialog_ != nullptr) {
-        stakeSelectDialog_->selectStake(stake);
+        if (const DialogCalls* call = calls()) {
+            call->selectStake(*stakeSelectDialog_, stake);
+        }
     }
     GameModel::getInstance()->choseGameServer(deskConfigId, deskType_);
 }
@@ -54,7 +67,11 @@ void StakeSelectManager::enterGame(int deskConfigId, int deskType)
 
 void StakeSelectManager::joinDeskFailed()
 {
-    if (stakeSelectDialog_ != nullptr && stakeSelectDialog_->isVisible()) {
-        stakeSelectDialog_->joinDeskFailed();
+    if (stakeSelectDialog_ == nullptr) {
+        return;
+    }
+    const DialogCalls* call = calls();
+    if (call != nullptr && call->isVisible(*stakeSelectDialog_)) {
+        call->joinDeskFailed(*stakeSelectDialog_);
     }
 }

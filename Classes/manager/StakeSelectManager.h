@@ -10,7 +10,21 @@ class StakeSelectDialog;
 // the table list's quick play.
 class StakeSelectManager : public StakeSelectEvents {
 public:
+    // The calls into the stake dialog, which only the screens' side can make; registered at start.
+    class DialogCalls {
+    public:
+        virtual void show(StakeSelectDialog& dialog) const = 0;
+        virtual bool isVisible(const StakeSelectDialog& dialog) const = 0;
+        virtual void selectStake(StakeSelectDialog& dialog, int stake) const = 0;
+        virtual void joinDeskFailed(StakeSelectDialog& dialog) const = 0;
+
+    protected:
+        ~DialogCalls() = default;
+    };
+
     static StakeSelectManager* getInstance();
+
+    void setDialogCalls(const DialogCalls* calls) { calls_ = calls; }
 
     StakeSelectManager(const StakeSelectManager&) = delete;
     StakeSelectManager& operator=(const StakeSelectManager&) = delete;
@@ -42,8 +56,12 @@ private:
     StakeSelectManager();
     virtual ~StakeSelectManager();
 
+    // Logs when none is registered.
+    const DialogCalls* calls() const;
+
     int deskType_ = DESK_TYPE_PINEAPPLE;
     int deskSeat_ = 3;
     bool enableSelectSeat_ = false;
     StakeSelectDialog* stakeSelectDialog_ = nullptr;
+    const DialogCalls* calls_ = nullptr;
 };

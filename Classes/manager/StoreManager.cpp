@@ -1,10 +1,7 @@
 #include "manager/StoreManager.h"
 
 #include "common/BaseDialog.h"
-#include "store/ThirtyMinuteOfferDialog.h"
-#include "store/MonthlyOfferDialog.h"
-#include "store/NewPackDialog.h"
-#include "store/StoreDialog.h"
+#include "engine/Log.h"
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "model/StoreModel.h"
@@ -34,6 +31,14 @@ StoreManager* StoreManager::getInstance()
 StoreManager::StoreManager()
 {
     StoreEvents::set(this);
+}
+
+const StoreManager::DialogCalls* StoreManager::calls() const
+{
+    if (calls_ == nullptr) {
+        engine::Log::print("StoreManager: no store dialog calls registered, the call does nothing");
+    }
+    return calls_;
 }
 
 void StoreManager::initHallStoreDialog(StoreDialog* store, MonthlyOfferDialog* monthly, NewPackDialog* newPack)
@@ -72,8 +77,11 @@ void StoreManager::quitGame()
 
 void StoreManager::refreshSpecialOfferData()
 {
-    if (curStoreDialog_ != nullptr) {
-        curStoreDialog_->refreshSpecialOfferData();
+    if (curStoreDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->refreshSpecialOfferData(*curStoreDialog_);
     }
 }
 
@@ -82,41 +90,62 @@ void StoreManager::refreshMonthOfferData()
     if (curStoreDialog_ == nullptr) {
         return;
     }
-    curStoreDialog_->refreshMonthOfferData();
+    const DialogCalls* call = calls();
+    if (call == nullptr) {
+        return;
+    }
+    call->refreshMonthOfferData(*curStoreDialog_);
     if (curMonthlyOfferDialog_ != nullptr) {
-        curMonthlyOfferDialog_->refreshInfo();
+        call->refreshInfo(*curMonthlyOfferDialog_);
     }
 }
 
 void StoreManager::refreshNewGiftAndNormalData()
 {
-    if (curStoreDialog_ != nullptr) {
-        curStoreDialog_->refreshNewGiftAndNormalData();
+    if (curStoreDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->refreshNewGiftAndNormalData(*curStoreDialog_);
     }
 }
 
 void StoreManager::showNewPackDialog()
 {
-    if (curNewPackDialog_ != nullptr) {
-        curNewPackDialog_->show();
+    if (curNewPackDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->show(*curNewPackDialog_);
     }
 }
 
 void StoreManager::showMonthOfferDialog()
 {
-    if (curMonthlyOfferDialog_ != nullptr) {
-        curMonthlyOfferDialog_->show();
+    if (curMonthlyOfferDialog_ == nullptr) {
+        return;
+    }
+    if (const DialogCalls* call = calls()) {
+        call->show(*curMonthlyOfferDialog_);
     }
 }
 
 bool StoreManager::isMonthOfferDialogVisible() const
 {
-    return curMonthlyOfferDialog_ != nullptr && curMonthlyOfferDialog_->isVisible();
+    if (curMonthlyOfferDialog_ == nullptr) {
+        return false;
+    }
+    const DialogCalls* call = calls();
+    return call != nullptr && call->isVisible(*curMonthlyOfferDialog_);
 }
 
 bool StoreManager::isNewPackDialogVisible() const
 {
-    return curNewPackDialog_ != nullptr && curNewPackDialog_->isVisible();
+    if (curNewPackDialog_ == nullptr) {
+        return false;
+    }
+    const DialogCalls* call = calls();
+    return call != nullptr && call->isVisible(*curNewPackDialog_);
 }
 
 void StoreManager::start30MinOffer()
@@ -126,13 +155,16 @@ void StoreManager::start30MinOffer()
     }
     StoreModel* store = StoreModel::getInstance();
     store->startShow30mOffer();
-    curStoreDialog_->refreshNewGiftAndNormalData();
+    const DialogCalls* call = calls();
+    if (call != nullptr) {
+        call->refreshNewGiftAndNormalData(*curStoreDialog_);
+    }
     const std::string poster =
         VespraUtil::getExternalPath() + Constants::FOLDER_PREDOWNLOAD + md5(store->get30MinOfferPosterUrl());
     HallDialogManager* dialogs = HallDialogManager::getInstance();
-    auto* dialog = dynamic_cast<MinSpecialOfferDialog*>(dialogs->getDialog(HALL_DIALOG_MIN_SPECIAL_OFFER));
-    if (VespraUtil::isFileExist(poster) && dialog != nullptr) {
-        dialog->setData(store->get30MinOfferPosterUrl());
+    BaseDialog* dialog = dialogs->getDialog(HALL_DIALOG_MIN_SPECIAL_OFFER);
+    if (VespraUtil::isFileExist(poster) && dialog != nullptr && call != nullptr &&
+        call->set30MinOfferData(*dialog, store->get30MinOfferPosterUrl())) {
         dialogs->showDialog(HALL_DIALOG_MIN_SPECIAL_OFFER);
     }
     HallManager::getInstance()->refresh30MinOfferShining();

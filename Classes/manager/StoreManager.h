@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Node.h"
 #include "model/StoreEvents.h"
 
+class BaseDialog;
 class MonthlyOfferDialog;
 class NewPackDialog;
 class StoreDialog;
@@ -12,7 +15,27 @@ class StoreDialog;
 // set registered last is current. Every forward is skipped while the dialog it needs is not there.
 class StoreManager : public engine::Node, public StoreEvents {
 public:
+    // The calls into the store dialogs, which only the screens' side can make; registered at start.
+    class DialogCalls {
+    public:
+        virtual void refreshSpecialOfferData(StoreDialog& dialog) const = 0;
+        virtual void refreshMonthOfferData(StoreDialog& dialog) const = 0;
+        virtual void refreshNewGiftAndNormalData(StoreDialog& dialog) const = 0;
+        virtual void refreshInfo(MonthlyOfferDialog& dialog) const = 0;
+        virtual void show(MonthlyOfferDialog& dialog) const = 0;
+        virtual bool isVisible(const MonthlyOfferDialog& dialog) const = 0;
+        virtual void show(NewPackDialog& dialog) const = 0;
+        virtual bool isVisible(const NewPackDialog& dialog) const = 0;
+        // False, and nothing set, when the lobby dialog is not the thirty-minute offer.
+        virtual bool set30MinOfferData(BaseDialog& dialog, const std::string& posterUrl) const = 0;
+
+    protected:
+        ~DialogCalls() = default;
+    };
+
     static StoreManager* getInstance();
+
+    void setDialogCalls(const DialogCalls* calls) { calls_ = calls; }
 
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
@@ -36,6 +59,11 @@ public:
 private:
     StoreManager();
     ~StoreManager() override = default;
+
+    // Logs when none is registered.
+    const DialogCalls* calls() const;
+
+    const DialogCalls* calls_ = nullptr;
 
     StoreDialog* curStoreDialog_ = nullptr;
     MonthlyOfferDialog* curMonthlyOfferDialog_ = nullptr;

@@ -10,6 +10,7 @@ quintara_library(app
     Classes/app/VespraManager.cpp
     Classes/app/UpdaterManager.cpp
     Classes/app/LifeCycle.cpp
+    Classes/app/LobbyDialogBuilders.cpp
     Classes/app/AppDelegate.cpp
     Classes/app/StartHook.cpp
     # the UI toolkit and the screen layer base

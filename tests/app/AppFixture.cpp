@@ -1,6 +1,7 @@
 #include "app/AppFixture.h"
 
 #include "app/LayerSwitchManager.h"
+#include "app/LobbyDialogBuilders.h"
 #include "app/StartHook.h"
 #include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
@@ -64,6 +65,7 @@ public:
         LoginManager::getInstance();
         HallAutoShowManager::getInstance();
         DeskRequestSender::install();
+        LobbyDialogBuilders::install();
         RUtils::getInstance()->init();
     }
     void TearDown() override { temporary_.reset(); }

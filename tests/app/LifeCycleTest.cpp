@@ -7,10 +7,12 @@
 #include "app/VespraManager.h"
 #include "engine/Application.h"
 #include "engine/GLView.h"
+#include "engine/Node.h"
 #include "jni/TestJvm.h"
 #include "login/LoginLayer.h"
 #include "login/LogoLayer.h"
 #include "manager/HallAutoShowManager.h"
+#include "manager/HallDialogManager.h"
 #include "manager/StakeSelectManager.h"
 #include "model/GameDeskModel.h"
 #include "model/DeskRequests.h"
@@ -118,11 +120,18 @@ TEST_F(LifeCycleTest, LaunchMakesTheViewAndRunsTheCreateStepsInOrder)
     LocalDataManager::getInstance()->saveDefaultDeskSeat(2);
     StakeSelectManager::getInstance()->setDeskType(1);
     StakeSelectManager::getInstance()->setDeskSeat(3);
+    HallDialogManager* lobbyDialogs = HallDialogManager::getInstance();
+    lobbyDialogs->setBuilders(nullptr);
     EXPECT_TRUE(delegate()->applicationDidFinishLaunching());
     // What the models reach before any screen: the game server's sender and the lobby's pop-up
     // queue (asked without making it).
     EXPECT_NE(nullptr, dynamic_cast<DeskRequestSender*>(DeskRequests::get()));
     EXPECT_NE(nullptr, dynamic_cast<HallAutoShowManager*>(AutoShowEvents::get()));
+    // How the lobby's dialogs are made, before any lobby.
+    engine::Node* lobby = engine::Node::create();
+    lobbyDialogs->initDialog(lobby);
+    EXPECT_EQ(size_t(HallDialogManager::DIALOG_COUNT), lobby->getChildrenCount());
+    lobbyDialogs->quit();
     // The remembered table choice reaches the lobby's stake choice.
     EXPECT_EQ(2, StakeSelectManager::getInstance()->getDeskType());
     EXPECT_EQ(2, StakeSelectManager::getInstance()->getDeskSeat());

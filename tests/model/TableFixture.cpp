@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/LobbyDialogBuilders.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "model/ConfigModel.h"
@@ -55,8 +56,9 @@ void TableTest::SetUp()
     ConfigModel::getInstance()->responseLoadConfigs(configuration());
     UserModel::getInstance()->initUser(kUserId, "session-1");
     GameDeskModel::getInstance()->clearAllDeskData();
-    // The app registers it at its start, which the table suites do not run.
+    // The app registers them at its start, which the table suites do not run.
     DeskRequestSender::install();
+    LobbyDialogBuilders::install();
     // A lobby shown by a test would switch polling on: the poller acts only when a test steps it.
     FlagModel::getInstance()->useSteppedClock();
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/LobbyDialogBuilders.h"
 #include "app/VespraManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -114,6 +115,7 @@ void NetTest::SetUp()
     LoginManager::getInstance();
     HallAutoShowManager::getInstance();
     DeskRequestSender::install();
+    LobbyDialogBuilders::install();
     engine::Log::setSink([](const std::string& line) {
         for (const auto& [text, event] : kLoginOutcomes) {
             if (line == text) {

@@ -2,6 +2,9 @@
 // thirty-minute offer only while a store dialog is there.
 #include "net/NetTestSupport.h"
 
+#include "app/LobbyDialogBuilders.h"
+#include "engine/Node.h"
+#include "manager/HallDialogManager.h"
 #include "store/MonthlyOfferDialog.h"
 #include "store/NewPackDialog.h"
 #include "store/StoreDialog.h"
@@ -10,6 +13,8 @@
 #include "net/RequestController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +112,42 @@ TEST_F(StoreManagerTest, ThirtyMinuteOfferStartsOnlyWithAStoreDialog)
     EXPECT_TRUE(store->getClientShow30MinOffer()) << "runs without its poster";
     EXPECT_EQ(1700000000 + 1800, store->get30MinOfferEndTime());
     EXPECT_EQ(std::vector<std::string>{"game.packs"}, calls);
+}
+
+// A start that installed nothing: the managers drop what only the screens' side can do, say so,
+// and keep their own state.
+TEST_F(StoreManagerTest, WithoutTheLobbyBuildersNothingIsMadeOrCalled)
+{
+    StoreModel* store = StoreModel::getInstance();
+    RequestController::getInstance()->setServerTime(1700000000);
+    store->setShow30MinOffer(true);
+    store->set30MinOfferLeftTime(1800);
+    HallDialogManager* dialogs = HallDialogManager::getInstance();
+    dialogs->setBuilders(nullptr);
+    manager()->setDialogCalls(nullptr);
+    engine::Node* lobby = engine::Node::create();
+    dialogs->initDialog(lobby);
+    manager()->initHallStoreDialog(&hallStore, &hallMonthly, nullptr);
+    manager()->refreshMonthOfferData();
+    manager()->showMonthOfferDialog();
+    const bool monthVisible = manager()->isMonthOfferDialogVisible();
+    manager()->start30MinOffer();
+    const std::vector<std::string> lines = nettest::logLines();
+    LobbyDialogBuilders::install();
+
+    EXPECT_TRUE(lobby->getChildren().empty());
+    EXPECT_EQ(nullptr, dialogs->getDialog(HALL_DIALOG_STORE));
+    EXPECT_FALSE(monthVisible);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(store->getClientShow30MinOffer()) << "the model's side of the offer still starts";
+    const auto said = [&lines](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    EXPECT_TRUE(said("HallDialogManager: no lobby dialog builders registered, the call does nothing"));
+    EXPECT_TRUE(said("StoreManager: no store dialog calls registered, the call does nothing"));
+
+    manager()->refreshMonthOfferData();
+    EXPECT_EQ((std::vector<std::string>{"hall.month", "hall.monthInfo"}), calls) << "installed again";
 }
 
 } // namespace
