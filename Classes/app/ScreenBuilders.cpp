@@ -6,9 +6,13 @@
 #include "app/VespraManager.h"
 #include "common/NotificationDialog.h"
 #include "gamedialog/TableDialogSet.h"
+#include "gamescene/AutoReadyCountdownNode.h"
 #include "gamescene/MainGameLayer.h"
 #include "hall/HallLayer.h"
+#include "hall/LevelUpRewardDialog.h"
+#include "hall/PostDialog.h"
 #include "login/LoginLayer.h"
+#include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
@@ -24,7 +28,18 @@ void installScreens()
     LoginManager::setScreenBuilder([]() -> LoginScreen* { return LoginLayer::create(); });
     HallManager::setScreenBuilder([]() -> LobbyScreen* { return HallLayer::create(); });
     HallManager::setOnQuit([] { TutorialManager::getInstance()->quit(); });
+    HallManager::setLevelUpFiller([](BaseDialog* dialog, const LevelUpData* record) {
+        if (auto* levelUp = dynamic_cast<LevelUpRewardDialog*>(dialog)) {
+            levelUp->setInfo(record);
+        }
+    });
+    HallManager::setPosterFiller([](BaseDialog* dialog, const PosterData& poster) {
+        if (auto* post = dynamic_cast<PostDialog*>(dialog)) {
+            post->setPosterData(poster);
+        }
+    });
     MainGameManager::setScreenBuilder([]() -> TableScreen* { return MainGameLayer::create(); });
+    GameButtonManager::setCountdownBuilder([]() -> AutoReadyCountdown* { return AutoReadyCountdownNode::create(); });
     GameDialogManager::setDialogsBuilder([] { return std::make_unique<TableDialogSet>(); });
 }
 
