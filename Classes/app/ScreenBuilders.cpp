@@ -7,11 +7,13 @@
 #include "common/NotificationDialog.h"
 #include "gamedialog/TableDialogSet.h"
 #include "gamescene/AutoReadyCountdownNode.h"
+#include "gamescene/GiveCoinNode.h"
 #include "gamescene/MainGameLayer.h"
 #include "hall/HallLayer.h"
 #include "hall/LevelUpRewardDialog.h"
 #include "hall/PostDialog.h"
 #include "login/LoginLayer.h"
+#include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/HallDialogManager.h"
@@ -39,6 +41,7 @@ void installScreens()
         }
     });
     MainGameManager::setScreenBuilder([]() -> TableScreen* { return MainGameLayer::create(); });
+    GameAccountManager::setBadgeBuilder([]() -> CoinBadge* { return GiveCoinNode::create(); });
     GameButtonManager::setCountdownBuilder([]() -> AutoReadyCountdown* { return AutoReadyCountdownNode::create(); });
     GameDialogManager::setDialogsBuilder([] { return std::make_unique<TableDialogSet>(); });
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
-#include "engine/Node.h"
+#include "manager/SeatPlayer.h"
 
 namespace engine {
 class Label;
@@ -24,7 +24,7 @@ class ScoreNode;
 // timer drawn as rings over the avatar, a winner halo and the hand-score bubble, and an invisible
 // tap area that opens the player dialog. Everything it shows comes from its callers or the player
 // list. Main thread only.
-class PlayerNode : public engine::Node {
+class PlayerNode : public SeatPlayer {
 public:
     static constexpr float NAME_WIDTH = 130;
     static constexpr int RING_COUNT = 3;
@@ -43,7 +43,7 @@ public:
     void setPlayerHeadIcon(const std::string& icon, const std::string& facebookId);
     void setName(const std::string& name);
     void setPlayerCoin(int64_t chips, bool animated);
-    void changeCoinNum(int64_t delta, bool animated);
+    void changeCoinNum(int64_t delta, bool animated) override;
     void setCoinNum(void* shown);
     void setCoinNum(int64_t shown);
 
@@ -51,16 +51,16 @@ public:
     void startCountDown(float total, float left);
     void stopCountDown();
     void setCountDownPercent(float fraction);
-    void showLight();
+    void showLight() override;
     void hideLight();
-    void showScore(int score);
+    void showScore(int score) override;
     void hideScore();
-    void hideAccount();
+    void hideAccount() override;
     void show();
     void hide();
     void setDetailEnable(bool enabled);
     // The chip box's centre in world coordinates.
-    engine::Vec2 getCoinPoint() const;
+    engine::Vec2 getCoinPoint() const override;
 
     HeadIconNode* getHeadIcon() const { return headIcon_; }
     engine::Label* getNameLabel() const { return nameLabel_; }

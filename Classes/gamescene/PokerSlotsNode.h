@@ -46,7 +46,7 @@ public:
     void disableOperable();
     void setPokerBack(int style);
     void setFrameId(int style);
-    void setFrame(bool fantasy);
+    void setFrame(bool fantasy) override;
 
     void showPokerTypeNode(int row, int type, int score) override;
     void playPokerTypeNode(int row, int type, int score, float delay) override;
@@ -54,14 +54,14 @@ public:
     void hidePokerTypeNode() override;
     void playPokerTypeAct(int row, int level) override;
 
-    void showFoul();
+    void showFoul() override;
     void hideFoul();
-    void showRowWin(int top, int middle, int bottom, float delay, int side);
+    void showRowWin(int top, int middle, int bottom, float delay, int side) override;
     void showRowWin(int row, int result, float delay, int side);
-    void hideRowWin();
+    void hideRowWin() override;
     int getRowWinScore(int result) const;
-    void showScoop(int value, float delay);
-    void hideScoop();
+    void showScoop(int value, float delay) override;
+    void hideScoop() override;
     void hideALl();
 
     engine::Vec2 getRelativePos(int pos) const;
