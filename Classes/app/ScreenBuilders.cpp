@@ -5,10 +5,13 @@
 
 #include "app/VespraManager.h"
 #include "common/NotificationDialog.h"
+#include "gamedialog/ChatNode.h"
 #include "gamedialog/TableDialogSet.h"
 #include "gamescene/AutoReadyCountdownNode.h"
 #include "gamescene/GiveCoinNode.h"
 #include "gamescene/MainGameLayer.h"
+#include "gamescene/PlayerNode.h"
+#include "gamescene/ReadyCountdownNode.h"
 #include "hall/HallLayer.h"
 #include "hall/LevelUpRewardDialog.h"
 #include "hall/PostDialog.h"
@@ -20,6 +23,7 @@
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
 #include "manager/MainGameManager.h"
+#include "manager/PlayerManager.h"
 #include "manager/ScreenSwitch.h"
 #include "tutorial/TutorialManager.h"
 
@@ -43,6 +47,11 @@ void installScreens()
     MainGameManager::setScreenBuilder([]() -> TableScreen* { return MainGameLayer::create(); });
     GameAccountManager::setBadgeBuilder([]() -> CoinBadge* { return GiveCoinNode::create(); });
     GameButtonManager::setCountdownBuilder([]() -> AutoReadyCountdown* { return AutoReadyCountdownNode::create(); });
+    PlayerManager::SeatBuilders seats;
+    seats.player = [](int compact) -> SeatPlayer* { return PlayerNode::create(compact); };
+    seats.chat = [](int mirrored) -> SeatChat* { return ChatNode::create(mirrored); };
+    seats.countdown = [](int alignment) -> SeatCountdown* { return ReadyCountdownNode::create(alignment); };
+    PlayerManager::setSeatBuilders(std::move(seats));
     GameDialogManager::setDialogsBuilder([] { return std::make_unique<TableDialogSet>(); });
 }
 

@@ -33,32 +33,33 @@ public:
     static PlayerNode* create(int compact);
 
     virtual bool init(int compact);
-    virtual int getPlayerId() const { return playerId_; }
+    PlayerNode* asPlayerNode() override { return this; }
+    int getPlayerId() const override { return playerId_; }
     virtual void setPlayerId(int playerId) { playerId_ = playerId; }
     void update(float dt) override;
 
     // From the player list; a player who is not at the table hides the seat and changes nothing else.
-    void setPlayerInfo(int playerId);
+    void setPlayerInfo(int playerId) override;
     void setPlayerInfo(const std::string& name, int64_t chips, const std::string& icon, const std::string& facebookId);
-    void setPlayerHeadIcon(const std::string& icon, const std::string& facebookId);
+    void setPlayerHeadIcon(const std::string& icon, const std::string& facebookId) override;
     void setName(const std::string& name);
-    void setPlayerCoin(int64_t chips, bool animated);
+    void setPlayerCoin(int64_t chips, bool animated) override;
     void changeCoinNum(int64_t delta, bool animated) override;
     void setCoinNum(void* shown);
     void setCoinNum(int64_t shown);
 
     // Both times must be above 0.
-    void startCountDown(float total, float left);
-    void stopCountDown();
+    void startCountDown(float total, float left) override;
+    void stopCountDown() override;
     void setCountDownPercent(float fraction);
     void showLight() override;
     void hideLight();
     void showScore(int score) override;
     void hideScore();
     void hideAccount() override;
-    void show();
-    void hide();
-    void setDetailEnable(bool enabled);
+    void show() override;
+    void hide() override;
+    void setDetailEnable(bool enabled) override;
     // The chip box's centre in world coordinates.
     engine::Vec2 getCoinPoint() const override;
 

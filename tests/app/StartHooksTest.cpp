@@ -6,10 +6,13 @@
 #include "common/NotificationDialog.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "manager/GameAccountManager.h"
+#include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
 #include "manager/MainGameManager.h"
+#include "manager/PlayerManager.h"
 #include "manager/ScreenSwitch.h"
 #include "model/CurrentScreen.h"
 
@@ -50,6 +53,9 @@ protected:
         HallManager::setPosterFiller(nullptr);
         MainGameManager::setScreenBuilder(nullptr);
         GameDialogManager::setDialogsBuilder(nullptr);
+        GameButtonManager::setCountdownBuilder(nullptr);
+        GameAccountManager::setBadgeBuilder(nullptr);
+        PlayerManager::setSeatBuilders({});
         ScreenSwitch::setEnterHall(nullptr);
         ScreenSwitch::setStartGame(nullptr);
         ScreenSwitch::setQuitToLogin(nullptr);
@@ -111,6 +117,31 @@ TEST_F(StartHooksTest, WithoutBuildersNoScreenIsMadeAndEachSaysWhy)
     EXPECT_FALSE(dialogs->haveDialogVisible());
     EXPECT_EQ(0u, table->getChildren().size());
     dialogs->quit();
+
+    PlayerManager* seats = PlayerManager::getInstance();
+    seats->initPlayers(table);
+    seats->initFantasyPlayer(table);
+    EXPECT_TRUE(logged("the seat builders are not set"));
+    EXPECT_EQ(0u, table->getChildren().size());
+    EXPECT_EQ(nullptr, seats->getSeatNode(2));
+    EXPECT_EQ(nullptr, seats->getChatNode(0));
+    EXPECT_EQ(nullptr, seats->getFantasyPlayerNode());
+    seats->layoutPlayerPendant(0);
+    seats->hideAllChatNode();
+    seats->quit();
+
+    GameButtonManager* buttons = GameButtonManager::getInstance();
+    buttons->initButton(table);
+    EXPECT_TRUE(logged("no auto-ready countdown builder is set"));
+    buttons->setAutoReadyBtnVisible(false);
+    EXPECT_FALSE(buttons->autoReadyBtnIsVisible());
+    buttons->quit();
+
+    GameAccountManager* account = GameAccountManager::getInstance();
+    account->initAccount(table, std::vector<SeatBoard*>{});
+    EXPECT_TRUE(logged("no chip badge builder is set"));
+    EXPECT_EQ(nullptr, account->getGiveCoinNode());
+    account->quit();
 }
 
 TEST_F(StartHooksTest, WithoutMovesTheScreenStays)
