@@ -18,11 +18,19 @@ function(quintara_library name)
   set_property(GLOBAL APPEND PROPERTY QUINTARA_LIBRARY_TARGETS q_${name})
 endfunction()
 
+# A binary that links the app gets what the app's launch hands the controllers, at its start.
+function(quintara_app_start_hooks target libs)
+  if("q_app" IN_LIST libs OR "q_test_support" IN_LIST libs OR "q_table_environment" IN_LIST libs)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/AppStartHooks.cpp)
+  endif()
+endfunction()
+
 # quintara_test(<name> SOURCES ... LIBS ... [ENV ...] [LABELS ...])
 # One binary per suite; ctest runs it as one test so a shared JVM or singleton lives once per run.
 function(quintara_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(test_${name} ${T_SOURCES})
+  quintara_app_start_hooks(test_${name} "${T_LIBS}")
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes
                              ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
@@ -43,6 +51,7 @@ function(quintara_bench name)
   endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(bench_${name} ${B_SOURCES})
+  quintara_app_start_hooks(bench_${name} "${B_LIBS}")
   # Benchmarks share the tests' loopback peers and support helpers.
   target_include_directories(bench_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(bench_${name} PRIVATE ${B_LIBS} benchmark::benchmark Threads::Threads)

@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "app/LayerSwitchData.h"
-
-constexpr int SWITCH_TYPE_REPLACE = 0;
-constexpr int SWITCH_TYPE_FROM_RIGHT = 1;
-constexpr int SWITCH_TYPE_FROM_LEFT = 2;
+#include "manager/ScreenSwitch.h"
 
 // Runs queued screen changes one at a time: a replacement of the running scene, or a 0.5 s slide of
 // the new screen in beside the old one, after which the new screen gets a scene of its own.

@@ -1,6 +1,7 @@
 #include "app/LifeCycle.h"
 
 #include "app/LobbyDialogBuilders.h"
+#include "app/ScreenBuilders.h"
 #include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
 #include "engine/Director.h"
@@ -59,6 +60,7 @@ bool LifeCycle::isLongPause(int64_t pauseTime, int64_t resumeTime)
 
 void LifeCycle::onCreate()
 {
+    ScreenBuilders::install();
     // What the models reach before any screen is up: the game server's sender, the lobby's
     // pop-up queue, which may fill while the login screen shows, and the private-room controller,
     // whose failed joins reset the connection and queue the lobby's notices with no dialog up.

@@ -9,11 +9,7 @@
 #include "engine/Menu.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "manager/GameDialogManager.h"
-#include "manager/HallDialogManager.h"
-#include "manager/HallManager.h"
-#include "manager/LoginManager.h"
-#include "manager/MainGameManager.h"
+#include "engine/Log.h"
 #include "model/GameModel.h"
 #include "resources/R.h"
 #include "resources/RUtils.h"
@@ -38,6 +34,22 @@ NotificationDialog::Func& quitToLoginAction()
     return action;
 }
 
+NotificationDialog::Actions& actions()
+{
+    static NotificationDialog::Actions instance;
+    return instance;
+}
+
+void perform(NotificationDialog::Func NotificationDialog::Actions::*action, const char* name)
+{
+    const NotificationDialog::Func& func = actions().*action;
+    if (!func) {
+        engine::Log::print("NotificationDialog: no %s action is set", name);
+        return;
+    }
+    func();
+}
+
 constexpr float kPanelWidth = 528;
 constexpr float kPanelHeight = 279;
 constexpr float kWidePanelWidth = 581;
@@ -48,8 +60,6 @@ constexpr float kStoreButtonWidth = 168;
 constexpr float kButtonHeight = 56;
 constexpr float kButtonSide = 121;
 constexpr float kButtonBottom = 35;
-constexpr int kHallStoreDialog = 6;
-constexpr int kGameStoreDialog = 8;
 
 const engine::Rect kButtonInsets(65, 0, 8, 56);
 const engine::Rect kPanelInsets(15, 15, 20, 20);
@@ -357,6 +367,11 @@ void NotificationDialog::setStypeByType(int type)
     }
 }
 
+void NotificationDialog::setActions(Actions given)
+{
+    actions() = std::move(given);
+}
+
 void NotificationDialog::setNetworkError()
 {
     begin(true, NOTICE_NETWORK_ERROR);
@@ -369,12 +384,12 @@ void NotificationDialog::setReconnectError()
     begin(false, NOTICE_RECONNECT_ERROR);
     setDialogInfo(text(R::string::network_error), 0, 1);
     setReconnectFunc([this] {
-        MainGameManager::getInstance()->reconnectFromUser();
+        perform(&Actions::reconnectFromUser, "reconnectFromUser");
         hide();
     });
     setCancelFunc([this] {
         hide();
-        MainGameManager::getInstance()->exitMainGame();
+        perform(&Actions::exitMainGame, "exitMainGame");
     });
 }
 
@@ -416,11 +431,11 @@ void NotificationDialog::setBindFbConfirm()
     begin(false, NOTICE_BIND_FB_CONFIRM);
     setDialogInfo(text(R::string::replace_guest_account), 4);
     setYesFunc([this] {
-        LoginManager::getInstance()->loginContinue();
+        perform(&Actions::loginContinue, "loginContinue");
         hide();
     });
     setNoFunc([this] {
-        LoginManager::getInstance()->loginStop();
+        perform(&Actions::loginStop, "loginStop");
         hide();
     });
 }
@@ -438,7 +453,7 @@ void NotificationDialog::setCoinNotEnoughEnterDesk()
     setDialogInfo(text(R::string::not_enough_chips_to_enter), 1, 5);
     setOkFunc([this] { hide(); });
     setStoreFunc([this] {
-        HallDialogManager::getInstance()->showDialog(kHallStoreDialog);
+        perform(&Actions::showHallStore, "showHallStore");
         hide();
     });
 }
@@ -448,7 +463,7 @@ void NotificationDialog::setRateNow()
     begin(true, NOTICE_RATE_NOW);
     setDialogInfo(text(R::string::rate_prompt), 4, 6);
     setRateFunc([this] {
-        HallManager::getInstance()->rate();
+        perform(&Actions::rate, "rate");
         hide();
     });
     setLaterFunc([this] { hide(); });
@@ -459,7 +474,7 @@ void NotificationDialog::setLogoutConfirm()
     begin(true, NOTICE_LOGOUT_CONFIRM);
     setDialogInfo(text(R::string::confirm_logout), 7, 4);
     setYesFunc([this] {
-        HallManager::getInstance()->logout();
+        perform(&Actions::logout, "logout");
         hide();
     });
     setNoFunc([this] { hide(); });
@@ -502,7 +517,7 @@ void NotificationDialog::setForceQuitDesk()
     begin(true, NOTICE_FORCE_QUIT_DESK);
     setDialogInfo(text(R::string::still_in_game_exit), 0, 7);
     setOkFunc([this] {
-        MainGameManager::getInstance()->clientExitMainGame();
+        perform(&Actions::clientExitMainGame, "clientExitMainGame");
         hide();
     });
     setCancelFunc([this] { hide(); });
@@ -520,7 +535,7 @@ void NotificationDialog::setQuitDeskLooser()
     begin(true, NOTICE_QUIT_DESK_LOOSER);
     setDialogInfo(text(R::string::not_enough_chips_get_more), 1, 8);
     setStoreFunc([this] {
-        GameDialogManager::getInstance()->showDialog(kGameStoreDialog, true);
+        perform(&Actions::showGameStore, "showGameStore");
         hide();
     });
     setCancelFunc([this] { hide(); });

@@ -46,7 +46,22 @@ public:
     // The buttons, in the order their actions are searched.
     enum Button { OK, RECONNECT, CANCEL, UPDATE, LATER, YES, NO, STORE, RATE, BUTTON_COUNT };
 
+    // What the notices' buttons ask of the controllers above the box; the app's start sets them.
+    // A button whose action is not set logs and only closes the box.
+    struct Actions {
+        Func reconnectFromUser;
+        Func exitMainGame;
+        Func clientExitMainGame;
+        Func loginContinue;
+        Func loginStop;
+        Func showHallStore;
+        Func rate;
+        Func logout;
+        Func showGameStore;
+    };
+
     static NotificationDialog* create();
+    static void setActions(Actions actions);
     // The session-ended notice's OK takes the user back to login; the screen switcher sets how.
     static void setQuitToLogin(Func quit);
     ~NotificationDialog() override;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Node.h"
+#include "manager/SeatChat.h"
 
 namespace engine {
 class Label;
@@ -11,14 +11,15 @@ class Scale9Sprite;
 
 // One seat's chat bubble: the text on a stretched background that fits around it. A mirrored bubble
 // grows leftwards from its position. Created hidden; main thread only.
-class ChatNode : public engine::Node {
+class ChatNode : public SeatChat {
 public:
     static ChatNode* create(int mirrored);
+    ChatNode* asChatNode() override { return this; }
 
     bool init() override;
-    void setString(const std::string& text);
+    void setString(const std::string& text) override;
     // Fades in, holds and fades out; a new line restarts the cycle from transparent.
-    void show();
+    void show() override;
 
     engine::Label* getLabel() const { return label_; }
     engine::Scale9Sprite* getBackground() const { return bg_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "manager/AutoReadyCountdown.h"
 
 namespace engine {
 class Label;
@@ -9,15 +9,15 @@ class Sprite;
 
 // The seconds shown on the auto-ready button between two hands. It never hides itself: its
 // visibility follows the button that holds it. Main thread only.
-class AutoReadyCountdownNode : public engine::Node {
+class AutoReadyCountdownNode : public AutoReadyCountdown {
 public:
     static AutoReadyCountdownNode* create();
 
     bool init() override;
     void update(float dt) override;
     // The label keeps its old text until the first frame.
-    void startCountDown(float seconds);
-    void stopCountdown();
+    void startCountDown(float seconds) override;
+    void stopCountdown() override;
 
     float getLeftTime() const { return leftTime_; }
     engine::Label* getNumLabel() const { return label_; }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Node.h"
+#include "manager/CoinBadge.h"
 
 namespace engine {
 class Scale9Sprite;
@@ -13,12 +13,13 @@ class CoinNode;
 // The chip badge that flies from the paying seat to the receiving one during settlement: coin icon
 // and amount on a stretched background. Its anchor is its centre; its owner moves and shows it.
 // Main thread only.
-class GiveCoinNode : public engine::Node {
+class GiveCoinNode : public CoinBadge {
 public:
     static GiveCoinNode* create();
+    GiveCoinNode* asGiveCoinNode() override { return this; }
 
     bool init() override;
-    void setCoin(int64_t chips);
+    void setCoin(int64_t chips) override;
 
     engine::Scale9Sprite* getBackground() const { return bg_; }
     CoinNode* getCoinNode() const { return coin_; }

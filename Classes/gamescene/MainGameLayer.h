@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "common/MainLayer.h"
 #include "engine/Geometry.h"
 #include "gamescene/BoardArrangement.h"
 #include "gamescene/DealAnimator.h"
 #include "gamescene/UserHand.h"
+#include "manager/TableScreen.h"
 #include "model/Poker.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ class SendPokerBgNode;
 
 // The table screen: three boards by client seat (0 left, 1 right, 2 the user), the user's hand cards
 // dragged onto the user's board, submitting.
-class MainGameLayer : public MainLayer {
+class MainGameLayer : public TableScreen {
 public:
     // Cells 0-12 are the user's board, 13-15 the three-card hand, 16-20 the five-card hand.
     static constexpr int CELL_POINT_COUNT = UserHand::CELL_POINT_COUNT;
@@ -36,6 +36,7 @@ public:
     static constexpr float USER_OPEN_DELAY = DealAnimator::USER_OPEN_DELAY;
 
     static MainGameLayer* create();
+    MainGameLayer* asGameLayer() override { return this; }
 
     bool init() override;
     void onEnter() override;
@@ -48,26 +49,26 @@ public:
     void onKeyReleased(engine::KeyCode key) override;
 
     // Rebuilds the whole table from the table models.
-    void showSnapShotResult();
+    void showSnapShotResult() override;
 
-    void resetAll();
-    void resetPlayer(int clientSeat);
-    void showDealer();
-    void setStandUpEnable();
-    void setChatGiftEnable();
-    void setSendPokerDataToUser(const std::vector<Poker>& cards);
-    void sendPokerToUser(const std::vector<Poker>& cards);
-    void sendPoker(int clientSeat, int count);
-    void sendFantasyPoker(int count0, int count1, int count2, int firstSeat);
-    void showUserSubmitResult();
-    void showUserSubmitFantasyResult();
-    void showSubmitResult(int clientSeat);
-    void showSubmitFantasy(int playerId);
-    void showSubmitFantasyResult(int playerId);
-    void stopAllAct();
+    void resetAll() override;
+    void resetPlayer(int clientSeat) override;
+    void showDealer() override;
+    void setStandUpEnable() override;
+    void setChatGiftEnable() override;
+    void setSendPokerDataToUser(const std::vector<Poker>& cards) override;
+    void sendPokerToUser(const std::vector<Poker>& cards) override;
+    void sendPoker(int clientSeat, int count) override;
+    void sendFantasyPoker(int count0, int count1, int count2, int firstSeat) override;
+    void showUserSubmitResult() override;
+    void showUserSubmitFantasyResult() override;
+    void showSubmitResult(int clientSeat) override;
+    void showSubmitFantasy(int playerId) override;
+    void showSubmitFantasyResult(int playerId) override;
+    void stopAllAct() override;
     // The Fantasyland arrangement screen exists and is shown.
-    bool isFantasyVisible() const;
-    void setFantasyVisible(bool show);
+    bool isFantasyVisible() const override;
+    void setFantasyVisible(bool show) override;
     // Opens the Fantasyland arrangement screen over the table.
     void enterFantasy();
     // The fold zone draws the user's discards of this hand.

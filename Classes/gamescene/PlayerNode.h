@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
-#include "engine/Node.h"
+#include "manager/SeatPlayer.h"
 
 namespace engine {
 class Label;
@@ -24,7 +24,7 @@ class ScoreNode;
 // timer drawn as rings over the avatar, a winner halo and the hand-score bubble, and an invisible
 // tap area that opens the player dialog. Everything it shows comes from its callers or the player
 // list. Main thread only.
-class PlayerNode : public engine::Node {
+class PlayerNode : public SeatPlayer {
 public:
     static constexpr float NAME_WIDTH = 130;
     static constexpr int RING_COUNT = 3;
@@ -33,34 +33,35 @@ public:
     static PlayerNode* create(int compact);
 
     virtual bool init(int compact);
-    virtual int getPlayerId() const { return playerId_; }
+    PlayerNode* asPlayerNode() override { return this; }
+    int getPlayerId() const override { return playerId_; }
     virtual void setPlayerId(int playerId) { playerId_ = playerId; }
     void update(float dt) override;
 
     // From the player list; a player who is not at the table hides the seat and changes nothing else.
-    void setPlayerInfo(int playerId);
+    void setPlayerInfo(int playerId) override;
     void setPlayerInfo(const std::string& name, int64_t chips, const std::string& icon, const std::string& facebookId);
-    void setPlayerHeadIcon(const std::string& icon, const std::string& facebookId);
+    void setPlayerHeadIcon(const std::string& icon, const std::string& facebookId) override;
     void setName(const std::string& name);
-    void setPlayerCoin(int64_t chips, bool animated);
-    void changeCoinNum(int64_t delta, bool animated);
+    void setPlayerCoin(int64_t chips, bool animated) override;
+    void changeCoinNum(int64_t delta, bool animated) override;
     void setCoinNum(void* shown);
     void setCoinNum(int64_t shown);
 
     // Both times must be above 0.
-    void startCountDown(float total, float left);
-    void stopCountDown();
+    void startCountDown(float total, float left) override;
+    void stopCountDown() override;
     void setCountDownPercent(float fraction);
-    void showLight();
+    void showLight() override;
     void hideLight();
-    void showScore(int score);
+    void showScore(int score) override;
     void hideScore();
-    void hideAccount();
-    void show();
-    void hide();
-    void setDetailEnable(bool enabled);
+    void hideAccount() override;
+    void show() override;
+    void hide() override;
+    void setDetailEnable(bool enabled) override;
     // The chip box's centre in world coordinates.
-    engine::Vec2 getCoinPoint() const;
+    engine::Vec2 getCoinPoint() const override;
 
     HeadIconNode* getHeadIcon() const { return headIcon_; }
     engine::Label* getNameLabel() const { return nameLabel_; }

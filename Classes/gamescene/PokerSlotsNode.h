@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
-#include "engine/Node.h"
+#include "manager/SeatBoard.h"
 #include "model/Poker.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class PokerTypeNode;
 // a hand's end shows on it: row labels and effects, foul icon and banner, per-row win/tie/lose marks
 // on either side, the scoop badge and the Fantasyland mark. It holds no rules: callers say which card
 // goes where and which mark to show. Everything is made in init. Main thread only.
-class PokerSlotsNode : public engine::Node {
+class PokerSlotsNode : public SeatBoard {
 public:
     static const engine::Size FRAME_B;
     static const engine::Size FRAME_S;
@@ -46,22 +46,22 @@ public:
     void disableOperable();
     void setPokerBack(int style);
     void setFrameId(int style);
-    void setFrame(bool fantasy);
+    void setFrame(bool fantasy) override;
 
-    void showPokerTypeNode(int row, int type, int score);
-    void playPokerTypeNode(int row, int type, int score, float delay);
+    void showPokerTypeNode(int row, int type, int score) override;
+    void playPokerTypeNode(int row, int type, int score, float delay) override;
     void hidePokerTypeNode(int row);
-    void hidePokerTypeNode();
-    void playPokerTypeAct(int row, int level);
+    void hidePokerTypeNode() override;
+    void playPokerTypeAct(int row, int level) override;
 
-    void showFoul();
+    void showFoul() override;
     void hideFoul();
-    void showRowWin(int top, int middle, int bottom, float delay, int side);
+    void showRowWin(int top, int middle, int bottom, float delay, int side) override;
     void showRowWin(int row, int result, float delay, int side);
-    void hideRowWin();
+    void hideRowWin() override;
     int getRowWinScore(int result) const;
-    void showScoop(int value, float delay);
-    void hideScoop();
+    void showScoop(int value, float delay) override;
+    void hideScoop() override;
     void hideALl();
 
     engine::Vec2 getRelativePos(int pos) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "manager/SeatCountdown.h"
 
 namespace engine {
 class Label;
@@ -8,16 +8,16 @@ class Label;
 
 // The next-hand countdown digits beside a seat. It shows the desk model's own countdown and keeps
 // no time of its own. Main thread only.
-class ReadyCountdownNode : public engine::Node {
+class ReadyCountdownNode : public SeatCountdown {
 public:
     // alignment: 0 left, 1 right, 2 centre.
     static ReadyCountdownNode* create(int alignment);
 
-    using engine::Node::init;
+    using SeatCountdown::init;
     virtual bool init(int alignment);
     void update(float dt) override;
-    void startCountDown();
-    void hide();
+    void startCountDown() override;
+    void hide() override;
 
     engine::Label* getNumLabel() const { return digits_; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MainLayer.h"
+#include "manager/LobbyScreen.h"
 
 namespace engine {
 class Menu;
@@ -23,7 +23,7 @@ class UserInfoNode;
 // frame, the missions' expiry, one pop-up, the chip animation, one queued notice and the room
 // invitations, unless the Fantasyland lesson is unfinished (guide mode: shaded, only the
 // fourteen-card choice responds, no per-frame work on that visit).
-class HallLayer : public MainLayer {
+class HallLayer : public LobbyScreen {
 public:
     static constexpr int OVERLAY_Z = 2;
     // Offsets from the window's corners, design units.
@@ -51,23 +51,25 @@ public:
     void update(float dt) override;
     void onKeyReleased(engine::KeyCode key) override;
 
+    HallLayer* asHallLayer() override { return this; }
+
     virtual bool getCoinNeedChange() const { return coinNeedChange_; }
     virtual void setCoinNeedChange(bool value) { coinNeedChange_ = value; }
 
-    void refreshUserInfo();
-    void changeUserCoinNum();
-    void changeUserName();
-    void changeUserIcon();
-    void checkShining();
-    void refresh30MinOfferShining();
-    void setPromotionBtn();
-    void showPlayNowLoading(bool show);
-    bool isPlayNowLoadingVisible() const;
+    void refreshUserInfo() override;
+    void changeUserCoinNum() override;
+    void changeUserName() override;
+    void changeUserIcon() override;
+    void checkShining() override;
+    void refresh30MinOfferShining() override;
+    void setPromotionBtn() override;
+    void showPlayNowLoading(bool show) override;
+    bool isPlayNowLoadingVisible() const override;
     // A table join failed: the overlay goes.
-    void joinDeskFailed();
-    void guideFantasyland();
+    void joinDeskFailed() override;
+    void guideFantasyland() override;
     // Undoes guide mode and starts the per-frame work the visit skipped; nothing outside guide mode.
-    void leaveGuideFantasyland();
+    void leaveGuideFantasyland() override;
 
     void registToAutoShow();
     void checkNeedLoadAfterDesk();

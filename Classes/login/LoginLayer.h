@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MainLayer.h"
+#include "manager/LoginScreen.h"
 
 class BaseButton;
 class LoginLoading;
@@ -12,7 +12,7 @@ class Sprite;
 
 // The login screen: the background, a guest and a Facebook button, and the spinner. It starts a
 // login and waits; the login controller reports the outcome back to it.
-class LoginLayer : public MainLayer {
+class LoginLayer : public LoginScreen {
 public:
     // How long a Facebook login may go unanswered before the screen gives up.
     static constexpr float FACEBOOK_WAIT_SECONDS = 30.0f;
@@ -21,15 +21,17 @@ public:
     bool init() override;
     void onKeyReleased(engine::KeyCode key) override;
 
-    void startLoading();
+    LoginLayer* asLoginLayer() override { return this; }
+
+    void startLoading() override;
     // Spinner off, buttons back, the network notice.
-    void loginFailed();
+    void loginFailed() override;
     // Spinner off and buttons back without a notice: the user declined.
-    void restoreButtons();
+    void restoreButtons() override;
     void initBtnVisibility();
     void checkNeedAutoLogin();
     // The Facebook side answered: the screen no longer counts down its wait.
-    void facebookAnswered();
+    void facebookAnswered() override;
 
     BaseButton* getGuestButton() const { return guestButton_; }
     BaseButton* getFacebookButton() const { return facebookButton_; }

@@ -1,6 +1,7 @@
 #include "manager/GameAccountManager.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
@@ -14,9 +15,6 @@
 #include "engine/MoveTo.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sequence.h"
-#include "gamescene/GiveCoinNode.h"
-#include "gamescene/PlayerNode.h"
-#include "gamescene/PokerSlotsNode.h"
 #include "manager/MainGameManager.h"
 #include "manager/PokerTypeActManager.h"
 #include "model/GameDeskModel.h"
@@ -52,6 +50,21 @@ void delayed(engine::Node* node, float delay, std::function<void()> step) {
     node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
 }
 
+GameAccountManager::BadgeBuilder& badgeBuilder()
+{
+    static GameAccountManager::BadgeBuilder builder;
+    return builder;
+}
+
+CoinBadge* makeBadge()
+{
+    if (!badgeBuilder()) {
+        engine::Log::print("GameAccountManager: no chip badge builder is set; chips move without a badge");
+        return nullptr;
+    }
+    return badgeBuilder()();
+}
+
 } // namespace
 
 GameAccountManager* GameAccountManager::getInstance()
@@ -62,9 +75,14 @@ GameAccountManager* GameAccountManager::getInstance()
 
 GameAccountManager::~GameAccountManager() { quit(); }
 
-void GameAccountManager::initAccount(engine::Node* screen, const std::vector<PokerSlotsNode*>& boards)
+void GameAccountManager::setBadgeBuilder(BadgeBuilder builder)
 {
-    slotsNodes_ = boards;
+    badgeBuilder() = std::move(builder);
+}
+
+void GameAccountManager::initAccountBoards(engine::Node* screen, std::vector<SeatBoard*> boards)
+{
+    slotsNodes_ = std::move(boards);
     const Screen* shown = Screen::getCurrentScreen();
     const float width = shown != nullptr ? shown->getScaledDesignedWidth() : Screen::DESIGN_WIDTH;
     const float height = shown != nullptr ? shown->getScaledDesignedHeight() : Screen::DESIGN_HEIGHT;
@@ -78,7 +96,7 @@ void GameAccountManager::initAccount(engine::Node* screen, const std::vector<Pok
         LayoutUtil::layoutParentCenter(blackMask_, 0, 0);
     }
 
-    giveCoinNode_ = GiveCoinNode::create();
+    giveCoinNode_ = makeBadge();
     if (giveCoinNode_ != nullptr) {
         screen->addChild(giveCoinNode_, kBadgeZOrder);
         giveCoinNode_->setVisible(false);
@@ -95,8 +113,6 @@ void GameAccountManager::initAccount(engine::Node* screen, const std::vector<Pok
         LayoutUtil::layoutParentCenter(fantasyAct_, 0, kFantasyOffsetY);
     }
 }
-
-void GameAccountManager::initAccountPlayerNodes(const std::vector<PlayerNode*>& seats) { playerNodes_ = seats; }
 
 void GameAccountManager::at(float t, void (GameAccountManager::*step)())
 {
@@ -211,7 +227,7 @@ void GameAccountManager::hideUserFantasyMark()
 
 void GameAccountManager::showFantasyMark(int seat, bool on)
 {
-    if (PokerSlotsNode* slots = board(seat)) {
+    if (SeatBoard* slots = board(seat)) {
         slots->setFrame(on);
     }
 }
@@ -223,7 +239,7 @@ void GameAccountManager::showFoul()
         return;
     }
     for (const PlayerResultData* result : record->getPlayerResults()) {
-        PokerSlotsNode* slots = board(result->getSeat());
+        SeatBoard* slots = board(result->getSeat());
         if (result->getGameResult().getIsFoul() && slots != nullptr) {
             slots->showFoul();
         }
@@ -247,8 +263,8 @@ void GameAccountManager::compare(int from, int to)
     upToCompare(to);
     const SingleCompareResuleData a = fromEntry->getCompareScore(to);
     const SingleCompareResuleData b = toEntry->getCompareScore(from);
-    PokerSlotsNode* fromBoard = board(from);
-    PokerSlotsNode* toBoard = board(to);
+    SeatBoard* fromBoard = board(from);
+    SeatBoard* toBoard = board(to);
     if (fromBoard != nullptr) {
         fromBoard->showRowWin(a.getTopScore(), a.getMiddleScore(), a.getBottomScore(),
                               Constants::BEFORE_COMPARE_ACT_TIME, getRowWinSides(from, to));
@@ -268,7 +284,7 @@ void GameAccountManager::compare(int from, int to)
         }
         d += Constants::SCOOP_SHOW_TIME;
     }
-    PlayerNode* fromSeat = seatNode(from);
+    SeatPlayer* fromSeat = seatNode(from);
     if (a.getScore() == 0 || fromSeat == nullptr) {
         return;
     }
@@ -284,12 +300,12 @@ void GameAccountManager::compare(int from, int to)
 
 void GameAccountManager::upToCompare(int seat)
 {
-    if (PokerSlotsNode* slots = board(seat)) {
+    if (SeatBoard* slots = board(seat)) {
         setZOrder(slots, kCompareZOrder);
         slots->hideRowWin();
         slots->hideScoop();
     }
-    if (PlayerNode* node = seatNode(seat)) {
+    if (SeatPlayer* node = seatNode(seat)) {
         setZOrder(node, kCompareZOrder);
         node->hideAccount();
     }
@@ -297,11 +313,11 @@ void GameAccountManager::upToCompare(int seat)
 
 void GameAccountManager::downToSeat(int seat)
 {
-    if (PlayerNode* node = seatNode(seat)) {
+    if (SeatPlayer* node = seatNode(seat)) {
         setZOrder(node, 0);
         node->hideAccount();
     }
-    if (PokerSlotsNode* slots = board(seat)) {
+    if (SeatBoard* slots = board(seat)) {
         setZOrder(slots, 0);
         slots->hideRowWin();
         slots->hideScoop();
@@ -349,8 +365,8 @@ void GameAccountManager::giveCoinData(int loser, int winner, int amount, int64_t
 
 void GameAccountManager::giveCoin(int loser, int winner, int amount, int64_t loserCoin, int64_t winnerCoin)
 {
-    PlayerNode* loserNode = seatNode(loser);
-    PlayerNode* winnerNode = seatNode(winner);
+    SeatPlayer* loserNode = seatNode(loser);
+    SeatPlayer* winnerNode = seatNode(winner);
     if (loserNode == nullptr || winnerNode == nullptr) {
         return;
     }
@@ -384,7 +400,7 @@ void GameAccountManager::giveCoinFinish(int winner, int64_t winnerCoin)
     if (giveCoinNode_ != nullptr) {
         giveCoinNode_->setVisible(false);
     }
-    if (PlayerNode* node = seatNode(winner)) {
+    if (SeatPlayer* node = seatNode(winner)) {
         node->changeCoinNum(winnerCoin, true);
     }
 }
@@ -428,10 +444,10 @@ void GameAccountManager::stopAccount()
         }
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (PlayerNode* node = seatNode(seat)) {
+        if (SeatPlayer* node = seatNode(seat)) {
             node->stopAllActions();
         }
-        if (PokerSlotsNode* slots = board(seat)) {
+        if (SeatBoard* slots = board(seat)) {
             slots->stopAllActions();
         }
     }
@@ -449,12 +465,12 @@ void GameAccountManager::quit()
     slotsNodes_.clear();
 }
 
-PokerSlotsNode* GameAccountManager::board(int seat) const
+SeatBoard* GameAccountManager::board(int seat) const
 {
     return seat >= 0 && static_cast<size_t>(seat) < slotsNodes_.size() ? slotsNodes_[seat] : nullptr;
 }
 
-PlayerNode* GameAccountManager::seatNode(int seat) const
+SeatPlayer* GameAccountManager::seatNode(int seat) const
 {
     return seat >= 0 && static_cast<size_t>(seat) < playerNodes_.size() ? playerNodes_[seat] : nullptr;
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Node.h"
+#include "manager/CoinBadge.h"
+#include "manager/SeatBoard.h"
+#include "manager/SeatPlayer.h"
 
 namespace engine {
 class Armature;
 class Scale9Sprite;
 } // namespace engine
 
-class GiveCoinNode;
-class PlayerNode;
-class PokerSlotsNode;
 class PlayerResultData;
 class ResultRecord;
 
@@ -23,7 +24,11 @@ class ResultRecord;
 // the engine's node type, never part of a scene. Seats are client seats.
 class GameAccountManager : public engine::Node {
 public:
+    using BadgeBuilder = std::function<CoinBadge*()>;
+
     static GameAccountManager* getInstance();
+    // How the chip badge is made; the app's start sets it. Without it chips move without a badge.
+    static void setBadgeBuilder(BadgeBuilder builder);
 
     GameAccountManager(const GameAccountManager&) = delete;
     GameAccountManager& operator=(const GameAccountManager&) = delete;
@@ -31,8 +36,17 @@ public:
     virtual bool getAccounting() const { return accounting_; }
     virtual void setAccounting(bool accounting) { accounting_ = accounting; }
 
-    void initAccount(engine::Node* screen, const std::vector<PokerSlotsNode*>& boards);
-    void initAccountPlayerNodes(const std::vector<PlayerNode*>& seats);
+    // The table's board and player nodes by client seat, taken as the seat pieces they are.
+    template <class Board>
+    void initAccount(engine::Node* screen, const std::vector<Board*>& boards)
+    {
+        initAccountBoards(screen, std::vector<SeatBoard*>(boards.begin(), boards.end()));
+    }
+    template <class Seat>
+    void initAccountPlayerNodes(const std::vector<Seat*>& seats)
+    {
+        playerNodes_.assign(seats.begin(), seats.end());
+    }
     void showResult();
     void stopAccount();
     void showFantasyMark(int seat, bool on);
@@ -45,7 +59,7 @@ public:
     bool userIsFantasy() const;
 
     engine::Scale9Sprite* getBlackMask() const { return blackMask_; }
-    GiveCoinNode* getGiveCoinNode() const { return giveCoinNode_; }
+    GiveCoinNode* getGiveCoinNode() const { return giveCoinNode_ != nullptr ? giveCoinNode_->asGiveCoinNode() : nullptr; }
     engine::Armature* getFantasyAct() const { return fantasyAct_; }
 
 private:
@@ -72,14 +86,15 @@ private:
     void playFantasyFinish();
     void accountFinish();
 
-    PokerSlotsNode* board(int seat) const;
-    PlayerNode* seatNode(int seat) const;
+    void initAccountBoards(engine::Node* screen, std::vector<SeatBoard*> boards);
+    SeatBoard* board(int seat) const;
+    SeatPlayer* seatNode(int seat) const;
     static void setZOrder(engine::Node* node, int z);
 
     bool accounting_ = false;
     engine::Scale9Sprite* blackMask_ = nullptr;
-    GiveCoinNode* giveCoinNode_ = nullptr;
+    CoinBadge* giveCoinNode_ = nullptr;
     engine::Armature* fantasyAct_ = nullptr;
-    std::vector<PlayerNode*> playerNodes_;
-    std::vector<PokerSlotsNode*> slotsNodes_;
+    std::vector<SeatPlayer*> playerNodes_;
+    std::vector<SeatBoard*> slotsNodes_;
 };

@@ -1,10 +1,13 @@
 #include "manager/GameButtonManager.h"
 
+#include <utility>
+
 #include "common/BaseButton.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
-#include "gamescene/AutoReadyCountdownNode.h"
+#include "manager/AutoReadyCountdown.h"
 #include "manager/MainGameManager.h"
 #include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
@@ -29,12 +32,32 @@ LabelData buttonLabel(R::string::name text, float size)
                      0x000000, 0xFFFFFF);
 }
 
+GameButtonManager::CountdownBuilder& countdownBuilder()
+{
+    static GameButtonManager::CountdownBuilder builder;
+    return builder;
+}
+
+AutoReadyCountdown* makeCountdown()
+{
+    if (!countdownBuilder()) {
+        engine::Log::print("GameButtonManager: no auto-ready countdown builder is set; the button shows no seconds");
+        return nullptr;
+    }
+    return countdownBuilder()();
+}
+
 } // namespace
 
 GameButtonManager* GameButtonManager::getInstance()
 {
     static GameButtonManager instance;
     return &instance;
+}
+
+void GameButtonManager::setCountdownBuilder(CountdownBuilder builder)
+{
+    countdownBuilder() = std::move(builder);
 }
 
 GameButtonManager::GameButtonManager()
@@ -56,11 +79,15 @@ void GameButtonManager::initButton(engine::Node* layer)
     switchBtn_ = BaseButton::create(scene::fantasy::SWITC_A, scene::fantasy::SWITC_B,
                                     [this](engine::Ref* sender) { switchCallback(sender); }, engine::Size());
     autoReadyTick_ = engine::Sprite::create(scene::OK_B);
-    autoReadyCountdown_ = AutoReadyCountdownNode::create();
+    autoReadyCountdown_ = makeCountdown();
     autoReadyBtn_->addChild(autoReadyTick_);
-    autoReadyBtn_->addChild(autoReadyCountdown_);
+    if (autoReadyCountdown_ != nullptr) {
+        autoReadyBtn_->addChild(autoReadyCountdown_);
+    }
     LayoutUtil::layout(autoReadyTick_, 0, 0.5f, autoReadyBtn_, 0, 0.5f, true, 14, 2);
-    LayoutUtil::layout(autoReadyCountdown_, 1, 0.5f, autoReadyBtn_, 1, 0.5f, true, -7, 2);
+    if (autoReadyCountdown_ != nullptr) {
+        LayoutUtil::layout(autoReadyCountdown_, 1, 0.5f, autoReadyBtn_, 1, 0.5f, true, -7, 2);
+    }
 
     // Added in this order so that a later button draws above an earlier one and takes a tap first.
     menu_ = engine::Menu::create(okBtn_, readyBtn_, autoReadyBtn_, switchBtn_);
@@ -104,7 +131,9 @@ void GameButtonManager::cancelAutoReady()
     }
     GameDeskModel::getInstance()->stopAutoReadyCountdown();
     autoReadyBtn_->setVisible(false);
-    autoReadyCountdown_->stopCountdown();
+    if (autoReadyCountdown_ != nullptr) {
+        autoReadyCountdown_->stopCountdown();
+    }
     const Player* user = PlayerModel::getInstance()->getUser();
     const bool seated = user != nullptr && user->getState() == PLAYER_STATE_SEATED;
     if (seated) {
@@ -126,10 +155,12 @@ void GameButtonManager::setAutoReadyBtnVisible(bool visible)
     } else {
         desk->stopAutoReadyCountdown();
     }
-    if (visible) {
-        autoReadyCountdown_->startCountDown(desk->getAutoReadyLeftTime());
-    } else {
-        autoReadyCountdown_->stopCountdown();
+    if (autoReadyCountdown_ != nullptr) {
+        if (visible) {
+            autoReadyCountdown_->startCountDown(desk->getAutoReadyLeftTime());
+        } else {
+            autoReadyCountdown_->stopCountdown();
+        }
     }
     autoReadyBtn_->setVisible(visible);
     readyBtn_->setVisible(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/TableButtonEvents.h"
 
 namespace engine {
@@ -8,7 +10,7 @@ class Node;
 class Ref;
 class Sprite;
 } // namespace engine
-class AutoReadyCountdownNode;
+class AutoReadyCountdown;
 class BaseButton;
 
 // The OK, Ready, auto-ready and switch buttons of the table screen. The desk model holds the
@@ -16,7 +18,12 @@ class BaseButton;
 // to nodes the table layer owns; every operation but initButton does nothing before it.
 class GameButtonManager : public TableButtonEvents {
 public:
+    using CountdownBuilder = std::function<AutoReadyCountdown*()>;
+
     static GameButtonManager* getInstance();
+    // How the auto-ready button's countdown is made; the app's start sets it. Without it the button
+    // shows no seconds.
+    static void setCountdownBuilder(CountdownBuilder builder);
 
     GameButtonManager(const GameButtonManager&) = delete;
     GameButtonManager& operator=(const GameButtonManager&) = delete;
@@ -54,7 +61,7 @@ private:
     BaseButton* readyBtn_ = nullptr;
     BaseButton* autoReadyBtn_ = nullptr;
     engine::Sprite* autoReadyTick_ = nullptr;
-    AutoReadyCountdownNode* autoReadyCountdown_ = nullptr;
+    AutoReadyCountdown* autoReadyCountdown_ = nullptr;
     BaseButton* switchBtn_ = nullptr;
     engine::Menu* menu_ = nullptr;
 };

@@ -1,18 +1,9 @@
 #include "manager/GameDialogManager.h"
 
-#include "gamedialog/AddFriendMessageDialog.h"
-#include "gamedialog/CardTypeDialog.h"
-#include "gamedialog/ChatDialog.h"
-#include "gamedialog/GameBackDialog.h"
-#include "gamedialog/GameGiftDialog.h"
-#include "gamedialog/GameSettingDialog.h"
-#include "store/MonthlyOfferDialog.h"
-#include "store/NewPackDialog.h"
-#include "gamedialog/PlayerDialog.h"
-#include "gamedialog/PrivateInviteDialog.h"
-#include "gamedialog/ResultDetailDialog.h"
-#include "store/StoreDialog.h"
+#include "common/BaseDialog.h"
+#include "engine/Log.h"
 #include "manager/StoreManager.h"
+#include "manager/TableDialogs.h"
 #include "model/PlayerModel.h"
 #include "utils/LayoutUtil.h"
 
@@ -22,10 +13,10 @@ constexpr int kDialogCount = 12;
 constexpr int kLowZOrder = 9;
 constexpr int kHighZOrder = 14;
 
-template <typename T>
-T* dialogAs(const std::vector<BaseDialog*>& dialogs, int id)
+GameDialogManager::DialogsBuilder& dialogsBuilder()
 {
-    return id < static_cast<int>(dialogs.size()) ? static_cast<T*>(dialogs[id]) : nullptr;
+    static GameDialogManager::DialogsBuilder builder;
+    return builder;
 }
 
 } // namespace
@@ -36,18 +27,31 @@ GameDialogManager* GameDialogManager::getInstance()
     return &instance;
 }
 
+void GameDialogManager::setDialogsBuilder(DialogsBuilder builder)
+{
+    dialogsBuilder() = std::move(builder);
+}
+
 GameDialogManager::GameDialogManager()
 {
     TableDialogEvents::set(this);
 }
 
+GameDialogManager::~GameDialogManager() = default;
+
 void GameDialogManager::initDialog(engine::Node* layer)
 {
     dialogs_.clear();
-    dialogs_ = {PlayerDialog::create(),       PrivateInviteDialog::create(), GameBackDialog::create(),
-                ResultDetailDialog::create(), CardTypeDialog::create(),      GameGiftDialog::create(),
-                ChatDialog::create(),         GameSettingDialog::create(),   StoreDialog::create(),
-                MonthlyOfferDialog::create(), NewPackDialog::create(),       AddFriendMessageDialog::create()};
+    set_.reset();
+    if (!dialogsBuilder()) {
+        engine::Log::print("GameDialogManager: no table dialogs builder is set; the table has no dialogs");
+        return;
+    }
+    set_ = dialogsBuilder()();
+    if (set_ == nullptr) {
+        return;
+    }
+    dialogs_ = set_->getDialogs();
     for (int id = 0; id < kDialogCount; ++id) {
         layer->addChild(dialogs_[id], id <= GAME_DIALOG_PRIVATE_INVITE ? kLowZOrder : kHighZOrder);
     }
@@ -61,9 +65,7 @@ void GameDialogManager::initDialog(engine::Node* layer)
     LayoutUtil::layoutParentCenter(dialogs_[GAME_DIALOG_MONTHLY_OFFER]);
     LayoutUtil::layoutParentCenter(dialogs_[GAME_DIALOG_NEW_PACK]);
     LayoutUtil::layoutParentLeftBottom(dialogs_[GAME_DIALOG_ADD_FRIEND_MESSAGE], 19, 25);
-    StoreManager::getInstance()->initGameStoreDialog(dialogAs<StoreDialog>(dialogs_, GAME_DIALOG_STORE),
-                                                     dialogAs<MonthlyOfferDialog>(dialogs_, GAME_DIALOG_MONTHLY_OFFER),
-                                                     dialogAs<NewPackDialog>(dialogs_, GAME_DIALOG_NEW_PACK));
+    set_->initStore();
 }
 
 BaseDialog* GameDialogManager::getDialog(int id) const
@@ -121,7 +123,7 @@ void GameDialogManager::showOrHide(int id)
 
 void GameDialogManager::showPlayerDialog(int playerId)
 {
-    auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER);
+    BaseDialog* dialog = getDialog(GAME_DIALOG_PLAYER);
     if (dialog == nullptr) {
         return;
     }
@@ -130,7 +132,7 @@ void GameDialogManager::showPlayerDialog(int playerId)
             hideDialog(id);
         }
     }
-    if (dialog->getIsShow() && dialog->getPlayerId() == playerId) {
+    if (dialog->getIsShow() && set_->getPlayerDialogPlayerId() == playerId) {
         dialog->hide();
         return;
     }
@@ -138,7 +140,7 @@ void GameDialogManager::showPlayerDialog(int playerId)
     if (player == nullptr || player->getClientSeat() == -1) {
         return;
     }
-    dialog->setInfo(player);
+    set_->setPlayerDialogInfo(player);
     dialog->setTag(player->getClientSeat());
     placePlayerDialog(player->getClientSeat());
     dialog->show();
@@ -166,7 +168,7 @@ void GameDialogManager::hidePlayerDialog(int clientSeat)
 
 void GameDialogManager::showInviteDialog(bool left)
 {
-    auto* dialog = dialogAs<PrivateInviteDialog>(dialogs_, GAME_DIALOG_PRIVATE_INVITE);
+    BaseDialog* dialog = getDialog(GAME_DIALOG_PRIVATE_INVITE);
     if (dialog == nullptr) {
         return;
     }
@@ -175,7 +177,7 @@ void GameDialogManager::showInviteDialog(bool left)
         return;
     }
     hideAllDialog();
-    dialog->setShowLeft(left);
+    set_->setInviteShowLeft(left);
     if (left) {
         LayoutUtil::layoutParentLeftTop(dialog, 21, -164);
     } else {
@@ -196,92 +198,82 @@ bool GameDialogManager::haveDialogVisible() const
 
 void GameDialogManager::showAddFriendMessage(int playerId)
 {
-    auto* dialog = dialogAs<AddFriendMessageDialog>(dialogs_, GAME_DIALOG_ADD_FRIEND_MESSAGE);
+    BaseDialog* dialog = getDialog(GAME_DIALOG_ADD_FRIEND_MESSAGE);
     if (dialog == nullptr) {
         return;
     }
-    dialog->setPlayerId(playerId);
+    set_->setAddFriendPlayerId(playerId);
     dialog->show();
 }
 
 void GameDialogManager::refreshPlayerDialogInfo()
 {
-    auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER);
+    BaseDialog* dialog = getDialog(GAME_DIALOG_PLAYER);
     if (dialog != nullptr && dialog->getIsShow()) {
-        dialog->setInfo(PlayerModel::getInstance()->getPlayer(dialog->getPlayerId()));
+        set_->setPlayerDialogInfo(PlayerModel::getInstance()->getPlayer(set_->getPlayerDialogPlayerId()));
     }
 }
 
 void GameDialogManager::refreshPlayerDialogInfo(int playerId)
 {
-    auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER);
-    if (dialog != nullptr && dialog->getPlayerId() == playerId) {
+    if (getDialog(GAME_DIALOG_PLAYER) != nullptr && set_->getPlayerDialogPlayerId() == playerId) {
         refreshPlayerDialogInfo();
     }
 }
 
 void GameDialogManager::playerChange()
 {
-    if (auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER)) {
-        dialog->playerChange();
-    }
-    if (auto* dialog = dialogAs<GameGiftDialog>(dialogs_, GAME_DIALOG_GIFT)) {
-        dialog->playerChange();
+    if (set_ != nullptr) {
+        set_->playerChange();
     }
 }
 
 void GameDialogManager::changeUserCoinNum()
 {
-    if (auto* dialog = dialogAs<StoreDialog>(dialogs_, GAME_DIALOG_STORE)) {
-        dialog->changeUserCoinNum();
+    if (set_ != nullptr) {
+        set_->changeStoreCoinNum();
     }
 }
 
 void GameDialogManager::addChatRecord()
 {
-    if (auto* dialog = dialogAs<ChatDialog>(dialogs_, GAME_DIALOG_CHAT)) {
-        dialog->addChatRecord();
+    if (set_ != nullptr) {
+        set_->addChatRecord();
     }
 }
 
 void GameDialogManager::setGiftSelect(int row, int column)
 {
-    if (auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER)) {
-        dialog->setGiftSelect(row, column);
-    }
-    if (auto* dialog = dialogAs<GameGiftDialog>(dialogs_, GAME_DIALOG_GIFT)) {
-        dialog->setGiftSelect(row, column);
+    if (set_ != nullptr) {
+        set_->setGiftSelect(row, column);
     }
 }
 
 void GameDialogManager::changeSelectPlayer()
 {
-    if (auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER)) {
-        dialog->changeSelectPlayer();
-    }
-    if (auto* dialog = dialogAs<GameGiftDialog>(dialogs_, GAME_DIALOG_GIFT)) {
-        dialog->changeSelectPlayer();
+    if (set_ != nullptr) {
+        set_->changeSelectPlayer();
     }
 }
 
 void GameDialogManager::setStandUpEnable(bool enabled)
 {
-    if (auto* dialog = dialogAs<GameBackDialog>(dialogs_, GAME_DIALOG_BACK)) {
-        dialog->setStandupEnable(enabled);
+    if (set_ != nullptr) {
+        set_->setStandupEnable(enabled);
     }
 }
 
 void GameDialogManager::setLobbyEnable(bool enabled)
 {
-    if (auto* dialog = dialogAs<GameBackDialog>(dialogs_, GAME_DIALOG_BACK)) {
-        dialog->setLobbyEnable(enabled);
+    if (set_ != nullptr) {
+        set_->setLobbyEnable(enabled);
     }
 }
 
 void GameDialogManager::setSendGiftNotEnable()
 {
-    if (auto* dialog = dialogAs<PlayerDialog>(dialogs_, GAME_DIALOG_PLAYER)) {
-        dialog->setSendGiftNotEnable();
+    if (set_ != nullptr) {
+        set_->setPlayerDialogSendGiftNotEnable();
     }
 }
 
@@ -289,4 +281,5 @@ void GameDialogManager::quit()
 {
     StoreManager::getInstance()->quitGame();
     dialogs_.clear();
+    set_.reset();
 }

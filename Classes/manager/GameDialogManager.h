@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/TableDialogEvents.h"
@@ -8,6 +10,7 @@ namespace engine {
 class Node;
 }
 class BaseDialog;
+class TableDialogs;
 
 constexpr int GAME_DIALOG_PLAYER = 0;
 constexpr int GAME_DIALOG_PRIVATE_INVITE = 1;
@@ -27,7 +30,11 @@ constexpr int GAME_DIALOG_ADD_FRIEND_MESSAGE = 11;
 // is never closed from here: it closes itself when answered.
 class GameDialogManager : public TableDialogEvents {
 public:
+    using DialogsBuilder = std::function<std::unique_ptr<TableDialogs>()>;
+
     static GameDialogManager* getInstance();
+    // How the table's dialogs are made; the app's start sets it. Without it there are none.
+    static void setDialogsBuilder(DialogsBuilder builder);
 
     GameDialogManager(const GameDialogManager&) = delete;
     GameDialogManager& operator=(const GameDialogManager&) = delete;
@@ -67,10 +74,11 @@ public:
 
 private:
     GameDialogManager();
-    ~GameDialogManager() = default;
+    ~GameDialogManager();
 
     bool isShown(int id) const;
     void placePlayerDialog(int clientSeat);
 
+    std::unique_ptr<TableDialogs> set_;
     std::vector<BaseDialog*> dialogs_;
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/VespraManager.h"
 #include "common/BaseDialog.h"
 #include "common/NotificationDialog.h"
 #include "engine/CallFunc.h"
@@ -10,19 +9,17 @@
 #include "engine/Log.h"
 #include "engine/Sequence.h"
 #include "facebook/FacebookUtil.h"
-#include "hall/HallLayer.h"
-#include "hall/LevelUpRewardDialog.h"
-#include "hall/PostDialog.h"
 #include "manager/HallAutoShowManager.h"
 #include "manager/HallDialogManager.h"
+#include "manager/LobbyScreen.h"
 #include "manager/PrivateRoomManager.h"
+#include "manager/ScreenSwitch.h"
 #include "manager/StakeSelectManager.h"
 #include "model/GameModel.h"
 #include "model/LevelUpData.h"
 #include "model/PosterData.h"
 #include "net/RequestController.h"
 #include "socket/RequestResponseManager.h"
-#include "tutorial/TutorialManager.h"
 #include "utils/CurrentTimeMillis.h"
 #include "utils/LocalDataManager.h"
 #include "utils/OSUtil.h"
@@ -32,12 +29,45 @@ namespace {
 
 constexpr int kLoginTypeNone = 0;
 
+struct Hooks {
+    HallManager::ScreenBuilder screenBuilder;
+    HallManager::QuitHook onQuit;
+    HallManager::LevelUpFiller levelUpFiller;
+    HallManager::PosterFiller posterFiller;
+};
+
+Hooks& hooks()
+{
+    static Hooks instance;
+    return instance;
+}
+
 } // namespace
 
 HallManager* HallManager::getInstance()
 {
     static HallManager instance;
     return &instance;
+}
+
+void HallManager::setScreenBuilder(ScreenBuilder builder)
+{
+    hooks().screenBuilder = std::move(builder);
+}
+
+void HallManager::setOnQuit(QuitHook hook)
+{
+    hooks().onQuit = std::move(hook);
+}
+
+void HallManager::setLevelUpFiller(LevelUpFiller filler)
+{
+    hooks().levelUpFiller = std::move(filler);
+}
+
+void HallManager::setPosterFiller(PosterFiller filler)
+{
+    hooks().posterFiller = std::move(filler);
 }
 
 HallManager::HallManager()
@@ -55,12 +85,16 @@ void HallManager::initManager()
 HallLayer* HallManager::getHallLayer()
 {
     if (hallLayer_ == nullptr) {
-        hallLayer_ = HallLayer::create();
+        if (!hooks().screenBuilder) {
+            engine::Log::print("HallManager: no lobby screen builder is set; no lobby screen");
+            return nullptr;
+        }
+        hallLayer_ = hooks().screenBuilder();
         if (hallLayer_ != nullptr) {
             hallLayer_->retain();
         }
     }
-    return hallLayer_;
+    return hallLayer_ != nullptr ? hallLayer_->asHallLayer() : nullptr;
 }
 
 void HallManager::quit()
@@ -73,7 +107,11 @@ void HallManager::quit()
     }
     HallAutoShowManager::getInstance()->leaveHall();
     HallDialogManager::getInstance()->quit();
-    TutorialManager::getInstance()->quit();
+    if (hooks().onQuit) {
+        hooks().onQuit();
+    } else {
+        engine::Log::print("HallManager: no lobby-quit hook is set; the lessons keep their state");
+    }
 }
 
 void HallManager::refreshUserInfo()
@@ -240,8 +278,10 @@ void HallManager::checkLevelUpReward()
         return;
     }
     HallDialogManager* dialogs = HallDialogManager::getInstance();
-    if (auto* dialog = dynamic_cast<LevelUpRewardDialog*>(dialogs->getDialog(HALL_DIALOG_LEVEL_UP_REWARD))) {
-        dialog->setInfo(levelUp);
+    if (hooks().levelUpFiller) {
+        hooks().levelUpFiller(dialogs->getDialog(HALL_DIALOG_LEVEL_UP_REWARD), levelUp);
+    } else {
+        engine::Log::print("HallManager: no level-up filler is set; the reward dialog keeps its data");
     }
     dialogs->showDialog(HALL_DIALOG_LEVEL_UP_REWARD);
 }
@@ -278,8 +318,10 @@ void HallManager::checkPoster()
         return;
     }
     const int type = poster->getType();
-    if (auto* dialog = dynamic_cast<PostDialog*>(HallDialogManager::getInstance()->getDialog(HALL_DIALOG_POST))) {
-        dialog->setPosterData(*poster);
+    if (hooks().posterFiller) {
+        hooks().posterFiller(HallDialogManager::getInstance()->getDialog(HALL_DIALOG_POST), *poster);
+    } else {
+        engine::Log::print("HallManager: no poster filler is set; the poster dialog keeps its data");
     }
     LocalDataManager::getInstance()->savePosterShowTime(CurrentTimeMillis::get(), type);
     game->deleteFrontPoster();
@@ -312,5 +354,5 @@ void HallManager::facebookLogoutSucceed()
 {
     LocalDataManager::getInstance()->saveLoginType(kLoginTypeNone);
     OSUtil::saveSDCard();
-    VespraManager::getInstance()->quitToLogin(false);
+    ScreenSwitch::quitToLogin(false);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "model/LobbyEvents.h"
 
+class BaseDialog;
 class HallLayer;
+class LevelUpData;
+class LobbyScreen;
+class PosterData;
 
 // The lobby's controller and the one door from the rest of the system to the lobby screen. Its
 // forwards do nothing while no lobby screen exists; the notice queue lives for the whole process.
@@ -15,7 +20,19 @@ public:
     // How long a logout waits for the Facebook bridge before it finishes locally.
     static constexpr float LOGOUT_WAIT_SECONDS = 10;
 
+    using ScreenBuilder = std::function<LobbyScreen*()>;
+    using QuitHook = std::function<void()>;
+    using LevelUpFiller = std::function<void(BaseDialog* dialog, const LevelUpData* record)>;
+    using PosterFiller = std::function<void(BaseDialog* dialog, const PosterData& poster)>;
+
     static HallManager* getInstance();
+
+    // Set by the app's start: how the lobby screen is made, what else leaving the lobby forgets
+    // (the lessons), and how the level-up and poster dialogs take their data.
+    static void setScreenBuilder(ScreenBuilder builder);
+    static void setOnQuit(QuitHook hook);
+    static void setLevelUpFiller(LevelUpFiller filler);
+    static void setPosterFiller(PosterFiller filler);
 
     HallManager(const HallManager&) = delete;
     HallManager& operator=(const HallManager&) = delete;
@@ -86,6 +103,6 @@ private:
     bool needLoadAfterDesk_ = false;
     bool needTipEditUserInfo_ = false;
     bool hasShowPoster_ = false;
-    HallLayer* hallLayer_ = nullptr;
+    LobbyScreen* hallLayer_ = nullptr;
     std::deque<int> notifications_;
 };

@@ -1,11 +1,11 @@
 #include "manager/LoginManager.h"
 
-#include "app/VespraManager.h"
 #include "engine/Log.h"
 #include "facebook/FacebookUtil.h"
-#include "login/LoginLayer.h"
 #include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
+#include "manager/LoginScreen.h"
+#include "manager/ScreenSwitch.h"
 #include "model/ConfigModel.h"
 #include "model/FriendModel.h"
 #include "model/GameModel.h"
@@ -20,13 +20,23 @@
 
 namespace {
 constexpr int kLoginTypeGuest = 1;
-constexpr int kSwitchFromRight = 1;
+
+LoginManager::ScreenBuilder& screenBuilder()
+{
+    static LoginManager::ScreenBuilder builder;
+    return builder;
+}
 } // namespace
 
 LoginManager* LoginManager::getInstance()
 {
     static LoginManager instance;
     return &instance;
+}
+
+void LoginManager::setScreenBuilder(ScreenBuilder builder)
+{
+    screenBuilder() = std::move(builder);
 }
 
 LoginManager::LoginManager()
@@ -47,18 +57,23 @@ void LoginManager::initManager()
 
 LoginLayer* LoginManager::getLoginLayer()
 {
-    return loginLayer_ != nullptr ? loginLayer_ : createLoginLayer();
+    return loginLayer_ != nullptr ? loginLayer_->asLoginLayer() : createLoginLayer();
 }
 
 LoginLayer* LoginManager::createLoginLayer()
 {
     quit();
-    loginLayer_ = LoginLayer::create();
-    // Held until forgotten, so a scene torn down without the controller leaves no dangling layer.
-    if (loginLayer_ != nullptr) {
-        loginLayer_->retain();
+    if (!screenBuilder()) {
+        engine::Log::print("LoginManager: no login screen builder is set; no login screen");
+        return nullptr;
     }
-    return loginLayer_;
+    loginLayer_ = screenBuilder()();
+    // Held until forgotten, so a scene torn down without the controller leaves no dangling layer.
+    if (loginLayer_ == nullptr) {
+        return nullptr;
+    }
+    loginLayer_->retain();
+    return loginLayer_->asLoginLayer();
 }
 
 void LoginManager::quit()
@@ -141,7 +156,7 @@ void LoginManager::loadLoginDataFinish()
     engine::Log::print("LoginManager: login data loaded, entering the lobby");
     setBeforeEnterHall();
     quit();
-    VespraManager::getInstance()->enterHall(kSwitchFromRight);
+    ScreenSwitch::enterHall(SWITCH_TYPE_FROM_RIGHT);
 }
 
 void LoginManager::setBeforeEnterHall()

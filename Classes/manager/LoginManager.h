@@ -1,18 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "model/LoginEvents.h"
 
 class GeneralRequestTask;
 class LoginLayer;
+class LoginScreen;
 
 // The login controller: owns the login screen, hears the outcome of the Facebook login and of the
 // login request, asks before a Facebook login replaces the guest account, sends the one loading
 // batch after a good login and enters the lobby once that batch has been answered.
 class LoginManager : public LoginEvents {
 public:
+    using ScreenBuilder = std::function<LoginScreen*()>;
+
     static LoginManager* getInstance();
+    // How the login screen is made; the app's start sets it. Without it no screen is made.
+    static void setScreenBuilder(ScreenBuilder builder);
 
     LoginManager(const LoginManager&) = delete;
     LoginManager& operator=(const LoginManager&) = delete;
@@ -47,5 +53,5 @@ private:
     virtual ~LoginManager();
 
     int tryLoginType_ = 0;
-    LoginLayer* loginLayer_ = nullptr;
+    LoginScreen* loginLayer_ = nullptr;
 };

@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "app/LayerSwitchManager.h"
-#include "app/VespraManager.h"
 #include "common/NotificationDialog.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sequence.h"
-#include "gamescene/MainGameLayer.h"
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
@@ -18,6 +15,8 @@
 #include "manager/PlayerManager.h"
 #include "manager/PokerTypeActManager.h"
 #include "manager/PrivateRoomManager.h"
+#include "manager/ScreenSwitch.h"
+#include "manager/TableScreen.h"
 #include "model/BlacklistModel.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
@@ -28,6 +27,12 @@
 #include "socket/ServerErrorCode.h"
 
 namespace {
+
+MainGameManager::ScreenBuilder& screenBuilder()
+{
+    static MainGameManager::ScreenBuilder builder;
+    return builder;
+}
 
 std::string call(const char* name, std::initializer_list<long long> args) {
     std::string text = std::string(name) + "(";
@@ -106,7 +111,7 @@ void MainGameManager::enterMainGame()
     inGame_ = true;
     BlacklistModel::getInstance()->readChatBlocksFromLocal();
     HallManager::getInstance()->quit();
-    VespraManager::getInstance()->startGame();
+    ScreenSwitch::startGame();
     if (User* user = UserModel::getInstance()->getUser()) {
         enterGameCoin_ = user->getCoin();
     }
@@ -599,7 +604,7 @@ void MainGameManager::rechooseGameServer()
 // row effects) mute their sounds while it is up, and the table's switch button brings it back.
 bool MainGameManager::isFantasyVisible()
 {
-    const MainGameLayer* layer = getInstance()->gameLayer_;
+    const TableScreen* layer = getInstance()->gameLayer_;
     return layer != nullptr && layer->isFantasyVisible();
 }
 
@@ -613,15 +618,24 @@ void MainGameManager::setFantasyVisible(bool show)
 }
 
 // Making, leaving and forgetting the table screen.
+void MainGameManager::setScreenBuilder(ScreenBuilder builder)
+{
+    screenBuilder() = std::move(builder);
+}
+
 MainGameLayer* MainGameManager::getGameLayer()
 {
     if (gameLayer_ == nullptr) {
-        gameLayer_ = MainGameLayer::create();
+        if (!screenBuilder()) {
+            engine::Log::print("MainGameManager: no table screen builder is set; no table screen");
+            return nullptr;
+        }
+        gameLayer_ = screenBuilder()();
         if (gameLayer_ != nullptr) {
             gameLayer_->retain();
         }
     }
-    return gameLayer_;
+    return gameLayer_ != nullptr ? gameLayer_->asGameLayer() : nullptr;
 }
 
 void MainGameManager::quit()
@@ -664,7 +678,7 @@ void MainGameManager::exitMainGame()
     // Cleared now rather than when the engine releases the old screen, so that a quick re-join
     // keeps the desk data its own snapshot writes.
     GameDeskModel::getInstance()->clearAllDeskData();
-    VespraManager::getInstance()->enterHall(SWITCH_TYPE_FROM_LEFT);
+    ScreenSwitch::enterHall(SWITCH_TYPE_FROM_LEFT);
 }
 
 void MainGameManager::clientExitMainGame()

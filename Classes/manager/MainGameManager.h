@@ -7,6 +7,7 @@
 #include "model/TableEvents.h"
 
 class MainGameLayer;
+class TableScreen;
 
 // The table controller: the one entry of game-server events into the card table. Each server
 // message's main-thread step calls exactly one of these handlers after it has updated the models.
@@ -17,7 +18,11 @@ public:
     // Receives each handler call as "name(arg, arg)".
     using HandlerListener = std::function<void(const std::string& call)>;
 
+    using ScreenBuilder = std::function<TableScreen*()>;
+
     static MainGameManager* getInstance();
+    // How the table screen is made; the app's start sets it. Without it no screen is made.
+    static void setScreenBuilder(ScreenBuilder builder);
 
     MainGameManager(const MainGameManager&) = delete;
     MainGameManager& operator=(const MainGameManager&) = delete;
@@ -98,5 +103,5 @@ private:
     int64_t enterGameCoin_ = 0;
     int userStandByReason_ = -1;
     int hasSubmitPoker_ = 0;
-    MainGameLayer* gameLayer_ = nullptr;
+    TableScreen* gameLayer_ = nullptr;
 };

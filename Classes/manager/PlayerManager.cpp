@@ -1,19 +1,22 @@
 #include "manager/PlayerManager.h"
 
+#include <utility>
+
 #include "common/BaseButton.h"
 #include "engine/CallFunc.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MoveTo.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "gamedialog/ChatNode.h"
-#include "gamescene/PlayerNode.h"
-#include "gamescene/ReadyCountdownNode.h"
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
 #include "manager/MainGameManager.h"
+#include "manager/SeatChat.h"
+#include "manager/SeatCountdown.h"
+#include "manager/SeatPlayer.h"
 #include "model/ConfigModel.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
@@ -57,13 +60,29 @@ constexpr float kOpponentSitDownScale = 26.0f / 43.0f;
 
 bool inGame() { return MainGameManager::getInstance()->getInGame(); }
 
+PlayerManager::SeatBuilders& seatBuilders()
+{
+    static PlayerManager::SeatBuilders builders;
+    return builders;
+}
+
 } // namespace
+
+void PlayerManager::setSeatBuilders(SeatBuilders builders)
+{
+    seatBuilders() = std::move(builders);
+}
 
 void PlayerManager::initPlayers(engine::Node* layer)
 {
     clearTablePieces();
+    const SeatBuilders& builders = seatBuilders();
+    if (!builders.player || !builders.chat || !builders.countdown) {
+        engine::Log::print("PlayerManager: the seat builders are not set; the table has no seats");
+        return;
+    }
     for (int seat = 0; seat < 3; ++seat) {
-        PlayerNode* node = PlayerNode::create(seat == 2 ? 0 : 1);
+        SeatPlayer* node = seatBuilders().player(seat == 2 ? 0 : 1);
         node->setDetailEnable(true);
         node->setVisible(false);
         layer->addChild(node);
@@ -81,7 +100,7 @@ void PlayerManager::initPlayers(engine::Node* layer)
 void PlayerManager::initChatNode(engine::Node* layer)
 {
     for (int seat = 0; seat < 3; ++seat) {
-        ChatNode* bubble = ChatNode::create(seat == 0 ? 0 : 1);
+        SeatChat* bubble = seatBuilders().chat(seat == 0 ? 0 : 1);
         bubble->setVisible(false);
         layer->addChild(bubble, kChatZOrder);
         chatNodes_.push_back(bubble);
@@ -91,7 +110,7 @@ void PlayerManager::initChatNode(engine::Node* layer)
 void PlayerManager::initReadyCountdownNodes(engine::Node* layer)
 {
     for (int seat = 0; seat < 3; ++seat) {
-        ReadyCountdownNode* countdown = ReadyCountdownNode::create(seat);
+        SeatCountdown* countdown = seatBuilders().countdown(seat);
         countdown->setVisible(false);
         layer->addChild(countdown, kPendantZOrder);
         readyCountdowns_.push_back(countdown);
@@ -155,7 +174,12 @@ void PlayerManager::initTakeOver(engine::Node* layer)
 
 void PlayerManager::initFantasyPlayer(engine::Node* layer)
 {
-    fantasyPlayerNode_ = PlayerNode::create(0);
+    if (!seatBuilders().player) {
+        engine::Log::print("PlayerManager: the seat builders are not set; no Fantasyland seat");
+        fantasyPlayerNode_ = nullptr;
+        return;
+    }
+    fantasyPlayerNode_ = seatBuilders().player(0);
     layer->addChild(fantasyPlayerNode_);
 }
 
@@ -170,7 +194,7 @@ void PlayerManager::layoutFantasyPlayer(int x, int y)
 
 void PlayerManager::layoutPlayerNode(engine::Node* reference, int clientSeat, float dx, float dy)
 {
-    PlayerNode* node = getSeatNode(clientSeat);
+    SeatPlayer* node = seatAt(clientSeat);
     if (node == nullptr) {
         return;
     }
@@ -184,7 +208,7 @@ void PlayerManager::layoutPlayerNode(engine::Node* reference, int clientSeat, fl
 
 void PlayerManager::layoutPlayerPendant(int clientSeat)
 {
-    PlayerNode* node = getSeatNode(clientSeat);
+    SeatPlayer* node = seatAt(clientSeat);
     if (node == nullptr) {
         return;
     }
@@ -211,19 +235,36 @@ void PlayerManager::layoutPlayerPendant(int clientSeat)
     place(takeOverMarks_[clientSeat], kTakeOver[clientSeat]);
 }
 
-PlayerNode* PlayerManager::getSeatNode(int clientSeat) const
+SeatPlayer* PlayerManager::seatAt(int clientSeat) const
 {
     return ready() && clientSeat >= 0 && clientSeat <= 2 ? seatNodes_[clientSeat] : nullptr;
 }
 
-PlayerNode* PlayerManager::getPlayerNode(int playerId) const
+SeatPlayer* PlayerManager::findSeat(int playerId) const
 {
-    for (PlayerNode* node : seatNodes_) {
+    for (SeatPlayer* node : seatNodes_) {
         if (node->getPlayerId() == playerId) {
             return node;
         }
     }
     return nullptr;
+}
+
+PlayerNode* PlayerManager::getSeatNode(int clientSeat) const
+{
+    SeatPlayer* node = seatAt(clientSeat);
+    return node != nullptr ? node->asPlayerNode() : nullptr;
+}
+
+PlayerNode* PlayerManager::getPlayerNode(int playerId) const
+{
+    SeatPlayer* node = findSeat(playerId);
+    return node != nullptr ? node->asPlayerNode() : nullptr;
+}
+
+PlayerNode* PlayerManager::getFantasyPlayerNode() const
+{
+    return fantasyPlayerNode_ != nullptr ? fantasyPlayerNode_->asPlayerNode() : nullptr;
 }
 
 const Player* PlayerManager::seatedPlayer(int playerId) const
@@ -288,7 +329,7 @@ void PlayerManager::showPlayer(int playerId)
 
 void PlayerManager::hidePlayer(int clientSeat)
 {
-    if (!inGame() || getSeatNode(clientSeat) == nullptr) {
+    if (!inGame() || seatAt(clientSeat) == nullptr) {
         return;
     }
     seatNodes_[clientSeat]->hide();
@@ -306,7 +347,7 @@ void PlayerManager::refreshPlayerCoinNum()
         return;
     }
     for (const Player* player : PlayerModel::getInstance()->getPlayers()) {
-        if (PlayerNode* node = getPlayerNode(player->getPlayerID())) {
+        if (SeatPlayer* node = findSeat(player->getPlayerID())) {
             node->setPlayerCoin(player->getCoinNum(), false);
         }
     }
@@ -322,7 +363,7 @@ void PlayerManager::refreshUserCoinNum()
         return;
     }
     const Player* user = PlayerModel::getInstance()->getUser();
-    PlayerNode* node = user != nullptr ? getPlayerNode(user->getPlayerID()) : nullptr;
+    SeatPlayer* node = user != nullptr ? findSeat(user->getPlayerID()) : nullptr;
     if (node == nullptr) {
         return;
     }
@@ -337,7 +378,7 @@ void PlayerManager::reportPlayerIcon(int playerId)
     if (!inGame()) {
         return;
     }
-    if (PlayerNode* node = getPlayerNode(playerId)) {
+    if (SeatPlayer* node = findSeat(playerId)) {
         node->setPlayerHeadIcon(Constants::DEFAULT_ICON, "");
     }
 }
@@ -389,12 +430,12 @@ void PlayerManager::closeNextCountdown()
 
 bool PlayerManager::readyMarkIsVisible(int clientSeat) const
 {
-    return getSeatNode(clientSeat) != nullptr && readyMarks_[clientSeat]->isVisible();
+    return seatAt(clientSeat) != nullptr && readyMarks_[clientSeat]->isVisible();
 }
 
 bool PlayerManager::nextCountdownIsVisible(int clientSeat) const
 {
-    return getSeatNode(clientSeat) != nullptr && readyCountdowns_[clientSeat]->isVisible();
+    return seatAt(clientSeat) != nullptr && readyCountdowns_[clientSeat]->isVisible();
 }
 
 void PlayerManager::refreshSitDownBtns()
@@ -484,7 +525,7 @@ void PlayerManager::cancelTakeOver(int playerId)
 
 bool PlayerManager::takeOverIsVisible(int clientSeat) const
 {
-    return getSeatNode(clientSeat) != nullptr && takeOverMarks_[clientSeat]->isVisible();
+    return seatAt(clientSeat) != nullptr && takeOverMarks_[clientSeat]->isVisible();
 }
 
 void PlayerManager::refreshPlayerInfo(int playerId)
@@ -492,7 +533,7 @@ void PlayerManager::refreshPlayerInfo(int playerId)
     if (!inGame()) {
         return;
     }
-    if (PlayerNode* node = getPlayerNode(playerId)) {
+    if (SeatPlayer* node = findSeat(playerId)) {
         node->setPlayerInfo(playerId);
     }
     const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
@@ -503,11 +544,11 @@ void PlayerManager::refreshPlayerInfo(int playerId)
 
 void PlayerManager::showChatNode(int clientSeat, const std::string& text)
 {
-    if (!inGame() || !LocalDataManager::getInstance()->getChatBubblesEnable() || getSeatNode(clientSeat) == nullptr ||
+    if (!inGame() || !LocalDataManager::getInstance()->getChatBubblesEnable() || seatAt(clientSeat) == nullptr ||
         PlayerModel::getInstance()->getPlayerByClientSeat(clientSeat) == nullptr) {
         return;
     }
-    ChatNode* bubble = chatNodes_[clientSeat];
+    SeatChat* bubble = chatNodes_[clientSeat];
     bubble->setString(text);
     bubble->setLocalZOrder(MainGameManager::isFantasyVisible() ? kChatFantasyZOrder : kChatZOrder);
     bubble->show();
@@ -515,23 +556,23 @@ void PlayerManager::showChatNode(int clientSeat, const std::string& text)
 
 void PlayerManager::hideAllChatNode()
 {
-    for (ChatNode* bubble : chatNodes_) {
+    for (SeatChat* bubble : chatNodes_) {
         bubble->setVisible(false);
     }
 }
 
 ChatNode* PlayerManager::getChatNode(int clientSeat) const
 {
-    return getSeatNode(clientSeat) != nullptr ? chatNodes_[clientSeat] : nullptr;
+    return seatAt(clientSeat) != nullptr ? chatNodes_[clientSeat]->asChatNode() : nullptr;
 }
 
 void PlayerManager::sendGift(engine::Node* layer, int fromClientSeat, int toClientSeat, int giftId)
 {
-    if (!inGame() || getSeatNode(toClientSeat) == nullptr) {
+    if (!inGame() || seatAt(toClientSeat) == nullptr) {
         return;
     }
     const GiftConfig* gift = ConfigModel::getInstance()->getGiftConfig(giftId);
-    PlayerNode* sender = getSeatNode(fromClientSeat);
+    SeatPlayer* sender = seatAt(fromClientSeat);
     if (sender == nullptr) {
         showGiftIcon(toClientSeat, giftId);
         return;
@@ -551,7 +592,7 @@ void PlayerManager::sendGift(engine::Node* layer, int fromClientSeat, int toClie
 
 void PlayerManager::sendGiftFinish(engine::Node* flying, int toClientSeat, int giftId)
 {
-    PlayerNode* receiver = getSeatNode(toClientSeat);
+    SeatPlayer* receiver = seatAt(toClientSeat);
     if (inGame() && receiver != nullptr && receiver->isVisible()) {
         showGiftIcon(toClientSeat, giftId);
     }
@@ -560,7 +601,7 @@ void PlayerManager::sendGiftFinish(engine::Node* flying, int toClientSeat, int g
 
 void PlayerManager::showGift(int clientSeat)
 {
-    if (!inGame() || clientSeat < 0 || clientSeat > 1 || getSeatNode(clientSeat) == nullptr) {
+    if (!inGame() || clientSeat < 0 || clientSeat > 1 || seatAt(clientSeat) == nullptr) {
         return;
     }
     const Player* player = PlayerModel::getInstance()->getPlayerByClientSeat(clientSeat);
@@ -580,7 +621,7 @@ void PlayerManager::showGiftIcon(int clientSeat, int giftId)
 
 DynamicImage* PlayerManager::getGiftIcon(int clientSeat) const
 {
-    return getSeatNode(clientSeat) != nullptr ? giftIcons_[clientSeat] : nullptr;
+    return seatAt(clientSeat) != nullptr ? giftIcons_[clientSeat] : nullptr;
 }
 
 void PlayerManager::startCountDown(int playerId)
@@ -594,7 +635,7 @@ void PlayerManager::startCountDown(int playerId)
     }
     GameDeskModel* desk = GameDeskModel::getInstance();
     const float total = player->getInFantasy() ? desk->getFantasyActionTimeTotal() : desk->getNorActionTimeTotal();
-    if (PlayerNode* node = getPlayerNode(playerId)) {
+    if (SeatPlayer* node = findSeat(playerId)) {
         node->startCountDown(total, player->getSubmitLeftTime());
     }
     if (PlayerModel::getInstance()->isUser(player)) {
@@ -626,7 +667,7 @@ void PlayerManager::stopCountDown(int playerId)
     if (!MainGameManager::getInstance()->getInGame()) {
         return;
     }
-    if (PlayerNode* node = getPlayerNode(playerId)) {
+    if (SeatPlayer* node = findSeat(playerId)) {
         node->stopCountDown();
     }
     const Player* player = PlayerModel::getInstance()->getPlayer(playerId);

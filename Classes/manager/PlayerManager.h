@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,24 @@ class ChatNode;
 class DynamicImage;
 class Player;
 class PlayerNode;
-class ReadyCountdownNode;
+class SeatChat;
+class SeatCountdown;
+class SeatPlayer;
 
 // The seat controller of the table screen. A node only so that it owns the per-frame update of the
 // user's turn timer; it is never added to a scene, so it resumes its own update.
 class PlayerManager : public engine::Node, public SeatEvents {
 public:
+    // How the seat pieces are made, from the arguments of their own makers; the app's start sets
+    // them. Without all three no seat is made.
+    struct SeatBuilders {
+        std::function<SeatPlayer*(int compact)> player;
+        std::function<SeatChat*(int mirrored)> chat;
+        std::function<SeatCountdown*(int alignment)> countdown;
+    };
+
     static PlayerManager* getInstance();
+    static void setSeatBuilders(SeatBuilders builders);
 
     PlayerManager(const PlayerManager&) = delete;
     PlayerManager& operator=(const PlayerManager&) = delete;
@@ -40,7 +52,7 @@ public:
 
     PlayerNode* getPlayerNode(int playerId) const;
     PlayerNode* getSeatNode(int clientSeat) const;
-    PlayerNode* getFantasyPlayerNode() const { return fantasyPlayerNode_; }
+    PlayerNode* getFantasyPlayerNode() const;
     void showPlayers();
     void refreshPlayers();
     void showPlayer(int playerId);
@@ -105,6 +117,8 @@ private:
     // The seat of a player id at the table, or nullptr when off the table or outside 0..2.
     const Player* seatedPlayer(int playerId) const;
     bool ready() const { return seatNodes_.size() == 3; }
+    SeatPlayer* seatAt(int clientSeat) const;
+    SeatPlayer* findSeat(int playerId) const;
     // Forgets the table layer's pieces; the Fantasyland seat node belongs to another layer.
     void clearTablePieces();
     void initChatNode(engine::Node* layer);
@@ -117,11 +131,11 @@ private:
     void showGiftIcon(int clientSeat, int giftId);
 
     unsigned int countDownSoundId_ = 0;
-    std::vector<PlayerNode*> seatNodes_;
-    PlayerNode* fantasyPlayerNode_ = nullptr;
-    std::vector<ReadyCountdownNode*> readyCountdowns_;
+    std::vector<SeatPlayer*> seatNodes_;
+    SeatPlayer* fantasyPlayerNode_ = nullptr;
+    std::vector<SeatCountdown*> readyCountdowns_;
     std::vector<engine::Sprite*> readyMarks_;
-    std::vector<ChatNode*> chatNodes_;
+    std::vector<SeatChat*> chatNodes_;
     std::vector<DynamicImage*> giftIcons_;
     std::vector<engine::Sprite*> takeOverMarks_;
     std::vector<BaseButton*> sitDownBtns_;

@@ -1,11 +1,11 @@
 #include "manager/PokerTypeActManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Sequence.h"
-#include "gamescene/PokerSlotsNode.h"
 #include "manager/MainGameManager.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
@@ -70,7 +70,7 @@ void PokerTypeActManager::setHasShowAct() {
     hasShowAct_ = hasFinishPutPoker_;
 }
 
-void PokerTypeActManager::setPokerSlotsNode(const std::vector<PokerSlotsNode*>& boards) { boards_ = boards; }
+void PokerTypeActManager::setSeatBoards(std::vector<SeatBoard*> boards) { boards_ = std::move(boards); }
 
 void PokerTypeActManager::checkSpacialType(int clientSeat) {
     if (!inGame() || !tablesReady(clientSeat)) {
@@ -100,7 +100,7 @@ void PokerTypeActManager::checkSpacialType(int clientSeat) {
 }
 
 void PokerTypeActManager::playPokerTypeAct(int clientSeat) {
-    PokerSlotsNode* slots = board(clientSeat);
+    SeatBoard* slots = board(clientSeat);
     if (!inGame() || slots == nullptr) {
         return;
     }
@@ -123,7 +123,7 @@ void PokerTypeActManager::playPokerTypeAct(int clientSeat) {
 }
 
 void PokerTypeActManager::playPokerTypeData(int clientSeat, const PlayActData& data) {
-    PokerSlotsNode* slots = board(clientSeat);
+    SeatBoard* slots = board(clientSeat);
     if (!inGame() || slots == nullptr) {
         return;
     }
@@ -142,7 +142,7 @@ void PokerTypeActManager::setPokerTypeScore() {
             const std::vector<Poker> cards = getPoker(seat, row);
             typeScore_[seat][row] = PokerUtil::getPokerTypeScore(row, cards);
             pokerType_[seat][row] = PokerUtil::getPokerGroupType(cards);
-            PokerSlotsNode* slots = board(seat);
+            SeatBoard* slots = board(seat);
             if (typeScore_[seat][row] > 0 && slots != nullptr) {
                 slots->showPokerTypeNode(row, pokerType_[seat][row], typeScore_[seat][row]);
             }
@@ -218,7 +218,7 @@ void PokerTypeActManager::refreshHasFinishPutPoker(int clientSeat) {
 }
 
 void PokerTypeActManager::hide(int clientSeat) {
-    if (PokerSlotsNode* slots = board(clientSeat)) {
+    if (SeatBoard* slots = board(clientSeat)) {
         slots->hidePokerTypeNode();
     }
 }
@@ -284,6 +284,6 @@ bool PokerTypeActManager::tablesReady(int clientSeat) const {
     return validSeat(clientSeat) && hasShowAct_.size() == kSeats && playActData_.size() == kSeats;
 }
 
-PokerSlotsNode* PokerTypeActManager::board(int clientSeat) const {
+SeatBoard* PokerTypeActManager::board(int clientSeat) const {
     return validSeat(clientSeat) && static_cast<size_t>(clientSeat) < boards_.size() ? boards_[clientSeat] : nullptr;
 }

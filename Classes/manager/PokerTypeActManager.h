@@ -4,9 +4,8 @@
 
 #include "engine/Node.h"
 #include "manager/PlayActData.h"
+#include "manager/SeatBoard.h"
 #include "model/Poker.h"
-
-class PokerSlotsNode;
 
 // The hand-type effects of the table: which rows a submit has just completed, their categories and
 // royalties, the effects of one seat played one after another on its board, and the time those
@@ -25,7 +24,12 @@ public:
 
     void initPokerTypeData();
     void setHasShowAct();
-    void setPokerSlotsNode(const std::vector<PokerSlotsNode*>& boards);
+    // The table's board nodes by client seat, taken as the seat boards they are.
+    template <class Board>
+    void setPokerSlotsNode(const std::vector<Board*>& boards)
+    {
+        setSeatBoards(std::vector<SeatBoard*>(boards.begin(), boards.end()));
+    }
     void checkSpacialType(int clientSeat);
     void setPokerTypeScore();
     void resetPokerTypeData();
@@ -58,10 +62,11 @@ private:
     bool tablesReady(int clientSeat) const;
     void playPokerTypeAct(int clientSeat);
     void playPokerTypeData(int clientSeat, const PlayActData& data);
-    PokerSlotsNode* board(int clientSeat) const;
+    void setSeatBoards(std::vector<SeatBoard*> boards);
+    SeatBoard* board(int clientSeat) const;
 
     float actLeftTime_ = 0;
-    std::vector<PokerSlotsNode*> boards_;
+    std::vector<SeatBoard*> boards_;
     std::vector<std::vector<bool>> hasShowAct_;
     std::vector<std::vector<bool>> hasFinishPutPoker_;
     std::vector<std::vector<int>> pokerNum_;

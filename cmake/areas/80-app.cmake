@@ -10,6 +10,7 @@ quintara_test(app
     tests/app/PumpTest.cpp
     tests/app/ScreenFlowTest.cpp
     tests/app/MessageBoxTest.cpp
+    tests/app/StartHooksTest.cpp
     tests/app/LifeCycleTest.cpp
     tests/app/LoginFlowTest.cpp
     tests/app/LobbyTest.cpp

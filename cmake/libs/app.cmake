@@ -7,6 +7,7 @@ quintara_library(app
     # start-up, lifecycle, the per-frame pump and the screen flow
     Classes/app/LayerSwitchData.cpp
     Classes/app/LayerSwitchManager.cpp
+    Classes/app/ScreenBuilders.cpp
     Classes/app/VespraManager.cpp
     Classes/app/UpdaterManager.cpp
     Classes/app/LifeCycle.cpp
@@ -90,6 +91,7 @@ quintara_library(app
     Classes/gamescene/MainGameLayer.cpp
     # the table dialogs
     Classes/gamedialog/PlayerDialog.cpp
+    Classes/gamedialog/TableDialogSet.cpp
     Classes/gamedialog/PlayerInfoNode.cpp
     Classes/gamedialog/SimplePokerNode.cpp
     Classes/gamedialog/PrivateInviteDialog.cpp
@@ -171,6 +173,7 @@ quintara_library(app
     Classes/manager/GameDialogManager.cpp
     Classes/manager/GameButtonManager.cpp
     Classes/manager/MainGameManager.cpp
+    Classes/manager/ScreenSwitch.cpp
     Classes/manager/PrivateRoomManager.cpp
     Classes/manager/StakeSelectManager.cpp
     Classes/manager/HallDialogManager.cpp

@@ -1,0 +1,193 @@
+#include "app/AppFixture.h"
+
+#include "app/ScreenBuilders.h"
+#include "common/BaseButton.h"
+#include "common/MainLayer.h"
+#include "common/NotificationDialog.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "manager/GameAccountManager.h"
+#include "manager/GameButtonManager.h"
+#include "manager/GameDialogManager.h"
+#include "manager/HallManager.h"
+#include "manager/LoginManager.h"
+#include "manager/MainGameManager.h"
+#include "manager/PlayerManager.h"
+#include "manager/ScreenSwitch.h"
+#include "model/CurrentScreen.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+using apptest::AppFixture;
+using NB = NotificationDialog;
+
+namespace {
+
+class BareScreen : public MainLayer {
+public:
+    static BareScreen* create()
+    {
+        auto* layer = new BareScreen();
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+};
+
+// The controllers as they are before the app's start has handed them anything.
+class StartHooksTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        engine::Log::setSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(mutex);
+            lines.push_back(line);
+        });
+        LoginManager::setScreenBuilder(nullptr);
+        HallManager::setScreenBuilder(nullptr);
+        HallManager::setOnQuit(nullptr);
+        HallManager::setLevelUpFiller(nullptr);
+        HallManager::setPosterFiller(nullptr);
+        MainGameManager::setScreenBuilder(nullptr);
+        GameDialogManager::setDialogsBuilder(nullptr);
+        GameButtonManager::setCountdownBuilder(nullptr);
+        GameAccountManager::setBadgeBuilder(nullptr);
+        PlayerManager::setSeatBuilders({});
+        ScreenSwitch::setEnterHall(nullptr);
+        ScreenSwitch::setStartGame(nullptr);
+        ScreenSwitch::setQuitToLogin(nullptr);
+        NotificationDialog::setActions({});
+    }
+    void TearDown() override
+    {
+        ScreenBuilders::install();
+        engine::Log::setSink(nullptr);
+        AppFixture::TearDown();
+    }
+    bool logged(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+TEST_F(StartHooksTest, WithoutBuildersNoScreenIsMadeAndEachSaysWhy)
+{
+    LoginManager::getInstance()->quit();
+    HallManager::getInstance()->quit();
+    MainGameManager::getInstance()->quit();
+
+    EXPECT_EQ(nullptr, LoginManager::getInstance()->getLoginLayer());
+    EXPECT_EQ(nullptr, HallManager::getInstance()->getHallLayer());
+    EXPECT_EQ(nullptr, MainGameManager::getInstance()->getGameLayer());
+    EXPECT_TRUE(logged("no login screen builder is set"));
+    EXPECT_TRUE(logged("no lobby screen builder is set"));
+    EXPECT_TRUE(logged("no table screen builder is set"));
+    EXPECT_TRUE(logged("no lobby-quit hook is set"));
+
+    // The forwards of a lobby and a table that were never made stay quiet.
+    HallManager::getInstance()->refreshUserInfo();
+    HallManager::getInstance()->showPlayNowLoading(true);
+    EXPECT_FALSE(HallManager::getInstance()->isPlayNowLoadingVisible());
+    MainGameManager::getInstance()->setFantasyVisible(true);
+    EXPECT_FALSE(MainGameManager::isFantasyVisible());
+
+    engine::Node* table = engine::Node::create();
+    running()->addChild(table);
+    GameDialogManager* dialogs = GameDialogManager::getInstance();
+    dialogs->initDialog(table);
+    EXPECT_TRUE(logged("no table dialogs builder is set"));
+    EXPECT_EQ(nullptr, dialogs->getDialog(GAME_DIALOG_PLAYER));
+    dialogs->showDialog(GAME_DIALOG_STORE, true);
+    dialogs->showPlayerDialog(1);
+    dialogs->showInviteDialog(true);
+    dialogs->addChatRecord();
+    dialogs->setStandUpEnable(false);
+    EXPECT_FALSE(dialogs->haveDialogVisible());
+    EXPECT_EQ(0u, table->getChildren().size());
+    dialogs->quit();
+
+    PlayerManager* seats = PlayerManager::getInstance();
+    seats->initPlayers(table);
+    seats->initFantasyPlayer(table);
+    EXPECT_TRUE(logged("the seat builders are not set"));
+    EXPECT_EQ(0u, table->getChildren().size());
+    EXPECT_EQ(nullptr, seats->getSeatNode(2));
+    EXPECT_EQ(nullptr, seats->getChatNode(0));
+    EXPECT_EQ(nullptr, seats->getFantasyPlayerNode());
+    seats->layoutPlayerPendant(0);
+    seats->hideAllChatNode();
+    seats->quit();
+
+    GameButtonManager* buttons = GameButtonManager::getInstance();
+    buttons->initButton(table);
+    EXPECT_TRUE(logged("no auto-ready countdown builder is set"));
+    buttons->setAutoReadyBtnVisible(false);
+    EXPECT_FALSE(buttons->autoReadyBtnIsVisible());
+    buttons->quit();
+
+    GameAccountManager* account = GameAccountManager::getInstance();
+    account->initAccount(table, std::vector<SeatBoard*>{});
+    EXPECT_TRUE(logged("no chip badge builder is set"));
+    EXPECT_EQ(nullptr, account->getGiveCoinNode());
+    account->quit();
+}
+
+TEST_F(StartHooksTest, WithoutMovesTheScreenStays)
+{
+    const int screen = CurrentScreen::get();
+    ScreenSwitch::enterHall(SWITCH_TYPE_FROM_RIGHT);
+    ScreenSwitch::startGame();
+    ScreenSwitch::quitToLogin(true);
+    EXPECT_EQ(screen, CurrentScreen::get());
+    EXPECT_TRUE(logged("no enterHall move is set"));
+    EXPECT_TRUE(logged("no startGame move is set"));
+    EXPECT_TRUE(logged("no quitToLogin move is set"));
+}
+
+TEST_F(StartHooksTest, ANoticeButtonWithoutItsActionOnlyClosesTheBox)
+{
+    BareScreen* screen = BareScreen::create();
+    running()->addChild(screen);
+    NotificationDialog* box = screen->getNotificationDialog();
+    ASSERT_NE(nullptr, box);
+    struct Press {
+        int type;
+        NB::Button button;
+        const char* action;
+    };
+    const Press presses[] = {
+        {NOTICE_RECONNECT_ERROR, NB::RECONNECT, "reconnectFromUser"},
+        {NOTICE_RECONNECT_ERROR, NB::CANCEL, "exitMainGame"},
+        {NOTICE_BIND_FB_CONFIRM, NB::YES, "loginContinue"},
+        {NOTICE_BIND_FB_CONFIRM, NB::NO, "loginStop"},
+        {NOTICE_COIN_NOT_ENOUGH_ENTER_DESK, NB::STORE, "showHallStore"},
+        {NOTICE_RATE_NOW, NB::RATE, "rate"},
+        {NOTICE_LOGOUT_CONFIRM, NB::YES, "logout"},
+        {NOTICE_FORCE_QUIT_DESK, NB::OK, "clientExitMainGame"},
+        {NOTICE_QUIT_DESK_LOOSER, NB::STORE, "showGameStore"},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.action);
+        screen->showNotification(p.type);
+        frames(30);
+        ASSERT_TRUE(box->getIsShow());
+        box->getButton(p.button)->activate();
+        EXPECT_FALSE(box->getIsShow());
+        EXPECT_TRUE(logged(std::string("no ") + p.action + " action is set"));
+        frames(30);
+    }
+}
+
+} // namespace
