@@ -83,8 +83,9 @@ const std::string& paragraph() {
             "Queens or better on top take you to Fantasyland, where all fourteen cards come at once. ",
             "Royalties are paid for strong rows: a straight flush in the middle is worth thirty points. ",
         };
+        // Numbered, so that no line comes back word for word: a font remembers the lines it measured.
         std::string out;
-        for (size_t i = 0; out.size() < 2000; ++i) out += sentences[i % 4];
+        for (size_t i = 0; out.size() < 2000; ++i) out += std::to_string(i + 1) + ". " + sentences[i % 4];
         out.resize(2000);
         return out;
     }();
