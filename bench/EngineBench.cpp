@@ -1,6 +1,7 @@
 // One frame of a 2,000-node scene in which 500 nodes run actions (the engine core's budget: 0.5 ms).
 // Wrapping a 2,000-character paragraph at 400 px against measuring it once in the same face
-// (wrapping's budget: three measures; its "measures" counter is the ratio, timed alternately).
+// (wrapping's budget: three measures; its "measures" counter is the ratio, timed alternately). Both
+// start with no line widths remembered, so each shapes its text as the first time.
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
@@ -82,8 +83,9 @@ const std::string& paragraph() {
             "Queens or better on top take you to Fantasyland, where all fourteen cards come at once. ",
             "Royalties are paid for strong rows: a straight flush in the middle is worth thirty points. ",
         };
+        // Numbered, so that no line comes back word for word: a font remembers the lines it measured.
         std::string out;
-        for (size_t i = 0; out.size() < 2000; ++i) out += sentences[i % 4];
+        for (size_t i = 0; out.size() < 2000; ++i) out += std::to_string(i + 1) + ". " + sentences[i % 4];
         out.resize(2000);
         return out;
     }();
@@ -95,6 +97,7 @@ std::shared_ptr<Font> paragraphFont() { return Font::get("fonts/swissb.ttf", 22)
 void BM_MeasureParagraphOnce(benchmark::State& state) {
     const auto font = paragraphFont();
     for (auto _ : state) {
+        Font::forgetLineWidths();
         benchmark::DoNotOptimize(font->measure(paragraph(), 0));
     }
 }
@@ -104,19 +107,23 @@ void BM_WrapParagraphAt400(benchmark::State& state) {
     const auto font = paragraphFont();
     size_t lines = 0;
     for (auto _ : state) {
+        Font::forgetLineWidths();
         lines = TextWrap::lines(*font, paragraph(), 400, 0).size();
     }
     state.counters["lines"] = double(lines);
     // The two side by side, alternating, so that the machine's load weighs on both alike.
     double wrapBest = 1e30, measureBest = 1e30;
     for (int round = 0; round < 40; ++round) {
+        Font::forgetLineWidths();
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(TextWrap::lines(*font, paragraph(), 400, 0));
         const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(font->measure(paragraph(), 0));
+        Font::forgetLineWidths();
         const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(font->measure(paragraph(), 0));
+        const auto t3 = std::chrono::steady_clock::now();
         wrapBest = std::min(wrapBest, std::chrono::duration<double>(t1 - t0).count());
-        measureBest = std::min(measureBest, std::chrono::duration<double>(t2 - t1).count());
+        measureBest = std::min(measureBest, std::chrono::duration<double>(t3 - t2).count());
     }
     state.counters["measures"] = wrapBest / measureBest;
 }

@@ -1,5 +1,7 @@
 // The friends page's rebuild, which every friend-list reload runs: one row per friend with its
-// best-hand board and about ten labels. Args: the number of friends.
+// best-hand board and about ten labels. Args: the number of friends. Fonts remember the widths of the
+// lines they measured, so a rebuild after the first finds its captions and numbers measured; the cold
+// variant forgets them before each rebuild, as the page's first build finds them.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Font.h"
 #include "engine/Scene.h"
 #include "friend/FriendsListTab.h"
 #include "model/FriendModel.h"
@@ -61,13 +64,16 @@ void loadFriends(int count)
 }
 
 // One rebuild of the page, then the frame's pool releases the rows it dropped.
-void BM_RebuildFriendsPage(benchmark::State& state)
+void rebuildFriendsPage(benchmark::State& state, bool cold)
 {
     engine::Scene* scene = stage();
     loadFriends(int(state.range(0)));
     FriendsListTab* page = FriendsListTab::create();
     scene->addChild(page);
     for (auto _ : state) {
+        if (cold) {
+            engine::Font::forgetLineWidths();
+        }
         page->refreshList();
         engine::AutoreleasePool::getInstance()->clear();
     }
@@ -75,7 +81,18 @@ void BM_RebuildFriendsPage(benchmark::State& state)
     engine::AutoreleasePool::getInstance()->clear();
     FriendModel::getInstance()->clearData();
 }
+
+void BM_RebuildFriendsPage(benchmark::State& state)
+{
+    rebuildFriendsPage(state, false);
+}
 BENCHMARK(BM_RebuildFriendsPage)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildFriendsPageCold(benchmark::State& state)
+{
+    rebuildFriendsPage(state, true);
+}
+BENCHMARK(BM_RebuildFriendsPageCold)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

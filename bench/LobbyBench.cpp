@@ -1,6 +1,7 @@
 // The lobby's cost: building it anew (it is rebuilt after every table) with all twenty dialogs,
 // and one idle frame (update, render and read-back at 1024 x 614), headless.
 //   bench_lobby --benchmark_filter=HallLayerCreate   (target: under 20 ms)
+// Fonts remember the line widths they measured; the cold variant forgets them before each build.
 //   bench_lobby --benchmark_filter=IdleLobbyFrame    (target: under 6 ms)
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Font.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -47,7 +49,7 @@ engine::Scene* stage()
     return scene;
 }
 
-void BM_HallLayerCreate(benchmark::State& state)
+void createHallLayer(benchmark::State& state, bool cold)
 {
     stage();
     HallManager* hall = HallManager::getInstance();
@@ -56,10 +58,24 @@ void BM_HallLayerCreate(benchmark::State& state)
         state.PauseTiming();
         hall->quit();
         engine::Director::getInstance()->mainLoop(0);
+        if (cold) {
+            engine::Font::forgetLineWidths();
+        }
         state.ResumeTiming();
     }
 }
+
+void BM_HallLayerCreate(benchmark::State& state)
+{
+    createHallLayer(state, false);
+}
 BENCHMARK(BM_HallLayerCreate)->Unit(benchmark::kMillisecond);
+
+void BM_HallLayerCreateCold(benchmark::State& state)
+{
+    createHallLayer(state, true);
+}
+BENCHMARK(BM_HallLayerCreateCold)->Unit(benchmark::kMillisecond);
 
 // The lobby in normal mode with nothing queued and no dialog open.
 void BM_IdleLobbyFrame(benchmark::State& state)

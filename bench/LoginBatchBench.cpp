@@ -11,6 +11,7 @@
 #include "app/LayerSwitchManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "manager/HallAutoShowManager.h"
@@ -174,7 +175,8 @@ void backToLogin(engine::Director* director)
     HallAutoShowManager::getInstance()->leaveHall();
 }
 
-void runLoginBatch(benchmark::State& state, int cachedVersion)
+// cold: the fonts forget the line widths they remember before each reply, as at a first login.
+void runLoginBatch(benchmark::State& state, int cachedVersion, bool cold = false)
 {
     prepare();
     engine::Director* director = engine::Director::getInstance();
@@ -184,6 +186,9 @@ void runLoginBatch(benchmark::State& state, int cachedVersion)
         backToLogin(director);
         LocalDataManager::getInstance()->saveConfigVersion(cachedVersion);
         std::unique_ptr<RequestResult> reply = makeLoginReply(results);
+        if (cold) {
+            engine::Font::forgetLineWidths();
+        }
         state.ResumeTiming();
         RequestController::getInstance()->handleResponseInGLThread(reply.get());
     }
@@ -196,6 +201,12 @@ void BM_LoginBatchReplyCachedConfig(benchmark::State& state)
     runLoginBatch(state, 3);
 }
 BENCHMARK(BM_LoginBatchReplyCachedConfig)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_LoginBatchReplyCachedConfigCold(benchmark::State& state)
+{
+    runLoginBatch(state, 3, true);
+}
+BENCHMARK(BM_LoginBatchReplyCachedConfigCold)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // A newer configuration: the cache file is written as well.
 void BM_LoginBatchReplyNewConfig(benchmark::State& state)

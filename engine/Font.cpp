@@ -19,6 +19,15 @@ const char* const kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // boxes they sit in were made for those widths.
 const char* const kBoldSans = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 uint64_t renderCount = 0;
+// Lines a font remembers before it starts over: a friends page of a few hundred rows, not a book.
+constexpr size_t kRememberedLines = 4096;
+
+using FontKey = std::tuple<std::string, int, int>;
+
+std::map<FontKey, std::shared_ptr<Font>>& openFonts() {
+    static std::map<FontKey, std::shared_ptr<Font>> fonts;
+    return fonts;
+}
 
 bool ensureTtf() {
     static const bool ready = [] {
@@ -59,9 +68,8 @@ std::shared_ptr<Font> Font::get(const std::string& name, float size, int outline
     }
     const int pixels = std::max(1, int(std::lround(size)));
     const int outlineWidth = std::max(0, outline);
-    using Key = std::tuple<std::string, int, int>;
-    static std::map<Key, std::shared_ptr<Font>> fonts;
-    const Key key{name, pixels, outlineWidth};
+    auto& fonts = openFonts();
+    const FontKey key{name, pixels, outlineWidth};
     auto found = fonts.find(key);
     if (found != fonts.end()) {
         return found->second;
@@ -87,9 +95,16 @@ float Font::measure(const std::string& line, float kerning) const {
         return 0;
     }
     if (kerning == 0) {
+        const auto known = lineWidths_.find(line);
+        if (known != lineWidths_.end()) {
+            return known->second;
+        }
         int w = 0;
         TTF_SizeUTF8(font_, line.c_str(), &w, nullptr);
-        return float(std::max(0, w - 2 * outline_));
+        if (lineWidths_.size() >= kRememberedLines) {
+            lineWidths_.clear();
+        }
+        return lineWidths_.emplace(line, float(std::max(0, w - 2 * outline_))).first->second;
     }
     float width = 0;
     size_t count = 0;
@@ -151,5 +166,11 @@ Image Font::render(const std::string& line, const Color4B& color, float kerning)
 }
 
 uint64_t Font::getRenderCount() { return renderCount; }
+
+void Font::forgetLineWidths() {
+    for (auto& open : openFonts()) {
+        open.second->lineWidths_.clear();
+    }
+}
 
 } // namespace engine

@@ -30,7 +30,9 @@ public:
     int getOutline() const { return outline_; }
     const std::string& getFile() const { return file_; }
 
-    // Advance width of one line; kerning is extra space between characters.
+    // Advance width of one line; kerning is extra space between characters. Lines measured without a
+    // kerning are remembered by their exact text: rows repeat their captions, and drawing a label
+    // measures its lines again.
     float measure(const std::string& line, float kerning) const;
     // The width of the character of `bytes` bytes at byte `at` measured alone, as measure() takes
     // it with a kerning; shaped once per font and remembered.
@@ -40,6 +42,8 @@ public:
 
     // Lines rasterised so far by every font: tests and benchmarks read it to see re-renders.
     static uint64_t getRenderCount();
+    // Forgets the line widths every font remembers, as before a first build: benchmarks and tests.
+    static void forgetLineWidths();
 
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -56,6 +60,7 @@ private:
     mutable std::array<float, 128> asciiWidths_{};
     mutable std::bitset<128> asciiKnown_;
     mutable std::unordered_map<uint64_t, float> characterWidths_;
+    mutable std::unordered_map<std::string, float> lineWidths_;
 };
 
 } // namespace engine

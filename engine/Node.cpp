@@ -15,6 +15,11 @@ namespace {
 
 // Exact values at quarter turns, so a node turned by 90 degrees lands on whole pixels.
 void rotationCosSin(float degrees, float& cosine, float& sine) {
+    // Most nodes never turn, and their transforms are rebuilt at every move.
+    if (degrees == 0) {
+        cosine = 1, sine = 0;
+        return;
+    }
     const float turns = std::fmod(degrees, 360.0f);
     const float normalized = turns < 0 ? turns + 360.0f : turns;
     if (normalized == 0) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +107,83 @@ TEST(TextWrapTest, EveryUiTextBreaksAsTheLineByLineRule) {
             for (const std::string& paragraph : paragraphs) {
                 differences += countDifferences(*font, paragraph, width, style.kerning);
                 if (differences > 5) FAIL() << "stopped after five differences";
+            }
+        }
+    }
+}
+
+// The widths a face gives the lines, shaped by the library itself with nothing remembered.
+std::vector<float> shapedWidths(const Font& font, int size, const std::vector<std::string>& texts) {
+    std::vector<float> widths;
+    TTF_Font* face = TTF_OpenFont(font.getFile().c_str(), size);
+    if (face == nullptr) return widths;
+    TTF_SetFontOutline(face, font.getOutline());
+    for (const std::string& text : texts) {
+        int w = 0;
+        if (!text.empty()) TTF_SizeUTF8(face, text.c_str(), &w, nullptr);
+        widths.push_back(text.empty() ? 0.0f : float(std::max(0, w - 2 * font.getOutline())));
+    }
+    TTF_CloseFont(face);
+    return widths;
+}
+
+// A remembered width is the width the face shapes: every UI text in three faces and sizes and an
+// outline, interleaved so that one font's widths cannot stand in for another's, twice over, with
+// more numbered captions than a font keeps, so that it starts over on the way. Wrapping gives the
+// same lines from memory as afresh.
+TEST(TextWrapTest, RememberedWidthsAndLinesAreTheShapedOnes) {
+    RUtils english;
+    english.init_en();
+    RUtils chinese;
+    chinese.init_tw();
+    std::vector<std::string> texts;
+    for (const RUtils* table : {&english, &chinese}) {
+        for (int id = 0; id < RUtils::TEXT_COUNT; ++id) {
+            for (std::string& paragraph : paragraphsOf(table->getString(static_cast<R::string::name>(id)))) {
+                texts.push_back(std::move(paragraph));
+            }
+        }
+    }
+    const size_t uiTexts = texts.size();
+    for (int n = 0; n < 5000; ++n) texts.push_back(english.getString(R::string::hands) + std::to_string(n));
+    struct Face {
+        const char* file;
+        int size;
+        int outline;
+    };
+    const Face faces[] = {{TextureConstants::fonts::SWISSB, 22, 0}, {TextureConstants::fonts::SWISSB, 24, 0},
+                          {Constants::DEFAULT_FONT, 24, 0}, {TextureConstants::fonts::SWISSB, 24, 2}};
+    std::vector<std::shared_ptr<Font>> fonts;
+    std::vector<std::vector<float>> shaped;
+    for (const Face& face : faces) {
+        fonts.push_back(Font::get(face.file, float(face.size), face.outline));
+        ASSERT_NE(fonts.back(), nullptr);
+        shaped.push_back(shapedWidths(*fonts.back(), face.size, texts));
+        ASSERT_EQ(shaped.back().size(), texts.size());
+    }
+    Font::forgetLineWidths();
+    int differences = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t f = 0; f < fonts.size(); ++f) {
+                const float measured = fonts[f]->measure(texts[i], 0);
+                differences += measured != shaped[f][i];
+                EXPECT_EQ(shaped[f][i], measured) << "face " << f << ", pass " << pass << ": \"" << texts[i] << '"';
+                if (differences > 5) FAIL() << "stopped after five differences";
+            }
+        }
+    }
+
+    const Font& font = *fonts[0];
+    for (float width : {89.0f, 340.0f, 640.0f}) {
+        for (size_t i = 0; i < uiTexts; ++i) {
+            Font::forgetLineWidths();
+            const std::vector<TextWrap::Line> afresh = TextWrap::lines(font, texts[i], width, 0);
+            const std::vector<TextWrap::Line> again = TextWrap::lines(font, texts[i], width, 0);
+            ASSERT_EQ(afresh.size(), again.size()) << '"' << texts[i] << '"';
+            for (size_t l = 0; l < afresh.size(); ++l) {
+                EXPECT_EQ(afresh[l].text, again[l].text);
+                EXPECT_EQ(afresh[l].width, again[l].width) << '"' << afresh[l].text << '"';
             }
         }
     }
