@@ -135,10 +135,7 @@ protected:
     bool connectTo(GameServerPeer& server) {
         server.answerPing(0);
         manager->setServer("127.0.0.1", server.port());
-        return pumpUntil([&] {
-            return manager->isConnected() &&
-                   std::find(calls.all().begin(), calls.all().end(), "pingResponsed(0)") != calls.all().end();
-        });
+        return pumpUntil([&] { return manager->isConnected() && calls.contains("pingResponsed(0)"); });
     }
 
     static std::vector<std::string> chatTexts(const GameServerPeer& server) {
@@ -168,11 +165,6 @@ TEST_F(ConnectionTest, HandshakeGreetsWithAPingAndDeliversItsAnswer) {
 }
 
 TEST_F(ConnectionTest, RequestsGoOutInTheirQueueOrder) {
-#if defined(__SANITIZE_THREAD__)
-    // Under ThreadSanitizer this second connect of the suite has now and then not completed at all
-    // (seen twice in CI, not in runs by hand); left to a look at the connect after a reset.
-    GTEST_SKIP() << "not run under ThreadSanitizer";
-#endif
     GameServerPeer server;
     ASSERT_TRUE(connectTo(server));
     for (const char* text : {"one", "two", "three", "four"}) {
@@ -377,6 +369,37 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     ASSERT_TRUE(connectingThreadPassed());
     EXPECT_EQ(0, failures());
     EXPECT_EQ(0xFFFF, manager->getNetworkDelay());
+}
+
+TEST_F(ConnectionTest, ASessionAResetOrPauseClosesNeverReadsConnectedAgain) {
+    // The close is the connecting thread's: read as connected between its look at the wish and the
+    // close, the old session passes a wait for the next connect, which then goes nowhere.
+    mina::SessionPeriods periods = manager->getIOConnector()->getSessionPeriods();
+    const mina::SessionPeriods original = periods;
+    periods.readerTick = 1; // quick handshakes: rounds, not reader ticks
+    manager->getIOConnector()->setSessionPeriods(periods);
+    for (const bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "pause" : "reset");
+        for (int round = 0; round < 3; ++round) {
+            GameServerPeer server;
+            ASSERT_TRUE(connectTo(server));
+            pause ? manager->onPause() : manager->reset();
+            // Read without a pause: the window is short.
+            int connectedReads = 0;
+            const auto deadline = Clock::now() + 10s;
+            while (manager->getSession() != nullptr && Clock::now() < deadline) {
+                connectedReads += manager->isConnected() ? 1 : 0;
+            }
+            EXPECT_EQ(nullptr, manager->getSession());
+            EXPECT_EQ(0, connectedReads) << "round " << round;
+            if (pause) {
+                manager->onResume();
+                manager->reset();
+            }
+            ASSERT_TRUE(connectingThreadPassed());
+        }
+    }
+    manager->getIOConnector()->setSessionPeriods(original);
 }
 
 TEST_F(ConnectionTest, PauseOrResetDuringAWithheldHandshakeDoesNotWaitForIt) {
