@@ -72,6 +72,11 @@ class ConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UserModel::getInstance()->initUser(kUserId, "session-1");
+        // A reader that looks at its socket every 10 ms, not every 100: each handshake waits out a
+        // reader tick. No case depends on the tick's length but those that set their own.
+        mina::SessionPeriods quick = defaultPeriods();
+        quick.readerTick = 10;
+        manager->getIOConnector()->setSessionPeriods(quick);
         manager->setConnectTimeout(8000);
         manager->reset();
         ASSERT_TRUE(pumpUntil([&] { return !manager->isConnected() && manager->getSession() == nullptr; }));
@@ -85,6 +90,14 @@ protected:
         manager->reset();
         pumpUntil([&] { return manager->getSession() == nullptr; });
         connectingThreadPassed();
+        manager->getIOConnector()->setSessionPeriods(defaultPeriods());
+    }
+
+    // The periods the connector had before any case changed them.
+    static const mina::SessionPeriods& defaultPeriods() {
+        static const mina::SessionPeriods periods =
+            RequestResponseManager::getInstance()->getIOConnector()->getSessionPeriods();
+        return periods;
     }
 
     // One frame of the pump's game-server steps.
@@ -94,8 +107,9 @@ protected:
     }
 
     // A deadline, not a wait: a loaded sanitizer build has taken over 5 s for one handshake.
-    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20000ms) {
-        const bool met = testsupport::pumpUntil(frame, done, timeout, 5ms);
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20000ms,
+                          std::chrono::microseconds pause = 5ms) {
+        const bool met = testsupport::pumpUntil(frame, done, timeout, pause);
         frame();
         return met;
     }
@@ -374,10 +388,6 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
 TEST_F(ConnectionTest, ASessionAResetOrPauseClosesNeverReadsConnectedAgain) {
     // The close is the connecting thread's: read as connected between its look at the wish and the
     // close, the old session passes a wait for the next connect, which then goes nowhere.
-    mina::SessionPeriods periods = manager->getIOConnector()->getSessionPeriods();
-    const mina::SessionPeriods original = periods;
-    periods.readerTick = 1; // quick handshakes: rounds, not reader ticks
-    manager->getIOConnector()->setSessionPeriods(periods);
     for (const bool pause : {false, true}) {
         SCOPED_TRACE(pause ? "pause" : "reset");
         for (int round = 0; round < 3; ++round) {
@@ -399,7 +409,6 @@ TEST_F(ConnectionTest, ASessionAResetOrPauseClosesNeverReadsConnectedAgain) {
             ASSERT_TRUE(connectingThreadPassed());
         }
     }
-    manager->getIOConnector()->setSessionPeriods(original);
 }
 
 TEST_F(ConnectionTest, PauseOrResetDuringAWithheldHandshakeDoesNotWaitForIt) {
@@ -525,7 +534,7 @@ TEST_F(ConnectionTest, ABurstOf3500ChatLinesInOneWriteKeepsTheSessionAndRecordsE
         recorded = ChatRecordModel::getInstance()->getChatRecords().size();
         mostInAFrame = std::max(mostInAFrame, recorded - before);
         return recorded == static_cast<size_t>(kLines) || !manager->isConnected();
-    }, 30s);
+    }, 30s, 200us);
     SocketResponseManager::getInstance()->setClock(nullptr);
     EXPECT_TRUE(all);
     EXPECT_TRUE(manager->isConnected());
@@ -569,7 +578,7 @@ TEST_F(ConnectionTest, TenChatLinesInOneWriteAreAllRecordedBeforeTheReadersNextP
 
 using testsupport::residentKiB;
 
-TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAndTheSessionUp) {
+TEST_F(ConnectionTest, AGibibyteOfMebibyteChatLinesKeepsTheClientSmallAndTheSessionUp) {
     GameDeskModel::getInstance()->clearAllDeskData();
     ChatRecordModel::getInstance()->clearData();
     GameServerPeer server;
@@ -588,13 +597,16 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     // their byte bounds; the rest of the lead waits in the socket, outside the client.
     constexpr int kLinesAhead = 32;
     static_assert(kLinesAhead < static_cast<int>(mina::IOSession::kMaxQueuedResponses), "within the queue bounds");
+    // A volume, not a span of time, so that a slow machine proves as much as a fast one: a client
+    // keeping 32 KiB of each line would pass the bound.
+    constexpr int kLines = 1024;
     std::atomic<bool> relaying{true};
     std::atomic<int> sent{0};
     std::atomic<int> shown{0};
     // What the suite's earlier cases left resident is not this client's doing.
     [[maybe_unused]] const long startKiB = residentKiB();
     std::thread relay([&] {
-        while (relaying) {
+        while (relaying && sent < kLines) {
             if (sent - shown >= kLinesAhead) {
                 std::this_thread::sleep_for(1ms);
                 continue;
@@ -612,13 +624,13 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
             shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
             peakKiB = std::max(peakKiB, residentKiB());
         },
-        [&] { return !manager->isConnected(); }, 10s, 5ms);
+        [&] { return shown == kLines || !manager->isConnected(); }, 120s, 100us);
     EXPECT_TRUE(manager->isConnected());
+    EXPECT_EQ(kLines, shown);
     relaying = false;
     server.closeClient();
     relay.join();
-    pumpFor(200ms);
-    EXPECT_GT(sent, 20);
+    pumpUntil([&] { return manager->getSession() == nullptr; });
     const auto records = ChatRecordModel::getInstance()->getChatRecords();
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(ClientChatMsgBroadcast::kMaxChatBytes, records.back()->getChatMsg().size());
