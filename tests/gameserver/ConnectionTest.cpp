@@ -598,8 +598,13 @@ TEST_F(ConnectionTest, AGibibyteOfMebibyteChatLinesKeepsTheClientSmallAndTheSess
     constexpr int kLinesAhead = 32;
     static_assert(kLinesAhead < static_cast<int>(mina::IOSession::kMaxQueuedResponses), "within the queue bounds");
     // A volume, not a span of time, so that a slow machine proves as much as a fast one: a client
-    // keeping 32 KiB of each line would pass the bound.
+    // keeping 32 KiB of each line would pass the bound. Instrumented builds measure no memory (below)
+    // and move each line some fifty times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr int kLines = 64; // twice the lead, so that the relay is held back
+#else
     constexpr int kLines = 1024;
+#endif
     std::atomic<bool> relaying{true};
     std::atomic<int> sent{0};
     std::atomic<int> shown{0};
