@@ -100,10 +100,9 @@ void ConnectingThread::runPass() {
     {
         ManagerLock lock(manager_);
         // Closes the main thread asked for; like a pause, a reset reports no failure.
-        const bool pauseClose = manager_->takePauseClose();
-        const bool resetClose = manager_->takeResetClose();
-        if (pauseClose || resetClose) {
-            closeSession(manager_->getSession(), true);
+        mina::IOSession* asked = nullptr;
+        if (manager_->takeAskedClose(asked)) {
+            closeSession(asked, true);
         }
         if (manager_->isOnPause()) {
             closeSession(manager_->getSession(), true);
@@ -120,8 +119,9 @@ void ConnectingThread::runPass() {
     std::unique_ptr<mina::IRequest> request(manager_->getRequestQueue()->poll(kQueueWait));
     ManagerLock lock(manager_);
     // A pause or reset since the wait began: whatever was taken must not be sent.
-    if (stopping_ || manager_->isOnPause() || manager_->takeResetClose()) {
-        closeSession(manager_->getSession(), true);
+    mina::IOSession* asked = nullptr;
+    if (manager_->takeAskedClose(asked) || stopping_ || manager_->isOnPause()) {
+        closeSession(asked != nullptr ? asked : manager_->getSession(), true);
         return;
     }
     bool interrupted = false;

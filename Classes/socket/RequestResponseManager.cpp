@@ -12,6 +12,8 @@
 #include "socket/UserSyncRequest.h"
 #include "socket/UserSyncResponse.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kTag = "MINA";
@@ -140,6 +142,18 @@ mina::IOSession* RequestResponseManager::takeSession() {
     mina::IOSession* session = session_;
     session_ = nullptr;
     return session;
+}
+
+bool RequestResponseManager::takeAskedClose(mina::IOSession*& session) {
+    std::lock_guard<std::mutex> lock(sessionMutex_);
+    const bool pauseAsked = pauseClose_.exchange(false);
+    const bool resetAsked = resetClose_.exchange(false);
+    session = nullptr;
+    if (!pauseAsked && !resetAsked) {
+        return false;
+    }
+    std::swap(session, session_);
+    return true;
 }
 
 long long RequestResponseManager::getNetworkDelay() {

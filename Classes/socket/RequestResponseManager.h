@@ -69,9 +69,10 @@ public:
     long long getConnectTimeout() const { return connectTimeout_; }
     // Raised by a pause or a reset: a connect or handshake begun earlier gives up.
     int getInterruptCount() const { return interrupts_; }
-    // Consumed by the connecting thread at the start of a pass.
-    bool takePauseClose() { return pauseClose_.exchange(false); }
-    bool takeResetClose() { return resetClose_.exchange(false); }
+    // Consumed by the connecting thread: whether a pause or a reset has asked for a close since the
+    // last look. The session to close is taken out in the same step, so that isConnected() never
+    // reads true for it between the look and the close.
+    bool takeAskedClose(mina::IOSession*& session);
 
     // Connecting thread, with the manager mutex held.
     void setSession(mina::IOSession* session);

@@ -20,7 +20,6 @@
 #include "manager/GameAccountManager.h"
 #include "manager/HallManager.h"
 #include "manager/MainGameManager.h"
-#include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "model/PlayerModel.h"
@@ -260,13 +259,6 @@ protected:
 
 TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
     const FaultCase& fault = GetParam();
-#if defined(__SANITIZE_THREAD__)
-    // Under ThreadSanitizer this case has once lost the reconnect notice after the close (CI);
-    // left to a look at the close that meets the settled hand.
-    if (std::string(fault.name) == "ResultNamesAStrangerOffTheSeatsClientList") {
-        GTEST_SKIP() << "not run under ThreadSanitizer";
-    }
-#endif
     joinAndDeal();
     ASSERT_FALSE(HasFatalFailure());
     const std::string otherDealt = "rawCards(" + std::to_string(kOther) + ")";
@@ -295,8 +287,8 @@ TEST_P(PeerFaultTest, MidHandTheTableCopesAndTheUserGetsBack) {
         return;
     }
     if (fault.outcome != Outcome::Notice) {
-        server.closeClient();
-        ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
+        dropAndWaitForTheNotice();
+        ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_TRUE(rejoin());
     EXPECT_EQ(server.connections(), 2);
@@ -313,13 +305,6 @@ protected:
         GameModel::getInstance()->setCurGameModel(0);
         RequestResponseManager::getInstance()->setConnectTimeout(8000);
         FaultTable::TearDown();
-    }
-    void dropAndWaitForTheNotice() {
-        // Frames run ahead of the wall clock while the drop is noticed; a turn running out meanwhile
-        // would send its submit, and that reconnects on its own before the notice can show.
-        PlayerManager::getInstance()->stopAutoSubmitCountDown();
-        server.closeClient();
-        ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
     }
 };
 

@@ -72,6 +72,11 @@ class ConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UserModel::getInstance()->initUser(kUserId, "session-1");
+        // A reader that looks at its socket every 10 ms, not every 100: each handshake waits out a
+        // reader tick. No case depends on the tick's length but those that set their own.
+        mina::SessionPeriods quick = defaultPeriods();
+        quick.readerTick = 10;
+        manager->getIOConnector()->setSessionPeriods(quick);
         manager->setConnectTimeout(8000);
         manager->reset();
         ASSERT_TRUE(pumpUntil([&] { return !manager->isConnected() && manager->getSession() == nullptr; }));
@@ -85,6 +90,14 @@ protected:
         manager->reset();
         pumpUntil([&] { return manager->getSession() == nullptr; });
         connectingThreadPassed();
+        manager->getIOConnector()->setSessionPeriods(defaultPeriods());
+    }
+
+    // The periods the connector had before any case changed them.
+    static const mina::SessionPeriods& defaultPeriods() {
+        static const mina::SessionPeriods periods =
+            RequestResponseManager::getInstance()->getIOConnector()->getSessionPeriods();
+        return periods;
     }
 
     // One frame of the pump's game-server steps.
@@ -94,8 +107,9 @@ protected:
     }
 
     // A deadline, not a wait: a loaded sanitizer build has taken over 5 s for one handshake.
-    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20000ms) {
-        const bool met = testsupport::pumpUntil(frame, done, timeout, 5ms);
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20000ms,
+                          std::chrono::microseconds pause = 5ms) {
+        const bool met = testsupport::pumpUntil(frame, done, timeout, pause);
         frame();
         return met;
     }
@@ -135,10 +149,7 @@ protected:
     bool connectTo(GameServerPeer& server) {
         server.answerPing(0);
         manager->setServer("127.0.0.1", server.port());
-        return pumpUntil([&] {
-            return manager->isConnected() &&
-                   std::find(calls.all().begin(), calls.all().end(), "pingResponsed(0)") != calls.all().end();
-        });
+        return pumpUntil([&] { return manager->isConnected() && calls.contains("pingResponsed(0)"); });
     }
 
     static std::vector<std::string> chatTexts(const GameServerPeer& server) {
@@ -168,11 +179,6 @@ TEST_F(ConnectionTest, HandshakeGreetsWithAPingAndDeliversItsAnswer) {
 }
 
 TEST_F(ConnectionTest, RequestsGoOutInTheirQueueOrder) {
-#if defined(__SANITIZE_THREAD__)
-    // Under ThreadSanitizer this second connect of the suite has now and then not completed at all
-    // (seen twice in CI, not in runs by hand); left to a look at the connect after a reset.
-    GTEST_SKIP() << "not run under ThreadSanitizer";
-#endif
     GameServerPeer server;
     ASSERT_TRUE(connectTo(server));
     for (const char* text : {"one", "two", "three", "four"}) {
@@ -379,6 +385,32 @@ TEST_F(ConnectionTest, ResetClosesSilentlyAndDropsWhatTheOldSessionQueued) {
     EXPECT_EQ(0xFFFF, manager->getNetworkDelay());
 }
 
+TEST_F(ConnectionTest, ASessionAResetOrPauseClosesNeverReadsConnectedAgain) {
+    // The close is the connecting thread's: read as connected between its look at the wish and the
+    // close, the old session passes a wait for the next connect, which then goes nowhere.
+    for (const bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "pause" : "reset");
+        for (int round = 0; round < 3; ++round) {
+            GameServerPeer server;
+            ASSERT_TRUE(connectTo(server));
+            pause ? manager->onPause() : manager->reset();
+            // Read without a pause: the window is short.
+            int connectedReads = 0;
+            const auto deadline = Clock::now() + 10s;
+            while (manager->getSession() != nullptr && Clock::now() < deadline) {
+                connectedReads += manager->isConnected() ? 1 : 0;
+            }
+            EXPECT_EQ(nullptr, manager->getSession());
+            EXPECT_EQ(0, connectedReads) << "round " << round;
+            if (pause) {
+                manager->onResume();
+                manager->reset();
+            }
+            ASSERT_TRUE(connectingThreadPassed());
+        }
+    }
+}
+
 TEST_F(ConnectionTest, PauseOrResetDuringAWithheldHandshakeDoesNotWaitForIt) {
     // A call that waited for the handshake to give up would hang the suite for ten minutes.
     manager->setConnectTimeout(600000);
@@ -502,7 +534,7 @@ TEST_F(ConnectionTest, ABurstOf3500ChatLinesInOneWriteKeepsTheSessionAndRecordsE
         recorded = ChatRecordModel::getInstance()->getChatRecords().size();
         mostInAFrame = std::max(mostInAFrame, recorded - before);
         return recorded == static_cast<size_t>(kLines) || !manager->isConnected();
-    }, 30s);
+    }, 30s, 200us);
     SocketResponseManager::getInstance()->setClock(nullptr);
     EXPECT_TRUE(all);
     EXPECT_TRUE(manager->isConnected());
@@ -546,7 +578,7 @@ TEST_F(ConnectionTest, TenChatLinesInOneWriteAreAllRecordedBeforeTheReadersNextP
 
 using testsupport::residentKiB;
 
-TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAndTheSessionUp) {
+TEST_F(ConnectionTest, AGibibyteOfMebibyteChatLinesKeepsTheClientSmallAndTheSessionUp) {
     GameDeskModel::getInstance()->clearAllDeskData();
     ChatRecordModel::getInstance()->clearData();
     GameServerPeer server;
@@ -565,13 +597,21 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
     // their byte bounds; the rest of the lead waits in the socket, outside the client.
     constexpr int kLinesAhead = 32;
     static_assert(kLinesAhead < static_cast<int>(mina::IOSession::kMaxQueuedResponses), "within the queue bounds");
+    // A volume, not a span of time, so that a slow machine proves as much as a fast one: a client
+    // keeping 32 KiB of each line would pass the bound. Instrumented builds measure no memory (below)
+    // and move each line some fifty times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr int kLines = 64; // twice the lead, so that the relay is held back
+#else
+    constexpr int kLines = 1024;
+#endif
     std::atomic<bool> relaying{true};
     std::atomic<int> sent{0};
     std::atomic<int> shown{0};
     // What the suite's earlier cases left resident is not this client's doing.
     [[maybe_unused]] const long startKiB = residentKiB();
     std::thread relay([&] {
-        while (relaying) {
+        while (relaying && sent < kLines) {
             if (sent - shown >= kLinesAhead) {
                 std::this_thread::sleep_for(1ms);
                 continue;
@@ -589,13 +629,13 @@ TEST_F(ConnectionTest, MebibyteChatLinesRelayedForTenSecondsKeepTheClientSmallAn
             shown = static_cast<int>(ChatRecordModel::getInstance()->getChatRecords().size());
             peakKiB = std::max(peakKiB, residentKiB());
         },
-        [&] { return !manager->isConnected(); }, 10s, 5ms);
+        [&] { return shown == kLines || !manager->isConnected(); }, 120s, 100us);
     EXPECT_TRUE(manager->isConnected());
+    EXPECT_EQ(kLines, shown);
     relaying = false;
     server.closeClient();
     relay.join();
-    pumpFor(200ms);
-    EXPECT_GT(sent, 20);
+    pumpUntil([&] { return manager->getSession() == nullptr; });
     const auto records = ChatRecordModel::getInstance()->getChatRecords();
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(ClientChatMsgBroadcast::kMaxChatBytes, records.back()->getChatMsg().size());

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace gstest {
 
 std::vector<uint8_t> bodyOf(mina::IRequest& request) {
@@ -44,6 +46,11 @@ HandlerCalls::~HandlerCalls() {
 std::vector<std::string> HandlerCalls::all() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return calls_;
+}
+
+bool HandlerCalls::contains(const std::string& call) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::find(calls_.begin(), calls_.end(), call) != calls_.end();
 }
 
 void HandlerCalls::clear() {

@@ -25,7 +25,9 @@ class HandlerCalls {
 public:
     HandlerCalls();
     ~HandlerCalls();
+    // A copy: two calls give two vectors, so iterators of one are no range with the other's.
     std::vector<std::string> all() const;
+    bool contains(const std::string& call) const;
     void clear();
 
 private:

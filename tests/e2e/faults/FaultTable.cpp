@@ -11,6 +11,7 @@
 #include "gamescene/PokerSlotsNode.h"
 #include "manager/GameAccountManager.h"
 #include "manager/MainGameManager.h"
+#include "manager/PlayerManager.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "peer/ServerMessages.h"
@@ -117,6 +118,15 @@ int FaultTable::receivedBeforeMarker(int32_t id) {
         return false;
     });
     return marked ? before : -1;
+}
+
+void FaultTable::dropAndWaitForTheNotice() {
+    // Frames run ahead of the wall clock while the drop is noticed. The user's turn running out
+    // meanwhile would send its submit (a hand settled before he submitted leaves his timer running),
+    // and a request after the reported drop connects again on its own, behind the notice.
+    PlayerManager::getInstance()->stopAutoSubmitCountDown();
+    server.closeClient();
+    ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
 }
 
 MainGameLayer* FaultTable::screen() const {

@@ -43,6 +43,9 @@ protected:
     // the client's one write queue puts all it sent before ahead of the line. -1 when the line never came.
     int receivedBeforeMarker(int32_t id);
 
+    // Closes the connection from the server's side and waits for the table's connection notice.
+    void dropAndWaitForTheNotice();
+
     MainGameLayer* screen() const;
     NotificationDialog* notice() const;
     bool noticeShown(int type) const;
