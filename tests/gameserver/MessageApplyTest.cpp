@@ -28,6 +28,12 @@ protected:
         ChatRecordModel::getInstance()->clearData();
     }
 
+    // The block list outlives a test: the next one (or the next round of a repeat) starts unblocked.
+    void TearDown() override {
+        BlacklistModel::getInstance()->releasePlayerChat(2000);
+        TableTest::TearDown();
+    }
+
     static void apply(int id, const std::vector<uint8_t>& body) {
         std::unique_ptr<BaseResponse> message = gstest::decode(id, body);
         ASSERT_NE(nullptr, message) << id;
@@ -185,6 +191,7 @@ TEST_F(MessageApplyTest, ALongChatLineIsKeptUpToTheBoundAtAWholeCharacter) {
     };
     for (const auto& c : cases) {
         apply(23002, WireBytes().int8(1).int32(2000).text(c.sent).bytes());
+        ASSERT_NE(nullptr, ChatRecordModel::getInstance()->getLastChatRecord());
         EXPECT_EQ(c.kept, ChatRecordModel::getInstance()->getLastChatRecord()->getChatMsg());
     }
 }
