@@ -17,6 +17,7 @@
 #include "resources/RUtils.h"
 #include "resources/SoundFile.h"
 #include "socket/DeskRequestSender.h"
+#include "socket/GameConnectionRelay.h"
 #include "socket/RequestResponseManager.h"
 #include "stats/Stats.h"
 #include "stats/StatsSettings.h"
@@ -61,10 +62,12 @@ bool LifeCycle::isLongPause(int64_t pauseTime, int64_t resumeTime)
 void LifeCycle::onCreate()
 {
     ScreenBuilders::install();
-    // What the models reach before any screen is up: the game server's sender, the lobby's
-    // pop-up queue, which may fill while the login screen shows, and the private-room controller,
-    // whose failed joins reset the connection and queue the lobby's notices with no dialog up.
+    // What the models and controllers reach before any screen is up: the game server's sender and
+    // connection, the lobby's pop-up queue, which may fill while the login screen shows, and the
+    // private-room controller, whose failed joins reset the connection and queue the lobby's notices
+    // with no dialog up.
     DeskRequestSender::install();
+    GameConnectionRelay::install();
     // How the lobby's managers make and reach its dialogs, before any lobby is built.
     LobbyDialogBuilders::install();
     HallAutoShowManager::getInstance();

@@ -15,11 +15,11 @@
 #include "manager/PrivateRoomManager.h"
 #include "manager/ScreenSwitch.h"
 #include "manager/StakeSelectManager.h"
+#include "model/GameConnection.h"
 #include "model/GameModel.h"
 #include "model/LevelUpData.h"
 #include "model/PosterData.h"
 #include "net/RequestController.h"
-#include "socket/RequestResponseManager.h"
 #include "utils/CurrentTimeMillis.h"
 #include "utils/LocalDataManager.h"
 #include "utils/OSUtil.h"
@@ -221,7 +221,7 @@ void HallManager::joinDeskFailed(int reason)
     if (hallLayer_ == nullptr) {
         return;
     }
-    RequestResponseManager::getInstance()->reset();
+    GameConnection::get()->reset();
     hallLayer_->joinDeskFailed();
     StakeSelectManager::getInstance()->joinDeskFailed();
     if (reason == JOIN_FAILED_IN_DESK) {

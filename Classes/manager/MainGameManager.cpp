@@ -19,11 +19,11 @@
 #include "manager/TableScreen.h"
 #include "model/BlacklistModel.h"
 #include "model/GameDeskModel.h"
+#include "model/GameConnection.h"
 #include "model/GameModel.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
 #include "resources/Messages.h"
-#include "socket/RequestResponseManager.h"
 #include "socket/ServerErrorCode.h"
 
 namespace {
@@ -82,7 +82,7 @@ void MainGameManager::pingResponsed(bool inDesk)
         }
         return;
     }
-    if (!RequestResponseManager::getInstance()->needKeepAlive()) {
+    if (!GameConnection::get()->needKeepAlive()) {
         return;
     }
     GameModel* game = GameModel::getInstance();
@@ -90,7 +90,7 @@ void MainGameManager::pingResponsed(bool inDesk)
         // The unfinished hand the user asked to return to is gone.
         HallManager::getInstance()->showPlayNowLoading(false);
         HallManager::getInstance()->addNotification(NOTICE_NETWORK_ERROR);
-        RequestResponseManager::getInstance()->reset();
+        GameConnection::get()->reset();
     } else {
         game->addJoinDeskRequest();
     }
@@ -547,11 +547,11 @@ void MainGameManager::serverErrorResponed(int errorCode)
         notifications->postNotification(Messages::NETWORK_ERROR);
         break;
     case ServerErrorCode::SESSION_INVALID:
-        RequestResponseManager::getInstance()->reset();
+        GameConnection::get()->reset();
         notifications->postNotification(Messages::SESSION_INVALID);
         break;
     case ServerErrorCode::SERVER_INVALID:
-        RequestResponseManager::getInstance()->reset();
+        GameConnection::get()->reset();
         notifications->postNotification(Messages::SERVER_INVALID);
         break;
     case ServerErrorCode::CIPHER_WRONG:
@@ -641,7 +641,7 @@ MainGameLayer* MainGameManager::getGameLayer()
 void MainGameManager::quit()
 {
     inGame_ = false;
-    RequestResponseManager::getInstance()->stopKeepAlive();
+    GameConnection::get()->stopKeepAlive();
     if (gameLayer_ != nullptr) {
         gameLayer_->stopAllAct();
         gameLayer_->setEnableOperator(false);
@@ -662,7 +662,7 @@ void MainGameManager::quit()
 
 void MainGameManager::reconnectFromUser()
 {
-    RequestResponseManager* connection = RequestResponseManager::getInstance();
+    GameConnection* connection = GameConnection::get();
     if (!connection->isConnected()) {
         connection->reconnectFromUser();
     }

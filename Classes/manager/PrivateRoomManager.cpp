@@ -6,9 +6,9 @@
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "model/ConfigModel.h"
+#include "model/GameConnection.h"
 #include "model/GameModel.h"
 #include "model/PrivateInviteData.h"
-#include "socket/RequestResponseManager.h"
 
 PrivateRoomManager* PrivateRoomManager::getInstance() {
     static PrivateRoomManager instance;
@@ -99,7 +99,7 @@ void PrivateRoomManager::joinPrivateDesk(const std::string& host, int port, int 
 }
 
 void PrivateRoomManager::dropJoin() {
-    RequestResponseManager::getInstance()->reset();
+    GameConnection::get()->reset();
     HallManager::getInstance()->showPlayNowLoading(false);
 }
 

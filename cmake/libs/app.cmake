@@ -206,6 +206,7 @@ quintara_library(app
     Classes/model/BaseModel.cpp
     Classes/model/FlagModel.cpp
     Classes/model/CurrentScreen.cpp
+    Classes/model/GameConnection.cpp
     Classes/model/User.cpp
     Classes/model/UserModel.cpp
     Classes/model/LoginModel.cpp
@@ -257,6 +258,7 @@ quintara_library(app
     Classes/socket/ConnectingThread.cpp
     Classes/socket/DefaultResponse.cpp
     Classes/socket/DeskRequestSender.cpp
+    Classes/socket/GameConnectionRelay.cpp
     Classes/socket/InviteIds.cpp
     Classes/socket/RequestEncoder.cpp
     Classes/socket/RequestResponseManager.cpp

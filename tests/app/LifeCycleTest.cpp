@@ -16,11 +16,13 @@
 #include "manager/StakeSelectManager.h"
 #include "model/GameDeskModel.h"
 #include "model/DeskRequests.h"
+#include "model/GameConnection.h"
 #include "model/GameModel.h"
 #include "net/RequestController.h"
 #include "platform/CrashDumpHandler.h"
 #include "resources/RUtils.h"
 #include "socket/DeskRequestSender.h"
+#include "socket/GameConnectionRelay.h"
 #include "engine/UserDefault.h"
 #include "peer/CollectorPeer.h"
 #include "stats/EventProcessor.h"
@@ -122,10 +124,12 @@ TEST_F(LifeCycleTest, LaunchMakesTheViewAndRunsTheCreateStepsInOrder)
     StakeSelectManager::getInstance()->setDeskSeat(3);
     HallDialogManager* lobbyDialogs = HallDialogManager::getInstance();
     lobbyDialogs->setBuilders(nullptr);
+    GameConnection::set(nullptr);
     EXPECT_TRUE(delegate()->applicationDidFinishLaunching());
-    // What the models reach before any screen: the game server's sender and the lobby's pop-up
-    // queue (asked without making it).
+    // What the models and controllers reach before any screen: the game server's sender and
+    // connection and the lobby's pop-up queue (asked without making it).
     EXPECT_NE(nullptr, dynamic_cast<DeskRequestSender*>(DeskRequests::get()));
+    EXPECT_NE(nullptr, dynamic_cast<GameConnectionRelay*>(GameConnection::get()));
     EXPECT_NE(nullptr, dynamic_cast<HallAutoShowManager*>(AutoShowEvents::get()));
     // How the lobby's dialogs are made, before any lobby.
     engine::Node* lobby = engine::Node::create();

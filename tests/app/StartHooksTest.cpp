@@ -15,6 +15,8 @@
 #include "manager/PlayerManager.h"
 #include "manager/ScreenSwitch.h"
 #include "model/CurrentScreen.h"
+#include "model/GameConnection.h"
+#include "socket/GameConnectionRelay.h"
 
 #include <mutex>
 #include <string>
@@ -60,10 +62,12 @@ protected:
         ScreenSwitch::setStartGame(nullptr);
         ScreenSwitch::setQuitToLogin(nullptr);
         NotificationDialog::setActions({});
+        GameConnection::set(nullptr);
     }
     void TearDown() override
     {
         ScreenBuilders::install();
+        GameConnectionRelay::install();
         engine::Log::setSink(nullptr);
         AppFixture::TearDown();
     }
@@ -154,6 +158,20 @@ TEST_F(StartHooksTest, WithoutMovesTheScreenStays)
     EXPECT_TRUE(logged("no enterHall move is set"));
     EXPECT_TRUE(logged("no startGame move is set"));
     EXPECT_TRUE(logged("no quitToLogin move is set"));
+}
+
+TEST_F(StartHooksTest, WithoutAConnectionEachCallOnlyLogs)
+{
+    // Unregistered, the connection answers as a closed one: not connected, so the user's
+    // reconnect is asked for; no keep-alive, so a ping away from a table ends there.
+    MainGameManager* table = MainGameManager::getInstance();
+    table->reconnectFromUser();
+    EXPECT_TRUE(logged("no connection registered; isConnected ignored"));
+    EXPECT_TRUE(logged("no connection registered; reconnectFromUser ignored"));
+    table->quit();
+    EXPECT_TRUE(logged("no connection registered; stopKeepAlive ignored"));
+    table->pingResponsed(false);
+    EXPECT_TRUE(logged("no connection registered; needKeepAlive ignored"));
 }
 
 TEST_F(StartHooksTest, ANoticeButtonWithoutItsActionOnlyClosesTheBox)
