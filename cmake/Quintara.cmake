@@ -18,18 +18,11 @@ function(quintara_library name)
   set_property(GLOBAL APPEND PROPERTY QUINTARA_LIBRARY_TARGETS q_${name})
 endfunction()
 
-# A binary that links the app gets what the app's launch hands the controllers, at its start.
+# A binary that links the app, fuzz targets too, gets what the app's launch hands the controllers,
+# at its start.
 function(quintara_app_start_hooks target libs)
   if("q_app" IN_LIST libs OR "q_test_support" IN_LIST libs OR "q_table_environment" IN_LIST libs)
     target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/AppStartHooks.cpp)
-  endif()
-  quintara_connection_start_hook(${target} "${libs}")
-endfunction()
-
-# A binary that links the app, fuzz targets too, reaches the game server's connection from its start.
-function(quintara_connection_start_hook target libs)
-  if("q_app" IN_LIST libs OR "q_test_support" IN_LIST libs OR "q_table_environment" IN_LIST libs)
-    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/ConnectionStartHook.cpp)
   endif()
 endfunction()
 
@@ -86,7 +79,7 @@ function(quintara_fuzz name)
     set(corpus ${CMAKE_BINARY_DIR}/fuzz-corpus/${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
   endif()
   add_executable(fuzz_${name} ${F_SOURCES})
-  quintara_connection_start_hook(fuzz_${name} "${F_LIBS}")
+  quintara_app_start_hooks(fuzz_${name} "${F_LIBS}")
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes)
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)

@@ -1,9 +1,15 @@
 #include "app/ScreenBuilders.h"
+#include "socket/GameConnectionRelay.h"
 
-// Every suite that links the app starts with what the app's launch hands the controllers, whether
-// or not it runs the launch itself.
+// Every binary that links the app, fuzz targets included, starts with what the app's launch hands
+// the controllers, whether or not it runs the launch itself: its screens' builders, and the game
+// server's connection, so a message that resets the connection resets it here too.
 namespace {
 struct InstallAtStart {
-    InstallAtStart() { ScreenBuilders::install(); }
+    InstallAtStart()
+    {
+        ScreenBuilders::install();
+        GameConnectionRelay::install();
+    }
 } installAtStart;
 } // namespace
