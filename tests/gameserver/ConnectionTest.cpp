@@ -15,7 +15,7 @@
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
 #include "support/FramePump.h"
-#include "support/ResidentMemory.h"
+#include "support/ProcessStatus.h"
 
 #include <gtest/gtest.h>
 

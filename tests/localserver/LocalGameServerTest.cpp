@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include <sys/resource.h>
@@ -18,6 +17,7 @@
 #include "peer/RoundPlacement.h"
 #include "peer/WireBytes.h"
 #include "support/FramePump.h"
+#include "support/ProcessStatus.h"
 #include "support/TemporaryFolder.h"
 
 using localserver::Account;
@@ -137,18 +137,7 @@ TEST_F(LocalGameServerTest, AWholeHandMovesTheUsersChipsWithTheFeeIntoTheStore)
     EXPECT_EQ(after.exp, LocalStore::kExpPerHand);
 }
 
-// The process's resident memory now, from /proc/self/status, in KiB.
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
+using testsupport::residentKiB;
 
 double cpuSeconds()
 {

@@ -14,7 +14,7 @@
 #include "socket/ResponseDecoder.h"
 #include "socket/SocketTestSupport.h"
 #include "support/FramePump.h"
-#include "support/ResidentMemory.h"
+#include "support/ProcessStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -409,16 +409,7 @@ TEST_F(SessionTest, DisposeClosesEverySessionNotYetRemoved) {
 
 namespace {
 
-int threadsOfThisProcess() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        int threads = 0;
-        if (std::sscanf(line.c_str(), "Threads: %d", &threads) == 1) {
-            return threads;
-        }
-    }
-    return -1;
-}
+long threadsOfThisProcess() { return testsupport::processStatus("Threads"); }
 
 std::atomic<int> startsAsked{0};
 
@@ -439,7 +430,7 @@ TEST(SessionStartTest, AWriterThatCannotStartLeavesNoReaderRunning) {
     ASSERT_EQ(listen(listener, 4), 0);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
     mina::IOConnector connector;
-    const int before = threadsOfThisProcess();
+    const long before = threadsOfThisProcess();
     mina::Thread::setStartGate(roomForOneThread);
     const bool started = connector.connect("127.0.0.1", ntohs(address.sin_port)) != nullptr;
     mina::Thread::setStartGate(nullptr);
