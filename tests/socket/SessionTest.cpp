@@ -431,6 +431,7 @@ TEST(SessionStartTest, AWriterThatCannotStartLeavesNoReaderRunning) {
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
     mina::IOConnector connector;
     const long before = threadsOfThisProcess();
+    startsAsked = 0; // a repeated run starts counting again
     mina::Thread::setStartGate(roomForOneThread);
     const bool started = connector.connect("127.0.0.1", ntohs(address.sin_port)) != nullptr;
     mina::Thread::setStartGate(nullptr);
