@@ -32,6 +32,7 @@ using peer::WireBytes;
 namespace {
 
 std::atomic<bool> pingsOn{true};
+std::atomic<size_t> answersTaken{0};
 
 mina::IRequest* makePing(IOSession*) {
     return pingsOn ? new UserSyncRequest() : nullptr;
@@ -39,7 +40,9 @@ mina::IRequest* makePing(IOSession*) {
 
 bool isAnswer(IOSession*, void* message) {
     auto* sync = dynamic_cast<UserSyncResponse*>(static_cast<mina::IResponse*>(message));
-    return sync != nullptr && sync->getType() == 2;
+    const bool answer = sync != nullptr && sync->getType() == 2;
+    answersTaken += answer ? 1 : 0;
+    return answer;
 }
 
 std::unique_ptr<UserSyncResponse> syncOfType(int type) {
@@ -165,12 +168,15 @@ namespace {
 
 class KeepAliveSessionTest : public testing::Test {
 protected:
-    static constexpr int kInterval = 40;
-    static constexpr int kTimeout = 200;
+    // Long enough that no stall of a loaded machine between two steps reaches the silence limit;
+    // the clock is stepped through them.
+    static constexpr int kInterval = 200;
+    static constexpr int kTimeout = 1000;
 
     KeepAliveSessionTest() {
         testsupport::SteppedClock::install();
         pingsOn = true;
+        answersTaken = 0;
         mina::SessionPeriods periods;
         periods.readerTick = 10;
         periods.writerFirstWait = 5;
@@ -198,12 +204,12 @@ TEST_F(KeepAliveSessionTest, AnsweredPingsAtTheIntervalKeepTheSession) {
     answerPings();
     auto session = connector.connect("127.0.0.1", peer.port());
     ASSERT_NE(session, nullptr);
-    // The clock moves on an interval once the last ping is in and its answer read: three silence
+    // The clock moves on an interval once the last ping is in and its answer taken: three silence
     // limits pass on the session's clock, and its threads get all the time they need between steps.
     const auto start = GameServerPeer::now();
     for (size_t ping = 1; GameServerPeer::now() - start < std::chrono::milliseconds(3 * kTimeout); ++ping) {
         ASSERT_TRUE(peer.waitForFrames(ping, 5s));
-        ASSERT_TRUE(testsupport::waitUntil([&] { return session->getHeartbeatDelay() >= 0; }, 5s));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return answersTaken >= ping; }, 5s));
         testsupport::SteppedClock::instance().step(std::chrono::milliseconds(kInterval));
     }
     EXPECT_TRUE(session->isConnected());
@@ -222,9 +228,14 @@ TEST_F(KeepAliveSessionTest, AnsweredPingsAtTheIntervalKeepTheSession) {
 TEST_F(KeepAliveSessionTest, UnansweredPingsCloseTheSessionAfterTheSilenceLimit) {
     auto session = connector.connect("127.0.0.1", peer.port());
     ASSERT_NE(session, nullptr);
-    ASSERT_TRUE(peer.waitForFrames(1, 1s));
+    ASSERT_TRUE(peer.waitForFrames(1, 5s));
     const auto firstPing = peer.frames()[0].at;
-    testsupport::waitUntil([&] { return !session->isConnected() || GameServerPeer::now() - firstPing >= 2s; }, 10s, 2ms);
+    // One interval at a time, each once its ping is out, until the session gives up or twice the
+    // silence limit has passed.
+    for (size_t ping = 2; session->isConnected() && ping <= 2 * kTimeout / kInterval; ++ping) {
+        testsupport::SteppedClock::instance().step(std::chrono::milliseconds(kInterval));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !session->isConnected() || peer.frames().size() >= ping; }, 5s));
+    }
     const auto silence = GameServerPeer::now() - firstPing;
     EXPECT_EQ(session->getState(), SessionState::CLOSING);
     EXPECT_GE(silence, std::chrono::milliseconds(kTimeout - 10));

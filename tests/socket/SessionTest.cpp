@@ -411,6 +411,19 @@ namespace {
 
 long threadsOfThisProcess() { return testsupport::processStatus("Threads"); }
 
+// A joined thread can still be counted by the kernel for a moment after the join returns (an
+// earlier test's too), so the count is given a little while to come down; a thread left running
+// never brings it down.
+long threadsOnceDownTo(long expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    long now = threadsOfThisProcess();
+    while (now > expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        now = threadsOfThisProcess();
+    }
+    return now;
+}
+
 std::atomic<int> startsAsked{0};
 
 // Room for exactly one more thread: the reader starts, the writer cannot.
@@ -437,7 +450,7 @@ TEST(SessionStartTest, AWriterThatCannotStartLeavesNoReaderRunning) {
     mina::Thread::setStartGate(nullptr);
     EXPECT_FALSE(started);
     EXPECT_EQ(startsAsked, 2) << "the reader started before the writer was refused";
-    EXPECT_EQ(threadsOfThisProcess(), before);
+    EXPECT_LE(threadsOnceDownTo(before), before);
     close(listener);
 }
 
