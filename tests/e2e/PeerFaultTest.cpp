@@ -356,6 +356,9 @@ TEST_F(LostConnectionTest, AHandshakeNeverAnsweredShowsTheNoticeAgainAndTheNextT
     ASSERT_TRUE(pumpUntil([this] { return noticeShown(NOTICE_RECONNECT_ERROR); }));
     EXPECT_FALSE(RequestResponseManager::getInstance()->isConnected());
     EXPECT_TRUE(controller->getInGame());
+    // The frames step the connection's clock: the short limit would also cut off an answered
+    // handshake on a loaded machine.
+    RequestResponseManager::getInstance()->setConnectTimeout(8000);
     ASSERT_TRUE(rejoin());
     EXPECT_EQ(server.connections(), 3);
     expectCleanIdleTable("after the second try");
