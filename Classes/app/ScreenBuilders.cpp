@@ -5,6 +5,7 @@
 
 #include "app/VespraManager.h"
 #include "common/NotificationDialog.h"
+#include "gamedialog/GameBackDialog.h"
 #include "gamedialog/ChatNode.h"
 #include "gamedialog/TableDialogSet.h"
 #include "gamescene/AutoReadyCountdownNode.h"
@@ -34,6 +35,7 @@ void installScreens()
     LoginManager::setScreenBuilder([]() -> LoginScreen* { return LoginLayer::create(); });
     HallManager::setScreenBuilder([]() -> LobbyScreen* { return HallLayer::create(); });
     HallManager::setOnQuit([] { TutorialManager::getInstance()->quit(); });
+    GameBackDialog::setTutorialLobbyHook([] { TutorialManager::getInstance()->hideDialog(); });
     HallManager::setLevelUpFiller([](BaseDialog* dialog, const LevelUpData* record) {
         if (auto* levelUp = dynamic_cast<LevelUpRewardDialog*>(dialog)) {
             levelUp->setInfo(record);

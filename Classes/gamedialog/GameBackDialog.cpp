@@ -1,6 +1,9 @@
 #include "gamedialog/GameBackDialog.h"
 
+#include <utility>
+
 #include "common/BaseButton.h"
+#include "engine/Log.h"
 #include "engine/Label.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scale9Sprite.h"
@@ -12,7 +15,6 @@
 #include "resources/RUtils.h"
 #include "resources/ResourceManager.h"
 #include "resources/TextureConstants.h"
-#include "tutorial/TutorialManager.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/VespraUtil.h"
@@ -31,7 +33,18 @@ constexpr int kItemZ = 2;
 constexpr uint8_t kDimmed = 153;
 constexpr int kDisabledText = 0xD0D0D0;
 
+GameBackDialog::TutorialLobbyHook& tutorialLobbyHook()
+{
+    static GameBackDialog::TutorialLobbyHook hook;
+    return hook;
+}
+
 } // namespace
+
+void GameBackDialog::setTutorialLobbyHook(TutorialLobbyHook hook)
+{
+    tutorialLobbyHook() = std::move(hook);
+}
 
 GameBackDialog* GameBackDialog::create()
 {
@@ -154,7 +167,11 @@ void GameBackDialog::lobbyCallback(engine::Ref*)
 {
     hide();
     if (isTutorial_) {
-        TutorialManager::getInstance()->hideDialog();
+        if (tutorialLobbyHook()) {
+            tutorialLobbyHook()();
+        } else {
+            engine::Log::print("GameBackDialog: no tutorial-lobby hook is set; the lesson stays open");
+        }
         return;
     }
     if (GameDeskModel::getInstance()->enableLeave()) {

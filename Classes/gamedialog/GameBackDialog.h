@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/BaseDialog.h"
 #include "resources/R.h"
 
@@ -15,7 +17,11 @@ class BaseButton;
 // instance, whose "To Lobby" only closes the tutorial.
 class GameBackDialog : public BaseDialog {
 public:
+    // Closes the tutorial; the app hands it in at start.
+    using TutorialLobbyHook = std::function<void()>;
+
     static GameBackDialog* create();
+    static void setTutorialLobbyHook(TutorialLobbyHook hook);
 
     bool init() override;
     void show() override;

@@ -25,9 +25,9 @@
 #include "rules/CardTypeNode.h"
 #include "tutorial/ArrowNode.h"
 #include "tutorial/TutorialFantasyLayer.h"
-#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSendPokerNode.h"
 #include "tutorial/TutorialTipNode.h"
+#include "tutorial/TutorialType.h"
 #include "utils/AudioManager.h"
 #include "utils/LocalDataManager.h"
 #include "utils/Screen.h"
@@ -85,12 +85,18 @@ bool TutorialDialog::init()
     return initTopMiddleBottom();
 }
 
+// The Fantasyland layer's touches close the back menu only while the lesson shows.
 bool TutorialDialog::initItems()
 {
     return table_.initItems(this, {[this](engine::Ref* sender) { okCallback(sender); },
                                    [this](engine::Ref* sender) { backBtnCallback(sender); },
                                    [this](engine::Ref* sender) { detailBtnCallback(sender); },
-                                   [this](engine::Ref* sender) { nextBtnCallback(sender); }});
+                                   [this](engine::Ref* sender) { nextBtnCallback(sender); },
+                                   [this] {
+                                       if (isVisible()) {
+                                           hideGameBackDialog();
+                                       }
+                                   }});
 }
 
 bool TutorialDialog::initTopMiddleBottom()

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialFantasyLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/BaseButton.h"
 #include "common/OnOffBtn.h"
@@ -21,7 +22,7 @@
 #include "resources/RUtils.h"
 #include "resources/TextureConstants.h"
 #include "tutorial/ArrowNode.h"
-#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialType.h"
 #include "utils/LabelData.h"
 #include "utils/LayoutUtil.h"
 #include "utils/PokerUtil.h"
@@ -129,12 +130,25 @@ void TutorialFantasyLayer::registerTouch()
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
+void TutorialFantasyLayer::setHideBackMenu(std::function<void()> hideBackMenu)
+{
+    hideBackMenu_ = std::move(hideBackMenu);
+}
+
+// A layer made on its own has no back menu to close.
+void TutorialFantasyLayer::hideBackMenu()
+{
+    if (hideBackMenu_) {
+        hideBackMenu_();
+    }
+}
+
 bool TutorialFantasyLayer::onTouchBegan(engine::Touch*)
 {
     if (!isVisible()) {
         return false;
     }
-    TutorialManager::getInstance()->hideGameBackDialog();
+    hideBackMenu();
     return true;
 }
 
@@ -281,7 +295,7 @@ void TutorialFantasyLayer::startFantasyTutorial(int lessonType)
 void TutorialFantasyLayer::enterFantasyTutorialStep(int subStep)
 {
     closeAllBtn();
-    TutorialManager::getInstance()->hideGameBackDialog();
+    hideBackMenu();
     subStep_ = subStep;
     switch (subStep) {
     case 1:

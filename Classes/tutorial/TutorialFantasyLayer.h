@@ -44,6 +44,8 @@ public:
     bool init() override;
     bool onTouchBegan(engine::Touch* touch) override;
 
+    // What closes the lesson's back menu, handed in by the table that holds this layer.
+    void setHideBackMenu(std::function<void()> hideBackMenu);
     void initFantasyTutorial(int lessonType, Callback okCallback);
     void startFantasyTutorial(int lessonType);
     void enterFantasyTutorialStep(int subStep);
@@ -73,6 +75,7 @@ private:
     TutorialFantasyLayer() = default;
 
     void registerTouch();
+    void hideBackMenu();
     bool initItems();
     void layout();
 
@@ -114,4 +117,5 @@ private:
     bool firstFullHousePending_ = true;
     int subStep_ = 0;
     Callback okCallback_;
+    std::function<void()> hideBackMenu_;
 };

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "tutorial/TutorialType.h"
+
 namespace engine {
 class Node;
 }
 
 class TutorialDialog;
-
-// The two lessons; the same numbers are the type of the completion report and the suffix of the
-// locally stored finished key.
-constexpr int TUTORIAL_TYPE_PINEAPPLE = 1;
-constexpr int TUTORIAL_TYPE_FANTASY = 2;
 
 // The scripted tutorial's controller. The lobby layer owns the one tutorial dialog; the manager only
 // remembers it until the lobby is left. Main thread only.

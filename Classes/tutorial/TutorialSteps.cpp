@@ -34,12 +34,12 @@
 #include "resources/TextureConstants.h"
 #include "tutorial/ArrowNode.h"
 #include "tutorial/TutorialFantasyLayer.h"
-#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialScript.h"
 #include "tutorial/TutorialSendPokerNode.h"
 #include "tutorial/TutorialSettlement.h"
 #include "tutorial/TutorialTable.h"
 #include "tutorial/TutorialTipNode.h"
+#include "tutorial/TutorialType.h"
 #include "utils/AudioManager.h"
 
 namespace {

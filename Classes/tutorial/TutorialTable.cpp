@@ -203,6 +203,7 @@ bool TutorialTable::initFantasyAnimation()
     cardTypeDialog->setScale(0.95f);
     cardTypeDialog->setEnableClose(false);
     add(cardTypeDialog, 1);
+    fantasyLayer->setHideBackMenu(callbacks_.hideGameBackDialog);
     fantasyLayer->setVisible(false);
     add(fantasyLayer, 1);
     return true;

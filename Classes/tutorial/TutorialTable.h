@@ -54,6 +54,7 @@ public:
         std::function<void(engine::Ref*)> back;
         std::function<void(engine::Ref*)> detail;
         std::function<void(engine::Ref*)> next;
+        std::function<void()> hideGameBackDialog;
     };
 
     // The order of adding decides the drawing order at equal z: the shade dims what was added before it.

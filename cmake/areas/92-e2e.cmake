@@ -1,7 +1,10 @@
 # The loopback dealer: a small game server for tests that deals, checks and scores whole hands over the
 # protocol. Other suites and benchmarks link it.
 add_library(q_dealer_peer STATIC
+  tests/peer/DealerOutbox.cpp
   tests/peer/DealerPeer.cpp
+  tests/peer/DealerPlanner.cpp
+  tests/peer/DealerRules.cpp
   tests/peer/GameServerPeer.cpp
   tests/peer/ServerMessages.cpp
   tests/peer/WireBytes.cpp

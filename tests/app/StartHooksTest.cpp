@@ -6,6 +6,7 @@
 #include "common/NotificationDialog.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "gamedialog/GameBackDialog.h"
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
@@ -51,6 +52,7 @@ protected:
         LoginManager::setScreenBuilder(nullptr);
         HallManager::setScreenBuilder(nullptr);
         HallManager::setOnQuit(nullptr);
+        GameBackDialog::setTutorialLobbyHook(nullptr);
         HallManager::setLevelUpFiller(nullptr);
         HallManager::setPosterFiller(nullptr);
         MainGameManager::setScreenBuilder(nullptr);
@@ -172,6 +174,20 @@ TEST_F(StartHooksTest, WithoutAConnectionEachCallOnlyLogs)
     EXPECT_TRUE(logged("no connection registered; stopKeepAlive ignored"));
     table->pingResponsed(false);
     EXPECT_TRUE(logged("no connection registered; needKeepAlive ignored"));
+}
+
+// The lesson's back menu must not fall through to leaving a table the user is not at.
+TEST_F(StartHooksTest, TheLessonsBackMenuWithoutItsHookOnlyClosesItself)
+{
+    GameBackDialog* menu = GameBackDialog::create();
+    ASSERT_NE(nullptr, menu);
+    running()->addChild(menu);
+    menu->setIsTutorial(true);
+    menu->show();
+    menu->lobbyCallback(nullptr);
+    EXPECT_FALSE(menu->getIsShow());
+    EXPECT_TRUE(logged("no tutorial-lobby hook is set"));
+    EXPECT_FALSE(logged("no connection registered"));
 }
 
 TEST_F(StartHooksTest, ANoticeButtonWithoutItsActionOnlyClosesTheBox)

@@ -1,11 +1,9 @@
 #include "peer/DealerPeer.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 
-#include "model/Poker.h"
-#include "support/ReferenceRules.h"
+#include "peer/DealerPlanner.h"
+#include "peer/DealerRules.h"
 
 namespace peer {
 
@@ -14,163 +12,14 @@ namespace {
 using Placed = ServerMessages::PlacedCard;
 using Card = ServerMessages::Card;
 
-constexpr int kCells = 13;
-constexpr int kFirstDeal = 5;
-constexpr int kLaterDeal = 3;
-constexpr int kRounds = 5;
-constexpr int kFourteen = 14;
-constexpr int kSeventeen = kFirstDeal + (kRounds - 1) * kLaterDeal;
-constexpr int kQueen = 12;
-constexpr int kThreeOfAKind = 3;
+constexpr int kCells = DealerRules::CELLS;
+constexpr int kFirstDeal = DealerRules::FIRST_DEAL;
+constexpr int kLaterDeal = DealerRules::LATER_DEAL;
+constexpr int kRounds = DealerRules::ROUNDS;
+constexpr int kFourteen = DealerRules::FOURTEEN;
+constexpr int kSeventeen = DealerRules::SEVENTEEN;
 
-bool sameCard(const Placed& a, const Placed& b) { return a.suit == b.suit && a.rank == b.rank; }
-
-std::vector<Poker> toPokers(const std::vector<Placed>& cards) {
-    std::vector<Poker> pokers;
-    for (const Placed& card : cards) {
-        pokers.emplace_back(card.suit, card.rank, card.cell);
-    }
-    return pokers;
-}
-
-// Cells 0-2 are the top row, 3-7 the middle, 8-12 the bottom; each row keeps the board's order.
-std::array<std::vector<Poker>, 3> rowsOf(const std::vector<Placed>& board) {
-    std::array<std::vector<Poker>, 3> rows;
-    for (const Poker& card : toPokers(board)) {
-        const int cell = card.getPos();
-        if (cell >= 0 && cell <= 2) rows[0].push_back(card);
-        if (cell >= 3 && cell <= 7) rows[1].push_back(card);
-        if (cell >= 8 && cell <= 12) rows[2].push_back(card);
-    }
-    return rows;
-}
-
-// The dealer scores with the plain reference rules, so a fault in the client's own rules shows up.
-bool fouled(const std::vector<Placed>& board) {
-    const auto rows = rowsOf(board);
-    return ReferenceRules::compare(rows[0], rows[1]) > 0 || ReferenceRules::compare(rows[1], rows[2]) > 0;
-}
-
-std::vector<int> royalties(const std::vector<Placed>& board) {
-    if (fouled(board)) {
-        return {0, 0, 0};
-    }
-    const auto rows = rowsOf(board);
-    return {ReferenceRules::royalty(0, rows[0]), ReferenceRules::royalty(1, rows[1]), ReferenceRules::royalty(2, rows[2])};
-}
-
-// Queens or better on top of a board that is not fouled.
-bool qualifiesForFantasy(const std::vector<Placed>& board) {
-    if (fouled(board)) {
-        return false;
-    }
-    const std::vector<Poker> top = rowsOf(board)[0];
-    return ReferenceRules::category(top) == kThreeOfAKind || ReferenceRules::pairRank(top) >= kQueen;
-}
-
-int sign(int value) { return (value > 0) - (value < 0); }
-
-// This board's scores against the other's, from this board's side.
-ServerMessages::Compare scoresAgainst(const std::vector<Placed>& mine, const std::vector<Placed>& theirs) {
-    ServerMessages::Compare scores{};
-    const bool myFoul = fouled(mine);
-    const bool theirFoul = fouled(theirs);
-    if (myFoul && theirFoul) {
-        return scores;
-    }
-    const auto myRows = rowsOf(mine);
-    const auto theirRows = rowsOf(theirs);
-    const std::vector<int> myRoyalties = royalties(mine);
-    const std::vector<int> theirRoyalties = royalties(theirs);
-    int rowScores[3];
-    int won = 0;
-    for (int row = 0; row < 3; ++row) {
-        const int result = myFoul ? -1 : theirFoul ? 1 : sign(ReferenceRules::compare(myRows[row], theirRows[row]));
-        won += result;
-        rowScores[row] = result + myRoyalties[row] - theirRoyalties[row];
-    }
-    scores.top = rowScores[0];
-    scores.middle = rowScores[1];
-    scores.bottom = rowScores[2];
-    scores.scoop = won == 3 ? 3 : won == -3 ? -3 : 0;
-    return scores;
-}
-
-// Kept cards split into rows by a list of card indexes: top three, middle five, bottom five.
-std::vector<Placed> layOut(const std::vector<Placed>& kept, const std::vector<int>& order) {
-    std::vector<Placed> board;
-    for (size_t i = 0; i < order.size(); ++i) {
-        Placed card = kept[order[i]];
-        card.cell = static_cast<int>(i);
-        board.push_back(card);
-    }
-    return board;
-}
-
-// Indexes with the largest rank groups first, then by rank: pairs and better fill the bottom first.
-std::vector<int> groupedOrder(const std::vector<Placed>& kept, const std::vector<int>& indexes) {
-    std::map<int, int> counts;
-    for (int index : indexes) {
-        ++counts[kept[index].rank];
-    }
-    std::vector<int> order = indexes;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int ca = counts[kept[a].rank];
-        const int cb = counts[kept[b].rank];
-        return ca != cb ? ca > cb : kept[a].rank > kept[b].rank;
-    });
-    return order;
-}
-
-// Candidate boards for thirteen kept cards: a grouped one, queens-or-better pairs on top when seeking
-// Fantasyland, and the given number of seeded shuffles.
-std::vector<std::vector<Placed>> candidateBoards(const std::vector<Placed>& kept, bool seeksFantasy, int shuffles,
-                                                 std::mt19937& random) {
-    std::vector<int> all(kept.size());
-    for (size_t i = 0; i < all.size(); ++i) {
-        all[i] = static_cast<int>(i);
-    }
-    std::vector<std::vector<Placed>> boards;
-    const std::vector<int> grouped = groupedOrder(kept, all);
-    // grouped: bottom first; the board lists top, middle, bottom.
-    std::vector<int> order(grouped.rbegin(), grouped.rbegin() + 3);
-    order.insert(order.end(), grouped.begin() + 5, grouped.begin() + 10);
-    order.insert(order.end(), grouped.begin(), grouped.begin() + 5);
-    boards.push_back(layOut(kept, order));
-    if (seeksFantasy) {
-        for (size_t a = 0; a < kept.size(); ++a) {
-            for (size_t b = a + 1; b < kept.size(); ++b) {
-                if (kept[a].rank != kept[b].rank || kept[a].rank < kQueen) {
-                    continue;
-                }
-                std::vector<int> rest;
-                for (int index : all) {
-                    if (index != static_cast<int>(a) && index != static_cast<int>(b)) {
-                        rest.push_back(index);
-                    }
-                }
-                const std::vector<int> restGrouped = groupedOrder(kept, rest);
-                std::vector<int> top = {static_cast<int>(a), static_cast<int>(b), restGrouped.back()};
-                top.insert(top.end(), restGrouped.begin() + 5, restGrouped.begin() + 10);
-                top.insert(top.end(), restGrouped.begin(), restGrouped.begin() + 5);
-                boards.push_back(layOut(kept, top));
-            }
-        }
-    }
-    for (int i = 0; i < shuffles; ++i) {
-        std::shuffle(all.begin(), all.end(), random);
-        boards.push_back(layOut(kept, all));
-    }
-    return boards;
-}
-
-int boardValue(const std::vector<Placed>& board, bool seeksFantasy) {
-    if (fouled(board)) {
-        return -1000;
-    }
-    const std::vector<int> rows = royalties(board);
-    return rows[0] + rows[1] + rows[2] + (seeksFantasy && qualifiesForFantasy(board) ? 1000 : 0);
-}
+bool sameCard(const Placed& a, const Placed& b) { return DealerRules::sameCard(a, b); }
 
 std::vector<Card> bareCards(const std::vector<Placed>& cards) {
     std::vector<Card> bare;
@@ -229,26 +78,17 @@ std::string cardText(const Placed& card) {
 
 } // namespace
 
-bool DealerPeer::isFouled(const std::vector<Placed>& board) { return fouled(board); }
+bool DealerPeer::isFouled(const std::vector<Placed>& board) { return DealerRules::isFouled(board); }
 
-bool DealerPeer::earnsFantasy(const std::vector<Placed>& board) { return qualifiesForFantasy(board); }
+bool DealerPeer::earnsFantasy(const std::vector<Placed>& board) { return DealerRules::earnsFantasy(board); }
 
 ServerMessages::Compare DealerPeer::scoreBoards(const std::vector<Placed>& mine, const std::vector<Placed>& theirs) {
-    return scoresAgainst(mine, theirs);
+    return DealerRules::scoreBoards(mine, theirs);
 }
 
-// The table's chip rule for one comparison: the loser pays score x stake, the winner receives it less
-// the fee, computed as the client computes it (a single-precision rate, the cut truncated).
 int64_t DealerPeer::chipsFor(int score, int stake, int fee, int64_t& cut) {
-    const int64_t chips = static_cast<int64_t>(score) * stake;
-    cut = 0;
-    if (chips >= 1) {
-        const float rate = static_cast<float>(fee / 100.0);
-        cut = static_cast<int32_t>(static_cast<float>(chips) * rate);
-    }
-    return chips - cut;
+    return DealerRules::chipsFor(score, stake, fee, cut);
 }
-
 DealerPeer::DealerPeer(const Options& options) : options_(options), random_(options.seed) {
     Seat user;
     user.uid = options.userId;
@@ -270,16 +110,10 @@ DealerPeer::DealerPeer(const Options& options) : options_(options), random_(opti
     }
     wires_[options.userId] = &wire_;
     wireUp(wire_, options.userId);
-    sender_ = std::thread([this] { sendLoop(); });
 }
 
 DealerPeer::~DealerPeer() {
-    {
-        std::lock_guard<std::mutex> lock(outboxMutex_);
-        senderStopping_ = true;
-    }
-    outboxChanged_.notify_all();
-    sender_.join();
+    outbox_.stop();
     // The connections go one after the other; a reply on one that is left posts nothing to them.
     std::lock_guard<std::mutex> lock(mutex_);
     closing_ = true;
@@ -309,15 +143,13 @@ void DealerPeer::wireUp(GameServerPeer& wire, int uid) {
     }
 }
 
-// Under the lock, so that every connection gets its bytes in the order the table made them. They go
-// out on the sender thread: a reply written straight into another player's connection would take that
-// peer's lock while this one's is held, and the other peer's thread takes them the other way round.
+// Under the lock, so that every connection gets its bytes in the order the table made them.
 void DealerPeer::post(Out& out) {
     if (closing_) {
         out.clear();
         return;
     }
-    std::vector<Parcel> parcels;
+    std::vector<DealerOutbox::Parcel> parcels;
     for (auto& [uid, bytes] : out) {
         const auto wire = wires_.find(uid);
         const int connection = wire != wires_.end() ? wire->second->connections() : 0;
@@ -327,31 +159,7 @@ void DealerPeer::post(Out& out) {
         parcels.push_back({wire->second, connection, std::move(bytes)});
     }
     out.clear();
-    if (parcels.empty()) {
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> lock(outboxMutex_);
-        for (Parcel& parcel : parcels) {
-            outbox_.push_back(std::move(parcel));
-        }
-    }
-    outboxChanged_.notify_one();
-}
-
-void DealerPeer::sendLoop() {
-    std::unique_lock<std::mutex> lock(outboxMutex_);
-    for (;;) {
-        outboxChanged_.wait(lock, [this] { return senderStopping_ || !outbox_.empty(); });
-        if (senderStopping_) {
-            return;
-        }
-        const Parcel parcel = std::move(outbox_.front());
-        outbox_.pop_front();
-        lock.unlock();
-        parcel.wire->sendOn(parcel.connection, parcel.bytes);
-        lock.lock();
-    }
+    outbox_.send(std::move(parcels));
 }
 
 void DealerPeer::toAll(Out& out, const Bytes& bytes) const {
@@ -603,110 +411,13 @@ void DealerPeer::startHand() {
     post(out);
 }
 
-// A scripted seat looks at everything it will get this hand and picks the discards and the board with
-// the best value: not fouled first, then Fantasyland for the seat that seeks it, then royalties.
 void DealerPeer::planBot(Seat& bot) {
-    std::vector<std::vector<int>> discardChoices;
-    if (bot.fantasyLike) {
-        for (int i = 0; i < kFourteen; ++i) {
-            discardChoices.push_back({i});
-        }
-    } else {
-        for (int choice = 0; choice < 81; ++choice) {
-            std::vector<int> discards;
-            for (int round = 0, rest = choice; round < kRounds - 1; ++round, rest /= 3) {
-                discards.push_back(kFirstDeal + round * kLaterDeal + rest % 3);
-            }
-            discardChoices.push_back(discards);
-        }
-    }
-    int best = -1000000;
-    for (const std::vector<int>& discards : discardChoices) {
-        std::vector<Placed> kept;
-        std::vector<int> keptIndexes;
-        for (size_t i = 0; i < bot.cards.size(); ++i) {
-            if (std::find(discards.begin(), discards.end(), static_cast<int>(i)) == discards.end()) {
-                kept.push_back(bot.cards[i]);
-                keptIndexes.push_back(static_cast<int>(i));
-            }
-        }
-        for (const std::vector<Placed>& board : candidateBoards(kept, bot.seeksFantasy, options_.planShuffles, random_)) {
-            const int value = boardValue(board, bot.seeksFantasy);
-            if (value <= best) {
-                continue;
-            }
-            best = value;
-            bot.plan = bot.cards;
-            for (Placed& card : bot.plan) {
-                card.cell = -1;
-            }
-            for (const Placed& placed : board) {
-                for (Placed& card : bot.plan) {
-                    if (sameCard(card, placed)) {
-                        card.cell = placed.cell;
-                    }
-                }
-            }
-        }
-    }
+    bot.plan = DealerPlanner::planBot(bot.cards, bot.fantasyLike, bot.seeksFantasy, options_.planShuffles, random_);
 }
 
-
-// The script's play for a seat a player had: the cards on the board stay, a Fantasyland hand is laid
-// out as the scripted seats lay theirs, and each later deal goes to the free cells from the bottom row
-// up, the highest cards first, its lowest card discarded.
 void DealerPeer::planFromBoard(Seat& seat) {
-    seat.plan = seat.cards;
-    std::vector<Placed> rest;
-    for (Placed& card : seat.plan) {
-        card.cell = -1;
-        const auto on = std::find_if(seat.board.begin(), seat.board.end(), [&](const Placed& b) { return sameCard(b, card); });
-        const bool dropped = std::any_of(seat.discards.begin(), seat.discards.end(),
-                                         [&](const Placed& d) { return sameCard(d, card); });
-        if (on != seat.board.end()) {
-            card.cell = on->cell;
-        } else if (!dropped) {
-            rest.push_back(card);
-        }
-    }
-    auto setCell = [&](const Placed& card, int cell) {
-        for (Placed& planned : seat.plan) {
-            if (sameCard(planned, card)) {
-                planned.cell = cell;
-            }
-        }
-    };
-    auto byRank = [](const Placed& a, const Placed& b) { return a.rank > b.rank; };
-    if (seat.fantasyLike) {
-        std::sort(rest.begin(), rest.end(), byRank);
-        rest.pop_back();
-        const std::vector<std::vector<Placed>> boards = candidateBoards(rest, false, 0, random_);
-        for (const Placed& card : boards.front()) {
-            setCell(card, card.cell);
-        }
-        return;
-    }
-    static const int kFillOrder[] = {8, 9, 10, 11, 12, 3, 4, 5, 6, 7, 0, 1, 2};
-    std::vector<int> freeCells;
-    for (int cell : kFillOrder) {
-        if (std::none_of(seat.board.begin(), seat.board.end(), [&](const Placed& b) { return b.cell == cell; })) {
-            freeCells.push_back(cell);
-        }
-    }
-    size_t nextCell = 0;
-    // The cards left come in deal order: five at first, then threes.
-    for (size_t from = 0; from < rest.size();) {
-        const size_t count = seat.board.empty() && from == 0 ? kFirstDeal : kLaterDeal;
-        std::vector<Placed> deal(rest.begin() + from, rest.begin() + std::min(rest.size(), from + count));
-        from += count;
-        std::sort(deal.begin(), deal.end(), byRank);
-        const size_t kept = count == kFirstDeal ? deal.size() : deal.size() - 1;
-        for (size_t i = 0; i < kept && nextCell < freeCells.size(); ++i) {
-            setCell(deal[i], freeCells[nextCell++]);
-        }
-    }
+    seat.plan = DealerPlanner::planFromBoard(seat.cards, seat.board, seat.discards, seat.fantasyLike, random_);
 }
-
 void DealerPeer::dealRound(Out& out) {
     for (Seat& seat : seats_) {
         if (!seat.playing || (round_ > 1 && seat.fantasyLike)) {
@@ -1094,20 +805,20 @@ void DealerPeer::finishHand(Out& out) {
     record.dealerSeat = dealerPos_;
     std::vector<ServerMessages::Transfer> transfers;
     for (size_t i = 0; i < seats_.size(); ++i) {
-        ServerMessages::Result result{seats_[i].seat, seats_[i].uid, fouled(seats_[i].board), false, {}};
-        result.fantasy = !options_.fourteen && qualifiesForFantasy(seats_[i].board);
+        ServerMessages::Result result{seats_[i].seat, seats_[i].uid, DealerRules::isFouled(seats_[i].board), false, {}};
+        result.fantasy = !options_.fourteen && DealerRules::earnsFantasy(seats_[i].board);
         int64_t change = 0;
         int total = 0;
         for (size_t j = 0; j < seats_.size(); ++j) {
             if (j == i) {
                 continue;
             }
-            ServerMessages::Compare compare = scoresAgainst(seats_[i].board, seats_[j].board);
+            ServerMessages::Compare compare = DealerRules::scoreBoards(seats_[i].board, seats_[j].board);
             compare.seat = seats_[j].seat;
             compare.uid = seats_[j].uid;
             const int score = compare.top + compare.middle + compare.bottom + compare.scoop;
             int64_t cut = 0;
-            change += chipsFor(score, options_.stake, options_.fee, cut);
+            change += DealerRules::chipsFor(score, options_.stake, options_.fee, cut);
             record.feeTaken += cut;
             total += score;
             result.compares.push_back(compare);

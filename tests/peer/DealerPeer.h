@@ -3,16 +3,15 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "peer/DealerOutbox.h"
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
 
@@ -213,16 +212,9 @@ private:
         int64_t chips = 0;
         bool asked = false; // its client asked to join
     };
-    // Bytes for one connection of a player, as it was when they were made.
-    struct Parcel {
-        GameServerPeer* wire = nullptr;
-        int connection = 0;
-        Bytes bytes;
-    };
 
     void wireUp(GameServerPeer& wire, int uid);
     void post(Out& out); // under the lock
-    void sendLoop();
     void toAll(Out& out, const Bytes& bytes) const;
     void toOthers(Out& out, int uid, const Bytes& bytes) const;
     std::vector<std::pair<int, GameServerPeer*>> humanWires() const; // under the lock
@@ -273,12 +265,8 @@ private:
     std::vector<std::string> problems_;
     std::map<int, GameServerPeer*> wires_; // every player's connection, kept while the table lives
     bool closing_ = false; // the table is going: nothing more is posted
-    // The sender thread and its queue: it stops before any connection goes.
-    std::mutex outboxMutex_;
-    std::condition_variable outboxChanged_;
-    std::deque<Parcel> outbox_;
-    bool senderStopping_ = false;
-    std::thread sender_;
+    // It stops before any connection goes.
+    DealerOutbox outbox_;
     std::vector<std::unique_ptr<GameServerPeer>> addedWires_;
     // Last, so that its thread stops before the state its replies use goes away.
     GameServerPeer wire_;

@@ -572,6 +572,28 @@ TEST_F(TutorialEndTest, TheBackKeyTogglesTheBackMenuAndNothingElse)
     EXPECT_FALSE(menu->getIsShow());
 }
 
+// The Fantasyland layer takes the lesson's touches above the table, so it closes the back menu itself.
+TEST_F(TutorialEndTest, TheFantasylandLayerClosesTheBackMenu)
+{
+    enterLobby();
+    open(TUTORIAL_TYPE_FANTASY);
+    TutorialDialog* dialog = lesson();
+    next(); // 31
+    next(); // 32
+    TutorialFantasyLayer* layer = dialog->getFantasyLayer();
+    ASSERT_TRUE(stepUntil([layer] { return layer->isVisible(); }, 3));
+    GameBackDialog* menu = dialog->getBackDialog();
+    backKey();
+    ASSERT_TRUE(menu->getIsShow());
+    EXPECT_TRUE(layer->onTouchBegan(nullptr));
+    EXPECT_FALSE(menu->getIsShow());
+    step(0.5f);
+    backKey();
+    ASSERT_TRUE(menu->getIsShow());
+    layer->enterFantasyTutorialStep(layer->getSubStep());
+    EXPECT_FALSE(menu->getIsShow());
+}
+
 // The back key hid the result detail without its close step, and the lesson stalled at step 17.
 TEST_F(TutorialEndTest, TheBackKeyAtTheResultDetailClosesItThroughItsStepAfterTheLock)
 {
