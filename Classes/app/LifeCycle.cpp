@@ -5,6 +5,7 @@
 #include "app/UpdaterManager.h"
 #include "app/VespraManager.h"
 #include "engine/Director.h"
+#include "manager/ControllerLinks.h"
 #include "manager/HallAutoShowManager.h"
 #include "manager/HallManager.h"
 #include "manager/LoginManager.h"
@@ -70,6 +71,8 @@ void LifeCycle::onCreate()
     GameConnectionRelay::install();
     // How the lobby's managers make and reach its dialogs, before any lobby is built.
     LobbyDialogBuilders::install();
+    // How the smaller managers reach the controllers above them.
+    ControllerLinks::install();
     HallAutoShowManager::getInstance();
     PrivateRoomManager::getInstance();
     OSUtil::mkDir();

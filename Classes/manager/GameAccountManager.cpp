@@ -15,8 +15,8 @@
 #include "engine/MoveTo.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sequence.h"
-#include "manager/MainGameManager.h"
 #include "manager/PokerTypeActManager.h"
+#include "manager/TableControl.h"
 #include "model/GameDeskModel.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
@@ -428,7 +428,7 @@ void GameAccountManager::playFantasyFinish()
 void GameAccountManager::accountFinish()
 {
     accounting_ = false;
-    MainGameManager::getInstance()->accountFinish();
+    TableControl::get()->accountFinish();
 }
 
 void GameAccountManager::stopAccount()

@@ -8,8 +8,8 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "manager/AutoReadyCountdown.h"
-#include "manager/MainGameManager.h"
 #include "manager/PlayerManager.h"
+#include "manager/TableControl.h"
 #include "model/GameDeskModel.h"
 #include "model/PlayerModel.h"
 #include "resources/Messages.h"
@@ -121,7 +121,7 @@ void GameButtonManager::autoReadyCallback(engine::Ref*)
 
 void GameButtonManager::switchCallback(engine::Ref*)
 {
-    MainGameManager::getInstance()->setFantasyVisible(true);
+    TableControl::get()->setFantasyVisible(true);
 }
 
 void GameButtonManager::cancelAutoReady()

@@ -1,18 +1,30 @@
 #include "manager/HallDialogManager.h"
 
+#include <utility>
+
 #include "common/BaseDialog.h"
 #include "engine/Log.h"
-#include "manager/FriendManager.h"
-#include "manager/MissionManager.h"
-#include "manager/PrivateRoomManager.h"
-#include "manager/StakeSelectManager.h"
-#include "manager/StoreManager.h"
 #include "utils/LayoutUtil.h"
+
+namespace {
+
+HallDialogManager::ManagersQuit& managersQuit()
+{
+    static HallDialogManager::ManagersQuit hook;
+    return hook;
+}
+
+} // namespace
 
 HallDialogManager* HallDialogManager::getInstance()
 {
     static HallDialogManager instance;
     return &instance;
+}
+
+void HallDialogManager::setManagersQuit(ManagersQuit hook)
+{
+    managersQuit() = std::move(hook);
 }
 
 const HallDialogManager::Builders* HallDialogManager::builders() const
@@ -107,10 +119,10 @@ void HallDialogManager::changeUserCoinNum()
 
 void HallDialogManager::quit()
 {
-    MissionManager::getInstance()->quit();
-    FriendManager::getInstance()->quit();
-    StakeSelectManager::getInstance()->quit();
-    PrivateRoomManager::getInstance()->quit();
-    StoreManager::getInstance()->quitHall();
+    if (managersQuit()) {
+        managersQuit()();
+    } else {
+        engine::Log::print("HallDialogManager: no managers-quit hook is set; the managers keep their dialogs");
+    }
     dialogs_.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -57,7 +58,11 @@ public:
         ~Builders() = default;
     };
 
+    // How the managers that drive the dialogs forget them; the app's start sets it.
+    using ManagersQuit = std::function<void()>;
+
     static HallDialogManager* getInstance();
+    static void setManagersQuit(ManagersQuit hook);
 
     void setBuilders(const Builders* builders) { builders_ = builders; }
 

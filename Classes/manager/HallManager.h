@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include "manager/LobbyControl.h"
 #include "model/LobbyEvents.h"
 
 class BaseDialog;
@@ -13,7 +14,7 @@ class PosterData;
 
 // The lobby's controller and the one door from the rest of the system to the lobby screen. Its
 // forwards do nothing while no lobby screen exists; the notice queue lives for the whole process.
-class HallManager : public LobbyEvents {
+class HallManager : public LobbyEvents, public LobbyControl {
 public:
     // Seconds since the last rate prompt before it may show again.
     static constexpr int RATE_INTERVAL = 259200;
@@ -63,7 +64,7 @@ public:
     void setPromotionBtn() override;
     // The join-table overlay.
     void showPlayNowLoading(bool show) override;
-    bool isPlayNowLoadingVisible() const;
+    bool isPlayNowLoadingVisible() const override;
     // The lobby layer exists and its message box is visible; the dialogs' back-key rule asks it.
     bool notificationIsVisible() const;
     void guideFantasyland();
@@ -71,7 +72,7 @@ public:
     void leaveGuideFantasyland();
 
     // Message-box notice types waiting for the lobby, which shows one per frame.
-    void addNotification(int type);
+    void addNotification(int type) override;
     void suggestUpdate() override;
     // The oldest queued type, or -1.
     int getFrontNotification() const;

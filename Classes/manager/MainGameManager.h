@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "manager/TableControl.h"
 #include "model/TableEvents.h"
 
 class MainGameLayer;
@@ -13,7 +14,7 @@ class TableScreen;
 // message's main-thread step calls exactly one of these handlers after it has updated the models.
 // Every handler reports itself to the listener, if one is set; handlers of table events do nothing
 // while no table screen exists, and seat and ready changes wait while a settlement plays.
-class MainGameManager : public TableEvents {
+class MainGameManager : public TableEvents, public TableControl {
 public:
     // Receives each handler call as "name(arg, arg)".
     using HandlerListener = std::function<void(const std::string& call)>;
@@ -29,7 +30,7 @@ public:
 
     void setHandlerListener(HandlerListener listener) { listener_ = std::move(listener); }
 
-    virtual bool getInGame() const { return inGame_; }
+    bool getInGame() const override { return inGame_; }
     virtual void setInGame(bool value) { inGame_ = value; }
     virtual bool getPlayerChange() const { return playerChange_; }
     virtual void setPlayerChange(bool value) { playerChange_ = value; }
@@ -65,7 +66,7 @@ public:
     void serverErrorResponed(int errorCode);
 
     // The settlement timeline has ended.
-    void accountFinish();
+    void accountFinish() override;
     // The user's chips changed outside the table flow.
     void changeUserCoinNum() override;
     // Cards a deal gives the player, by game type, Fantasyland and deal number.
@@ -79,8 +80,9 @@ public:
     void clientExitMainGame();
     // Whether the Fantasyland arrangement screen is shown; false while no table screen exists.
     static bool isFantasyVisible();
+    bool isFantasyShown() const override { return isFantasyVisible(); }
     // Shows or hides the Fantasyland arrangement screen of the table screen, if there is one.
-    void setFantasyVisible(bool show);
+    void setFantasyVisible(bool show) override;
 
 private:
     MainGameManager();

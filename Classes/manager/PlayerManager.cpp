@@ -11,12 +11,11 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "manager/GameAccountManager.h"
-#include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
-#include "manager/MainGameManager.h"
 #include "manager/SeatChat.h"
 #include "manager/SeatCountdown.h"
 #include "manager/SeatPlayer.h"
+#include "manager/TableControl.h"
 #include "model/ConfigModel.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
@@ -58,7 +57,7 @@ constexpr float kGiftFlight = 0.5f;
 constexpr float kOpponentMarkScale = 0.8f;
 constexpr float kOpponentSitDownScale = 26.0f / 43.0f;
 
-bool inGame() { return MainGameManager::getInstance()->getInGame(); }
+bool inGame() { return TableControl::get()->getInGame(); }
 
 PlayerManager::SeatBuilders& seatBuilders()
 {
@@ -66,11 +65,31 @@ PlayerManager::SeatBuilders& seatBuilders()
     return builders;
 }
 
+PlayerManager::AutoReadyQuery& autoReadyQuery()
+{
+    static PlayerManager::AutoReadyQuery query;
+    return query;
+}
+
+bool autoReadyShown()
+{
+    if (!autoReadyQuery()) {
+        engine::Log::print("PlayerManager: no auto-ready query is set; the user's countdown starts");
+        return false;
+    }
+    return autoReadyQuery()();
+}
+
 } // namespace
 
 void PlayerManager::setSeatBuilders(SeatBuilders builders)
 {
     seatBuilders() = std::move(builders);
+}
+
+void PlayerManager::setAutoReadyQuery(AutoReadyQuery query)
+{
+    autoReadyQuery() = std::move(query);
 }
 
 void PlayerManager::initPlayers(engine::Node* layer)
@@ -389,7 +408,7 @@ void PlayerManager::startNextCountdown(int playerId)
     if (player == nullptr) {
         return;
     }
-    if (PlayerModel::getInstance()->isUser(player) && GameButtonManager::getInstance()->autoReadyBtnIsVisible()) {
+    if (PlayerModel::getInstance()->isUser(player) && autoReadyShown()) {
         return;
     }
     readyCountdowns_[player->getClientSeat()]->startCountDown();
@@ -550,7 +569,7 @@ void PlayerManager::showChatNode(int clientSeat, const std::string& text)
     }
     SeatChat* bubble = chatNodes_[clientSeat];
     bubble->setString(text);
-    bubble->setLocalZOrder(MainGameManager::isFantasyVisible() ? kChatFantasyZOrder : kChatZOrder);
+    bubble->setLocalZOrder(TableControl::get()->isFantasyShown() ? kChatFantasyZOrder : kChatZOrder);
     bubble->show();
 }
 
@@ -626,7 +645,7 @@ DynamicImage* PlayerManager::getGiftIcon(int clientSeat) const
 
 void PlayerManager::startCountDown(int playerId)
 {
-    if (!MainGameManager::getInstance()->getInGame()) {
+    if (!inGame()) {
         return;
     }
     const Player* player = PlayerModel::getInstance()->getPlayer(playerId);
@@ -664,7 +683,7 @@ void PlayerManager::stopAutoSubmitCountDown()
 
 void PlayerManager::stopCountDown(int playerId)
 {
-    if (!MainGameManager::getInstance()->getInGame()) {
+    if (!inGame()) {
         return;
     }
     if (SeatPlayer* node = findSeat(playerId)) {

@@ -33,8 +33,13 @@ public:
         std::function<SeatCountdown*(int alignment)> countdown;
     };
 
+    // Whether the table's auto-ready button shows: the user's own next-hand countdown waits for it.
+    // The app's start sets it; without it the countdown starts.
+    using AutoReadyQuery = std::function<bool()>;
+
     static PlayerManager* getInstance();
     static void setSeatBuilders(SeatBuilders builders);
+    static void setAutoReadyQuery(AutoReadyQuery query);
 
     PlayerManager(const PlayerManager&) = delete;
     PlayerManager& operator=(const PlayerManager&) = delete;

@@ -6,7 +6,7 @@
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Sequence.h"
-#include "manager/MainGameManager.h"
+#include "manager/TableControl.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
 #include "resources/Constants.h"
@@ -29,7 +29,7 @@ std::vector<std::vector<T>> table(T value) {
 
 bool validSeat(int clientSeat) { return clientSeat >= 0 && clientSeat < kSeats; }
 
-bool inGame() { return MainGameManager::getInstance()->getInGame(); }
+bool inGame() { return TableControl::get()->getInGame(); }
 
 } // namespace
 

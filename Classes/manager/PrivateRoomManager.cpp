@@ -4,7 +4,7 @@
 #include "common/NotificationDialog.h"
 #include "engine/Log.h"
 #include "manager/HallDialogManager.h"
-#include "manager/HallManager.h"
+#include "manager/LobbyControl.h"
 #include "model/ConfigModel.h"
 #include "model/GameConnection.h"
 #include "model/GameModel.h"
@@ -73,7 +73,7 @@ void PrivateRoomManager::setAllFriendsSelectedBtn(bool selected) {
 
 void PrivateRoomManager::createDesk(int deskConfigId, int stake, const std::string& cipher,
                                     const std::vector<int>& inviteIds) {
-    HallManager* hall = HallManager::getInstance();
+    LobbyControl* hall = LobbyControl::get();
     if (stake < 1) {
         hall->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
         return;
@@ -88,7 +88,7 @@ void PrivateRoomManager::joinPrivateDesk(const std::string& host, int port, int 
     if (desk == nullptr) {
         return;
     }
-    HallManager* hall = HallManager::getInstance();
+    LobbyControl* hall = LobbyControl::get();
     GameModel* game = GameModel::getInstance();
     if (!game->enableSelectStake(desk->getType(), stake)) {
         hall->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
@@ -100,21 +100,21 @@ void PrivateRoomManager::joinPrivateDesk(const std::string& host, int port, int 
 
 void PrivateRoomManager::dropJoin() {
     GameConnection::get()->reset();
-    HallManager::getInstance()->showPlayNowLoading(false);
+    LobbyControl::get()->showPlayNowLoading(false);
 }
 
 void PrivateRoomManager::createDeskFailed(int kind) {
     dropJoin();
     if (kind == CREATE_FAILED_IN_DESK) {
-        HallManager::getInstance()->addNotification(NOTICE_BACK_TO_DESK);
+        LobbyControl::get()->addNotification(NOTICE_BACK_TO_DESK);
     } else if (kind == CREATE_FAILED_MONEY) {
-        HallManager::getInstance()->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+        LobbyControl::get()->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
     }
 }
 
 void PrivateRoomManager::joinPrivateDeskFailed(int kind) {
     dropJoin();
-    HallManager* hall = HallManager::getInstance();
+    LobbyControl* hall = LobbyControl::get();
     switch (kind) {
     case JOIN_FAILED_IN_DESK:
         hall->addNotification(NOTICE_BACK_TO_DESK);
@@ -137,7 +137,7 @@ void PrivateRoomManager::checkPrivateInvite() {
         return;
     }
     HallDialogManager* dialogs = HallDialogManager::getInstance();
-    if (dialogs->isVisible(HALL_DIALOG_INVITE_TO_ROOM) || HallManager::getInstance()->isPlayNowLoadingVisible()) {
+    if (dialogs->isVisible(HALL_DIALOG_INVITE_TO_ROOM) || LobbyControl::get()->isPlayNowLoadingVisible()) {
         return;
     }
     BaseDialog* dialog = dialogs->getDialog(HALL_DIALOG_INVITE_TO_ROOM);

@@ -2,7 +2,7 @@
 
 #include "common/NotificationDialog.h"
 #include "engine/Log.h"
-#include "manager/HallManager.h"
+#include "manager/LobbyControl.h"
 #include "model/ConfigModel.h"
 #include "model/GameModel.h"
 
@@ -48,7 +48,7 @@ void StakeSelectManager::selectStake(int stake)
     }
     const int deskConfigId = desk->getDeskId();
     if (!GameModel::getInstance()->enableSelect(deskConfigId)) {
-        HallManager::getInstance()->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
+        LobbyControl::get()->addNotification(NOTICE_COIN_NOT_ENOUGH_ENTER_DESK);
         return;
     }
     if (stakeSelectDialog_ != nullptr) {
@@ -61,7 +61,7 @@ void StakeSelectManager::selectStake(int stake)
 
 void StakeSelectManager::enterGame(int deskConfigId, int deskType)
 {
-    HallManager::getInstance()->showPlayNowLoading(true);
+    LobbyControl::get()->showPlayNowLoading(true);
     GameModel::getInstance()->choseGameServer(deskConfigId, deskType);
 }
 

@@ -3,7 +3,7 @@
 #include "common/BaseDialog.h"
 #include "engine/Log.h"
 #include "manager/HallDialogManager.h"
-#include "manager/HallManager.h"
+#include "manager/LobbyControl.h"
 #include "model/StoreModel.h"
 #include "resources/Constants.h"
 #include "utils/MD5.h"
@@ -167,5 +167,5 @@ void StoreManager::start30MinOffer()
         call->set30MinOfferData(*dialog, store->get30MinOfferPosterUrl())) {
         dialogs->showDialog(HALL_DIALOG_MIN_SPECIAL_OFFER);
     }
-    HallManager::getInstance()->refresh30MinOfferShining();
+    LobbyControl::get()->refresh30MinOfferShining();
 }

@@ -183,6 +183,9 @@ quintara_library(app
     Classes/manager/StoreManager.cpp
     Classes/manager/FriendManager.cpp
     Classes/manager/MissionManager.cpp
+    Classes/manager/LobbyControl.cpp
+    Classes/manager/TableControl.cpp
+    Classes/manager/ControllerLinks.cpp
     # the tutorial
     Classes/tutorial/TutorialManager.cpp
     Classes/tutorial/TutorialDialog.cpp

@@ -7,14 +7,19 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "gamedialog/GameBackDialog.h"
+#include "manager/ControllerLinks.h"
 #include "manager/GameAccountManager.h"
 #include "manager/GameButtonManager.h"
 #include "manager/GameDialogManager.h"
+#include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
+#include "manager/LobbyControl.h"
 #include "manager/LoginManager.h"
 #include "manager/MainGameManager.h"
 #include "manager/PlayerManager.h"
+#include "manager/PrivateRoomManager.h"
 #include "manager/ScreenSwitch.h"
+#include "manager/TableControl.h"
 #include "model/CurrentScreen.h"
 #include "model/GameConnection.h"
 #include "socket/GameConnectionRelay.h"
@@ -65,10 +70,15 @@ protected:
         ScreenSwitch::setQuitToLogin(nullptr);
         NotificationDialog::setActions({});
         GameConnection::set(nullptr);
+        LobbyControl::setSource(nullptr);
+        TableControl::setSource(nullptr);
+        HallDialogManager::setManagersQuit(nullptr);
+        PlayerManager::setAutoReadyQuery(nullptr);
     }
     void TearDown() override
     {
         ScreenBuilders::install();
+        ControllerLinks::install();
         GameConnectionRelay::install();
         engine::Log::setSink(nullptr);
         AppFixture::TearDown();
@@ -148,6 +158,25 @@ TEST_F(StartHooksTest, WithoutBuildersNoScreenIsMadeAndEachSaysWhy)
     EXPECT_TRUE(logged("no chip badge builder is set"));
     EXPECT_EQ(nullptr, account->getGiveCoinNode());
     account->quit();
+}
+
+TEST_F(StartHooksTest, WithoutLinksTheSmallerManagersReachNoControllerAndSaySo)
+{
+    HallManager* hall = HallManager::getInstance();
+    const int queued = hall->getFrontNotification();
+    PrivateRoomManager::getInstance()->createDesk(1, 0, "", {});
+    EXPECT_EQ(queued, hall->getFrontNotification());
+    EXPECT_TRUE(logged("no lobby controller registered; addNotification ignored"));
+
+    std::vector<std::string> calls;
+    MainGameManager::getInstance()->setHandlerListener([&calls](const std::string& call) { calls.push_back(call); });
+    GameButtonManager::getInstance()->switchCallback(nullptr);
+    MainGameManager::getInstance()->setHandlerListener(nullptr);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(logged("no table controller registered; setFantasyVisible ignored"));
+
+    HallDialogManager::getInstance()->quit();
+    EXPECT_TRUE(logged("no managers-quit hook is set"));
 }
 
 TEST_F(StartHooksTest, WithoutMovesTheScreenStays)
