@@ -27,8 +27,8 @@
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "model/MessageModel.h"
-#include "model/Player.h"
 #include "model/ModelLinks.h"
+#include "model/Player.h"
 #include "model/PlayerModel.h"
 #include "model/PlayerModelLinks.h"
 #include "model/StoreModel.h"
@@ -272,8 +272,6 @@ TEST_F(StartHooksTest, ANoticeButtonWithoutItsActionOnlyClosesTheBox)
     }
 }
 
-} // namespace
-
 TEST_F(StartHooksTest, WithoutModelLinksTheLowerModelsOnlyLog)
 {
     UserModel::getInstance()->initUser(4242, "links");
@@ -319,3 +317,5 @@ TEST_F(StartHooksTest, WithoutModelLinksTheLowerModelsOnlyLog)
     store->setHaveBuyMonthOffer(monthOffer);
     game->setFinishPineappleTutorial(pineappleDone);
 }
+
+} // namespace
