@@ -23,6 +23,7 @@
 #include "manager/FriendManager.h"
 #include "model/FriendModel.h"
 #include "model/MessageModel.h"
+#include "model/ModelLinks.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv)
     engine::Director* director = engine::Director::getInstance();
     RequestController::getInstance()->setServerTime(kNow);
 
+    ModelLinks::install();
     loadModels();
     FriendDialog* friends = FriendDialog::create();
     MessageDialog* messages = MessageDialog::create();

@@ -28,6 +28,7 @@
 #include "gamescene/SendPokerBgNode.h"
 #include "model/ConfigModel.h"
 #include "model/GameDeskModel.h"
+#include "model/ModelLinks.h"
 #include "model/Player.h"
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
     director->setView(view);
     director->runWithScene(engine::Scene::create());
     director->mainLoop(0);
+    ModelLinks::install();
     loadTable();
 
     const std::string out = argv[2];

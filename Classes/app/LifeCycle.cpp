@@ -14,6 +14,7 @@
 #include "model/FlagModel.h"
 #include "model/GameDeskModel.h"
 #include "model/GameModel.h"
+#include "model/ModelLinks.h"
 #include "net/RequestController.h"
 #include "resources/RUtils.h"
 #include "resources/SoundFile.h"
@@ -63,6 +64,7 @@ bool LifeCycle::isLongPause(int64_t pauseTime, int64_t resumeTime)
 void LifeCycle::onCreate()
 {
     ScreenBuilders::install();
+    ModelLinks::install();
     // What the models and controllers reach before any screen is up: the game server's sender and
     // connection, the lobby's pop-up queue, which may fill while the login screen shows, and the
     // private-room controller, whose failed joins reset the connection and queue the lobby's notices

@@ -1,7 +1,7 @@
 #include "friend/MessageContentListTab.h"
 
 #include "engine/Scale9Sprite.h"
-#include "friend/MessageDialog.h"
+#include "friend/MessageDialogModes.h"
 #include "model/AllNoFinishHandResult.h"
 #include "model/MessageData.h"
 #include "model/MessageModel.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/BaseDialog.h"
+#include "friend/MessageDialogModes.h"
 
 namespace engine {
 class EditBox;
@@ -14,11 +15,6 @@ class Sprite;
 class BaseButton;
 class HeadIconNode;
 class MessageContentListTab;
-
-// The message dialog's modes, the first argument of setData.
-constexpr int MESSAGE_DIALOG_SYSTEM = 1;
-constexpr int MESSAGE_DIALOG_CONVERSATION = 2;
-constexpr int MESSAGE_DIALOG_HAND_RESULT = 3;
 
 // The lobby's message dialog: the system messages, the conversation with one friend under a write
 // box, or the hands the user left unfinished. A sent line shows only once the server took it; text

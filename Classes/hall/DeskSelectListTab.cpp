@@ -1,9 +1,9 @@
 #include "hall/DeskSelectListTab.h"
 
 #include "common/NotificationDialog.h"
+#include "engine/Log.h"
 #include "engine/TableView.h"
 #include "hall/DeskSelectItem.h"
-#include "hall/HallLayer.h"
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "manager/StakeSelectManager.h"
@@ -25,11 +25,6 @@ constexpr int kAnyDesk = 0;
 void playClick()
 {
     AudioManager::getInstance()->playSound(TextureConstants::sound::SYSTEM_BTN);
-}
-
-void startLesson(int lesson)
-{
-    TutorialManager::getInstance()->initTutorialiDalog(lesson, HallManager::getInstance()->getHallLayer());
 }
 
 } // namespace
@@ -138,6 +133,15 @@ void DeskSelectListTab::guideTouched(const DeskSelectItem& item)
         playClick();
         startLesson(TUTORIAL_TYPE_FANTASY);
     }
+}
+
+void DeskSelectListTab::startLesson(int lesson)
+{
+    if (!lessonParent_) {
+        engine::Log::print("DeskSelectListTab: no lesson parent is set; the lesson does not start");
+        return;
+    }
+    TutorialManager::getInstance()->initTutorialiDalog(lesson, lessonParent_());
 }
 
 void DeskSelectListTab::cardTouched(const DeskSelectItem& item)

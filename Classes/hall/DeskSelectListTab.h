@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/BaseListTab.h"
@@ -33,6 +35,8 @@ public:
     // In screen order.
     const std::vector<DeskSelectItem*>& getItems() const { return items_; }
     engine::TableView* getTableView() const { return tableView_; }
+    // What a lesson started here shows over; the lobby layer that holds the strip sets it.
+    void setLessonParent(std::function<engine::Node*()> parent) { lessonParent_ = std::move(parent); }
 
 protected:
     DeskSelectListTab() = default;
@@ -41,8 +45,10 @@ private:
     void clearItems();
     void guideTouched(const DeskSelectItem& item);
     void cardTouched(const DeskSelectItem& item);
+    void startLesson(int lesson);
 
     std::vector<DeskSelectItem*> items_; // retained, in screen order
     bool guideMode_ = false;
     engine::TableView* tableView_ = nullptr; // child
+    std::function<engine::Node*()> lessonParent_;
 };

@@ -128,6 +128,7 @@ bool HallLayer::initItems()
         }
     }
     coinNode_->setUpdateLabelCallback(this, &HallLayer::coinNumChangeCallback);
+    deskSelectListTab_->setLessonParent([] { return HallManager::getInstance()->getHallLayer(); });
     coinNode_->setValue(userCoin(), false);
     guideShade_->setOpacity(kShadeOpacity);
     guideShade_->setVisible(false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/BaseDialog.h"
+#include "hall/BuiltInHeads.h"
 
 namespace engine {
 class Sprite;
@@ -17,8 +18,8 @@ class HeadIconNode;
 // the new icon. In the first-login tip chain it hands over to name editing when it closes.
 class HeadSelectDialog : public BaseDialog {
 public:
-    static constexpr int BUILT_IN_COUNT = 11;
-    static constexpr int LAST_BUILT_IN_ICON = BUILT_IN_COUNT - 1;
+    static constexpr int BUILT_IN_COUNT = BuiltInHeads::COUNT;
+    static constexpr int LAST_BUILT_IN_ICON = BuiltInHeads::LAST;
     static constexpr int PHOTO_CELL = 11;
     static constexpr int CELL_COUNT = 12;
 

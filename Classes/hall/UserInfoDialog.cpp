@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "hall/BestHandNode.h"
-#include "hall/HeadSelectDialog.h"
+#include "hall/BuiltInHeads.h"
 #include "manager/HallDialogManager.h"
 #include "manager/HallManager.h"
 #include "model/GameModel.h"
@@ -229,7 +229,7 @@ void UserInfoDialog::setHeadIcon()
 void UserInfoDialog::changeHeadIcon(const engine::NotificationCenter::Payload& payload)
 {
     const int* id = std::get_if<int>(&payload);
-    if (id == nullptr || *id < 0 || *id > HeadSelectDialog::LAST_BUILT_IN_ICON) {
+    if (id == nullptr || *id < 0 || *id > BuiltInHeads::LAST) {
         return;
     }
     VespraUtil::showHeadIcon(headIcon_->getHeadIconPoint(), std::to_string(*id), "", 1);

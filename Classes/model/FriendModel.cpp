@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "model/FriendEvents.h"
+#include "model/FriendModelLinks.h"
 #include "model/LobbyEvents.h"
-#include "model/MessageModel.h"
 #include "model/PrivateRoomEvents.h"
 #include "model/UserModel.h"
 #include "net/Command.h"
@@ -362,7 +362,7 @@ void FriendModel::responseLoadFriend(const ordered_json& result)
     for (const ordered_json& row : result) {
         friends_.push_back(readFriend(row));
     }
-    MessageModel::getInstance()->removeNotFriMsg();
+    FriendModelLinks::get()->removeNotFriMsg();
     engine::NotificationCenter::getInstance()->postNotification(Messages::LOAD_FRIEND_FINISH);
     FriendEvents::get()->refreshListTab(FriendEvents::TAB_FRIENDS);
     PrivateRoomEvents::get()->refreshFriendList();
@@ -378,7 +378,7 @@ void FriendModel::responseDeleteFriend(const ordered_json& result, const Command
         const int uid = id.is_number_integer() ? id.get<int>() : -1;
         deleteGift(uid);
         deleteAddFriend(uid);
-        MessageModel::getInstance()->deleteMsgByUid(uid);
+        FriendModelLinks::get()->deleteMsgByUid(uid);
     }
     FriendEvents::get()->refreshListTab(FriendEvents::TAB_GIFTS);
     FriendEvents::get()->refreshListTab(FriendEvents::TAB_MESSAGES);

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "model/GameTypes.h"
 #include "model/Poker.h"
 
 constexpr int DESK_TYPE_PINEAPPLE = 1;
 constexpr int DESK_TYPE_FOURTEEN = 2;
 constexpr int DESK_TYPE_PRIVATE_PINEAPPLE = 3;
 constexpr int DESK_TYPE_PRIVATE_FOURTEEN = 4;
-
-constexpr int GAME_TYPE_PINEAPPLE = 1;
-constexpr int GAME_TYPE_FOURTEEN = 2;
 
 constexpr int DESK_STATE_IDLE = -1;
 

@@ -5,7 +5,8 @@
 
 #include "engine/Log.h"
 #include "model/BlacklistModel.h"
-#include "model/GameDeskModel.h"
+#include "model/GameTypes.h"
+#include "model/PlayerModelLinks.h"
 #include "model/SeatEvents.h"
 #include "model/TableDialogEvents.h"
 #include "model/UserModel.h"
@@ -156,7 +157,7 @@ bool PlayerModel::hasInFantasy() const
 bool PlayerModel::isWinFantasy(int uid) const
 {
     const Player* player = getPlayer(uid);
-    return player != nullptr && GameDeskModel::getInstance()->getGameType() == GAME_TYPE_PINEAPPLE &&
+    return player != nullptr && PlayerModelLinks::get()->getGameType() == GAME_TYPE_PINEAPPLE &&
            player->getInFantasy();
 }
 

@@ -1,10 +1,8 @@
 #include "model/UserModel.h"
 
 #include "facebook/FacebookUtil.h"
-#include "model/FlagModel.h"
-#include "model/GameModel.h"
 #include "model/LobbyEvents.h"
-#include "model/StoreModel.h"
+#include "model/UserModelLinks.h"
 #include "net/Command.h"
 #include "net/RequestController.h"
 #include "net/UploadManager.h"
@@ -47,7 +45,7 @@ UserModel::UserModel()
     // The web-service controller is made first here, so it outlives this record and its worker.
     RequestController* requests = RequestController::getInstance();
     requests->setLoginIdentitySource([this](int& userId, std::string& sessionId) { getLoginIdentity(userId, sessionId); });
-    requests->setFlagHandler([](int flags) { FlagModel::getInstance()->processFlag(flags); });
+    requests->setFlagHandler([](int flags) { UserModelLinks::get()->processFlag(flags); });
     UploadManager::setIconHandler([this](const std::string& icon) {
         if (User* user = getUser()) {
             user->setIcon(icon);
@@ -172,7 +170,7 @@ int UserModel::checkLesson(int guide, int lesson)
     if (!LocalDataManager::getInstance()->readFinishTutorial(userId, lesson)) {
         return guide;
     }
-    GameModel::getInstance()->finishTutorial(lesson);
+    UserModelLinks::get()->finishTutorial(lesson);
     return 1;
 }
 
@@ -191,9 +189,9 @@ void UserModel::responseLoadUserInfo(const ordered_json& info)
     const int guide2 = checkLesson(JSONHelper::optInt(info, "guide2", -1), kLessonFantasy);
     const int guide1 = checkLesson(JSONHelper::optInt(info, "guide1", -1), kLessonPineapple);
 
-    GameModel* game = GameModel::getInstance();
-    game->setFinishPineappleTutorial(guide1 == 1);
-    game->setFinishFantasyTutorial(guide2 == 1);
+    UserModelLinks* links = UserModelLinks::get();
+    links->setFinishPineappleTutorial(guide1 == 1);
+    links->setFinishFantasyTutorial(guide2 == 1);
 
     User* user = getUser();
     if (user != nullptr) {
@@ -205,13 +203,12 @@ void UserModel::responseLoadUserInfo(const ordered_json& info)
 
     const int now = RequestController::getInstance()->getServerTime();
     const bool ownsMonthOffer = payMonth != 0;
-    StoreModel* store = StoreModel::getInstance();
-    store->setNewGiftPackageEnable(payNew == 0);
-    store->setHaveBuyMonthOffer(ownsMonthOffer);
-    store->setMonthOfferNextTime(ownsMonthOffer ? secondsAfter(now, payMonth) : 0);
-    store->setMonthOfferLeftTime(payMonth);
-    store->setNextMonthRewardTime(ownsMonthOffer ? secondsAfter(now, monthNextDay) : 0);
-    store->setNextMonthRewardLeftTime(ownsMonthOffer ? monthNextDay : 0);
+    links->setNewGiftPackageEnable(payNew == 0);
+    links->setHaveBuyMonthOffer(ownsMonthOffer);
+    links->setMonthOfferNextTime(ownsMonthOffer ? secondsAfter(now, payMonth) : 0);
+    links->setMonthOfferLeftTime(payMonth);
+    links->setNextMonthRewardTime(ownsMonthOffer ? secondsAfter(now, monthNextDay) : 0);
+    links->setNextMonthRewardLeftTime(ownsMonthOffer ? monthNextDay : 0);
 }
 
 void UserModel::responseAfterDeskUserInfo(const ordered_json& info)

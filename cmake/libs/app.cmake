@@ -211,6 +211,7 @@ quintara_library(app
     Classes/model/CurrentScreen.cpp
     Classes/model/GameConnection.cpp
     Classes/model/User.cpp
+    Classes/model/UserModelLinks.cpp
     Classes/model/UserModel.cpp
     Classes/model/LoginModel.cpp
     Classes/model/ChatMsgConfig.cpp
@@ -219,6 +220,7 @@ quintara_library(app
     Classes/model/ConfigModel.cpp
     Classes/model/PrivateInviteData.cpp
     Classes/model/GameModel.cpp
+    Classes/model/FriendModelLinks.cpp
     Classes/model/FriendModel.cpp
     Classes/model/MessageData.cpp
     Classes/model/NoFinishHandResult.cpp
@@ -234,11 +236,13 @@ quintara_library(app
     Classes/model/ResultRecord.cpp
     Classes/model/ResultRecordModel.cpp
     Classes/model/Player.cpp
+    Classes/model/PlayerModelLinks.cpp
     Classes/model/PlayerModel.cpp
     Classes/model/GameDeskModel.cpp
     Classes/model/ChatRecord.cpp
     Classes/model/ChatRecordModel.cpp
     Classes/model/BlacklistModel.cpp
+    Classes/model/ModelLinks.cpp
     # the game-server road: requests, messages, connection and main-thread delivery
     Classes/socket/BaseRequest.cpp
     Classes/socket/BaseResponse.cpp

@@ -21,9 +21,24 @@
 #include "manager/ScreenSwitch.h"
 #include "manager/TableControl.h"
 #include "model/CurrentScreen.h"
+#include "model/FriendModel.h"
+#include "model/FriendModelLinks.h"
 #include "model/GameConnection.h"
+#include "model/GameDeskModel.h"
+#include "model/GameModel.h"
+#include "model/MessageModel.h"
+#include "model/ModelLinks.h"
+#include "model/Player.h"
+#include "model/PlayerModel.h"
+#include "model/PlayerModelLinks.h"
+#include "model/StoreModel.h"
+#include "model/UserModel.h"
+#include "model/UserModelLinks.h"
+#include "net/Command.h"
+#include "resources/ServerInterfaces.h"
 #include "socket/GameConnectionRelay.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -74,12 +89,16 @@ protected:
         TableControl::setSource(nullptr);
         HallDialogManager::setManagersQuit(nullptr);
         PlayerManager::setAutoReadyQuery(nullptr);
+        UserModelLinks::set(nullptr);
+        PlayerModelLinks::set(nullptr);
+        FriendModelLinks::set(nullptr);
     }
     void TearDown() override
     {
         ScreenBuilders::install();
         ControllerLinks::install();
         GameConnectionRelay::install();
+        ModelLinks::install();
         engine::Log::setSink(nullptr);
         AppFixture::TearDown();
     }
@@ -251,6 +270,52 @@ TEST_F(StartHooksTest, ANoticeButtonWithoutItsActionOnlyClosesTheBox)
         EXPECT_TRUE(logged(std::string("no ") + p.action + " action is set"));
         frames(30);
     }
+}
+
+TEST_F(StartHooksTest, WithoutModelLinksTheLowerModelsOnlyLog)
+{
+    UserModel::getInstance()->initUser(4242, "links");
+    GameModel* game = GameModel::getInstance();
+    StoreModel* store = StoreModel::getInstance();
+    GameDeskModel* desk = GameDeskModel::getInstance();
+    const bool pineappleDone = game->getFinishPineappleTutorial();
+    const bool monthOffer = store->getHaveBuyMonthOffer();
+    const int gameType = desk->getGameType();
+    game->setFinishPineappleTutorial(false);
+    store->setHaveBuyMonthOffer(false);
+    UserModel::getInstance()->responseLoadUserInfo({{"guide1", 1}, {"guide2", 1}, {"paymonth", 30}});
+    EXPECT_FALSE(game->getFinishPineappleTutorial());
+    EXPECT_FALSE(store->getHaveBuyMonthOffer());
+    EXPECT_TRUE(logged("UserModelLinks: no model links registered; setFinishPineappleTutorial ignored"));
+    EXPECT_TRUE(logged("UserModelLinks: no model links registered; setHaveBuyMonthOffer ignored"));
+
+    // A friend list without the partner keeps the conversation.
+    MessageModel* messages = MessageModel::getInstance();
+    messages->addFriendMsg("hi", 77, 1);
+    ASSERT_NE(nullptr, messages->getMessage(77));
+    const char* social = ServerInterfaces::Classes::PHP_SOCIAL;
+    Command load(FriendModel::getInstance(), social, ServerInterfaces::Functions::FUNCTION_LOAD_FRIEND,
+                 nlohmann::ordered_json::object());
+    FriendModel::getInstance()->processResult(ServerInterfaces::Functions::FUNCTION_LOAD_FRIEND,
+                                              nlohmann::ordered_json::array(), &load);
+    EXPECT_NE(nullptr, messages->getMessage(77));
+    EXPECT_TRUE(logged("FriendModelLinks: no model links registered; removeNotFriMsg ignored"));
+
+    // No game type: a seat in Fantasyland at a pineapple desk is not taken for a winner.
+    desk->setGameType(GAME_TYPE_PINEAPPLE);
+    PlayerModel* seats = PlayerModel::getInstance();
+    seats->addPlayer(std::make_unique<Player>(4243, 0, 500, PLAYER_STATE_SEATED))->setInFantasy(true);
+    EXPECT_FALSE(seats->isWinFantasy(4243));
+    EXPECT_TRUE(logged("PlayerModelLinks: no model links registered; getGameType answers 0"));
+
+    ModelLinks::install();
+    EXPECT_TRUE(seats->isWinFantasy(4243));
+    seats->clearData();
+    messages->deleteMsgByUid(77);
+    UserModel::getInstance()->clearData();
+    desk->setGameType(gameType);
+    store->setHaveBuyMonthOffer(monthOffer);
+    game->setFinishPineappleTutorial(pineappleDone);
 }
 
 } // namespace
