@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -24,8 +25,11 @@ constexpr size_t kRememberedLines = 4096;
 
 using FontKey = std::tuple<std::string, int, int>;
 
-std::map<FontKey, std::shared_ptr<Font>>& openFonts() {
-    static std::map<FontKey, std::shared_ptr<Font>> fonts;
+// Transparent, so a lookup compares against the caller's name and copies it only for a new font.
+using FontMap = std::map<FontKey, std::shared_ptr<Font>, std::less<>>;
+
+FontMap& openFonts() {
+    static FontMap fonts;
     return fonts;
 }
 
@@ -69,8 +73,7 @@ std::shared_ptr<Font> Font::get(const std::string& name, float size, int outline
     const int pixels = std::max(1, int(std::lround(size)));
     const int outlineWidth = std::max(0, outline);
     auto& fonts = openFonts();
-    const FontKey key{name, pixels, outlineWidth};
-    auto found = fonts.find(key);
+    auto found = fonts.find(std::forward_as_tuple(name, pixels, outlineWidth));
     if (found != fonts.end()) {
         return found->second;
     }
@@ -82,7 +85,7 @@ std::shared_ptr<Font> Font::get(const std::string& name, float size, int outline
     }
     TTF_SetFontOutline(font, outlineWidth);
     auto made = std::shared_ptr<Font>(new Font(font, file, outlineWidth));
-    fonts.emplace(key, made);
+    fonts.emplace(FontKey{name, pixels, outlineWidth}, made);
     return made;
 }
 

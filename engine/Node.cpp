@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr size_t kFirstChildren = 4;
+
 // Exact values at quarter turns, so a node turned by 90 degrees lands on whole pixels.
 void rotationCosSin(float degrees, float& cosine, float& sine) {
     // Most nodes never turn, and their transforms are rebuilt at every move.
@@ -217,6 +219,10 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 
 void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
+    // Nodes mostly hold a few children: one block for them, not a regrowth per child.
+    if (children_.capacity() == 0) {
+        children_.reserve(kFirstChildren);
+    }
     // After every child of the same z-order: equal z-orders keep the order of adding.
     auto position = std::upper_bound(children_.begin(), children_.end(), localZOrder,
                                      [](int z, const Node* other) { return z < other->localZOrder_; });

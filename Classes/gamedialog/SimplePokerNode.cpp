@@ -62,6 +62,19 @@ const CardPictures& cardPictures()
     return pictures;
 }
 
+// The card's own two pictures as strings once: every card of every board asks for them.
+const std::string& shadowPicture()
+{
+    static const std::string path = poker::SHADOW;
+    return path;
+}
+
+const std::string& backgroundPicture()
+{
+    static const std::string path = poker::POKER_BG;
+    return path;
+}
+
 } // namespace
 
 SimplePokerNode::SimplePokerNode(int suit, int rank, bool shadow) : suit_(0), rank_(0), shadow_(shadow)
@@ -97,8 +110,8 @@ bool SimplePokerNode::init()
         return false;
     }
     ResourceManager* resources = ResourceManager::getInstance();
-    shadowSprite_ = resources->createSprite(this, poker::SHADOW);
-    bgSprite_ = resources->createSprite(this, poker::POKER_BG);
+    shadowSprite_ = resources->createSprite(this, shadowPicture());
+    bgSprite_ = resources->createSprite(this, backgroundPicture());
     numSprite_ = engine::Sprite::create();
     typeSprite_ = engine::Sprite::create();
     if (shadowSprite_ == nullptr || bgSprite_ == nullptr || numSprite_ == nullptr || typeSprite_ == nullptr) {

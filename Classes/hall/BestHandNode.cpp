@@ -1,6 +1,7 @@
 #include "hall/BestHandNode.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/Sprite.h"
@@ -15,6 +16,13 @@ constexpr int COLUMNS = 5;
 constexpr int ROWS = 3;
 constexpr int PLACEHOLDER_SUIT = SUIT_HEART;
 constexpr int PLACEHOLDER_RANK = 2;
+
+// As a string once: each of a board's cells asks for it.
+const std::string& framePicture()
+{
+    static const std::string path = TextureConstants::image::en::gamescene::POKER_FRAME_SMALL;
+    return path;
+}
 
 } // namespace
 
@@ -36,6 +44,8 @@ bool BestHandNode::init()
     }
     setContentSize(engine::Size(scale_ * CELL_WIDTH * COLUMNS + gap_ * (COLUMNS - 1),
                                 scale_ * CELL_HEIGHT * ROWS + gap_ * (ROWS - 1)));
+    frames_.reserve(CELL_COUNT);
+    pokerNodes_.reserve(CELL_COUNT);
     for (int i = 0; i < CELL_COUNT; ++i) {
         if (!initCell(i)) {
             return false;
@@ -46,8 +56,7 @@ bool BestHandNode::init()
 
 bool BestHandNode::initCell(int index)
 {
-    engine::Sprite* frame =
-        ResourceManager::getInstance()->createSprite(this, TextureConstants::image::en::gamescene::POKER_FRAME_SMALL);
+    engine::Sprite* frame = ResourceManager::getInstance()->createSprite(this, framePicture());
     const bool hasCard = index < static_cast<int>(pokers_.size());
     const int suit = hasCard ? pokers_[index].getType() : PLACEHOLDER_SUIT;
     const int rank = hasCard ? pokers_[index].getNum() : PLACEHOLDER_RANK;

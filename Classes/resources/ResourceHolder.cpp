@@ -1,6 +1,18 @@
 #include "resources/ResourceHolder.h"
 
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t kFirstTextures = 8;
+
+} // namespace
+
 void ResourceHolder::addTexture(TextureUse& use) {
+    // A node asks for a handful of pictures, a card for six: room for them in one block.
+    if (textures_.capacity() == 0) {
+        textures_.reserve(kFirstTextures);
+    }
     textures_.push_back(&use);
 }
 

@@ -34,7 +34,7 @@ ResourceManager::~ResourceManager() {
 
 void ResourceManager::forgetNode(engine::Node* node) {
     ResourceManager* self = getInstance();
-    const std::unique_ptr<ResourceHolder> holder = self->takeHolder(node);
+    const std::optional<ResourceHolder> holder = self->takeHolder(node);
     if (!holder) {
         return;
     }
@@ -108,29 +108,26 @@ ResourceHolder& ResourceManager::holderOf(engine::Node* node) {
     if (lastHolder_ != nullptr && lastNode_ == node) {
         return *lastHolder_;
     }
-    std::unique_ptr<ResourceHolder>& holder = holders_[node];
-    if (!holder) {
-        holder = std::make_unique<ResourceHolder>();
-        if (node != nullptr) {
-            node->watchDestruction();
-        }
+    const auto [entry, added] = holders_.try_emplace(node);
+    if (added && node != nullptr) {
+        node->watchDestruction();
     }
     lastNode_ = node;
-    lastHolder_ = holder.get();
-    return *holder;
+    lastHolder_ = &entry->second;
+    return entry->second;
 }
 
-std::unique_ptr<ResourceHolder> ResourceManager::takeHolder(const engine::Node* node) {
+std::optional<ResourceHolder> ResourceManager::takeHolder(const engine::Node* node) {
     auto found = holders_.find(node);
     if (found == holders_.end()) {
-        return nullptr;
+        return std::nullopt;
     }
-    std::unique_ptr<ResourceHolder> holder = std::move(found->second);
-    holders_.erase(found);
-    if (lastHolder_ == holder.get()) {
+    if (lastHolder_ == &found->second) {
         lastNode_ = nullptr;
         lastHolder_ = nullptr;
     }
+    std::optional<ResourceHolder> holder(std::move(found->second));
+    holders_.erase(found);
     return holder;
 }
 
@@ -139,7 +136,7 @@ void ResourceManager::addGlobalTexture(const std::string& path) {
 }
 
 void ResourceManager::releaseResources(engine::Node* node) {
-    const std::unique_ptr<ResourceHolder> holder = takeHolder(node);
+    const std::optional<ResourceHolder> holder = takeHolder(node);
     if (!holder) {
         return;
     }
@@ -189,5 +186,5 @@ int ResourceManager::getTextureUseCount(const std::string& path) const {
 
 const ResourceHolder* ResourceManager::getResourceHolder(const engine::Node* node) const {
     const auto found = holders_.find(node);
-    return found == holders_.end() ? nullptr : found->second.get();
+    return found == holders_.end() ? nullptr : &found->second;
 }

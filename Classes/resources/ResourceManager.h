@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -55,7 +55,7 @@ private:
     const std::string& record(engine::Node* node, const std::string& path, bool global);
     ResourceHolder& holderOf(engine::Node* node);
     // The node's record, out of the map, or nullptr.
-    std::unique_ptr<ResourceHolder> takeHolder(const engine::Node* node);
+    std::optional<ResourceHolder> takeHolder(const engine::Node* node);
     // A destroyed node's record goes with it, so a later node at the same address starts clean.
     // Its requests come off the counts, but its pictures stay cached: only releaseResources evicts.
     static void forgetNode(engine::Node* node);
@@ -66,7 +66,8 @@ private:
     // stays once counted (0: no count), so the node records can point at its entry.
     std::unordered_map<std::string, int> textureCounts_;
     std::unordered_map<std::string, int> plistCounts_;
-    std::unordered_map<const engine::Node*, std::unique_ptr<ResourceHolder>> holders_;
+    // By value: a map entry stays where it is while others come and go, and each is one block.
+    std::unordered_map<const engine::Node*, ResourceHolder> holders_;
     std::set<std::string> globalTextures_;
     const engine::Node* lastNode_ = nullptr;
     ResourceHolder* lastHolder_ = nullptr;
