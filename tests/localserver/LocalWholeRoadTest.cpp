@@ -6,6 +6,7 @@
 // both play a hand there; B's profile shows its best hand and B's mission pays once.
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -223,6 +224,12 @@ protected:
         FlagModel::getInstance()->stepClock(FlagModel::POLL_PERIOD_MS);
         return framesUntil(done, 10s);
     }
+    // B plays its hand by its turn timer, twenty seconds of game time a round: frames back to back,
+    // since with a pause after each frame the hand's 6000 frames take seconds of wall time.
+    bool framesUntilTheHandIsStored(const std::function<bool()>& done)
+    {
+        return framesUntil(done, 120s, 0us);
+    }
     int64_t chips(int uid) { return store->byUid(uid)->chips; }
 
     testsupport::TemporaryFolder folder{"quintara-whole-road"};
@@ -294,7 +301,7 @@ TEST_F(LocalWholeRoadTest, TwoPlayersBefriendTalkGiveMeetInAPrivateRoomAndPlay)
 
     // Both play a hand: A by its frames, B by its client's turn timer.
     owner.playAHand();
-    ASSERT_TRUE(framesUntil([&] { return store->byUid(b)->hands == 1 && store->byUid(a.uid)->hands == 1; }, 120s));
+    ASSERT_TRUE(framesUntilTheHandIsStored([&] { return store->byUid(b)->hands == 1 && store->byUid(a.uid)->hands == 1; }));
     EXPECT_TRUE(owner.played());
 
     // Back in the lobby: the profile shows the best hand, the hand's mission pays once.
@@ -363,7 +370,7 @@ TEST_F(LocalWholeRoadTest, AClientThatPicksATableDuringAHandWatchesItAndPlaysThe
     ASSERT_TRUE(seated.played());
     ASSERT_TRUE(framesUntil([] { return PlayerModel::getInstance()->getUser()->getClientSeat() != -1; }, 20s));
     seated.playAHand();
-    ASSERT_TRUE(framesUntil([&] { return store->byUid(b)->hands == 1; }, 120s));
+    ASSERT_TRUE(framesUntilTheHandIsStored([&] { return store->byUid(b)->hands == 1; }));
     EXPECT_EQ(store->byUid(a.uid)->hands, 2);
 }
 

@@ -7,13 +7,17 @@
 
 namespace testsupport {
 
-// A fresh folder under /tmp for one test process, removed with all it holds when its owner goes, so
-// that test runs leave nothing behind.
+// A fresh folder for one test process, removed with all it holds when its owner goes, so that test
+// runs leave nothing behind. In memory where the system has it: every commit of a store waits for
+// its flush to the disk, which on a busy machine takes far longer than the test's own work, and no
+// test can lose power to see what the flush is for.
 class TemporaryFolder {
 public:
     explicit TemporaryFolder(const std::string& prefix)
     {
-        std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+        std::error_code absent;
+        const std::string base = std::filesystem::is_directory("/dev/shm", absent) ? "/dev/shm/" : "/tmp/";
+        std::string pattern = base + prefix + "-XXXXXX";
         if (::mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern + "/";
         }
