@@ -116,12 +116,17 @@ TEST_F(TablePanelsTest, APresetGoesOutOnceAndComesBackAsBubbleRecordAndRow)
     ASSERT_EQ(presets->getItems().size(), 2u); // the one not valid is left out
     EXPECT_EQ(presets->getItems()[1]->getLabel()->getString(), "Nice hand");
 
+    // The dealer holds its echo back until the table has been looked at without it.
+    dealer->wire().setReply(kChat, [](const peer::PeerFrame&) { return std::vector<uint8_t>{}; });
     tap(presets->getItems()[1]);
     EXPECT_FALSE(chat()->getIsShow());
     ASSERT_TRUE(pumpUntil([&] { return sent(kChat) == 1; }, 5s));
     EXPECT_EQ(chatText(0), "Nice hand");
+    frames(0.2f);
     EXPECT_FALSE(bubble(e2e::kUserSeat)->isVisible()); // nothing shows before the echo
+    EXPECT_TRUE(ChatRecordModel::getInstance()->getChatRecords().empty());
 
+    dealer->sendChat(modeltest::kUserId, "Nice hand");
     ASSERT_TRUE(recordsReach(1));
     const std::vector<ChatRecord*> records = ChatRecordModel::getInstance()->getChatRecords();
     EXPECT_EQ(records[0]->getPlayerID(), modeltest::kUserId);

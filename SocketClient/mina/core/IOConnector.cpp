@@ -20,6 +20,16 @@ std::unique_ptr<IOSession> IOConnector::connect(const char* address, unsigned sh
     return session;
 }
 
+void IOConnector::setSessionPeriods(const SessionPeriods& periods) {
+    std::lock_guard<std::mutex> lock(periodsMutex_);
+    periods_ = periods;
+}
+
+SessionPeriods IOConnector::getSessionPeriods() const {
+    std::lock_guard<std::mutex> lock(periodsMutex_);
+    return periods_;
+}
+
 void IOConnector::removeSession(IOSession* session) {
     std::lock_guard<std::mutex> lock(sessionsMutex_);
     sessions_.erase(session->getId());

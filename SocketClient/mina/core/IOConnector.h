@@ -34,9 +34,9 @@ public:
     long getConnectTimeout() const { return connectTimeout_; }
     void setReadBufferSize(int size) { readBufferSize_ = size; }
     int getReadBufferSize() const { return readBufferSize_; }
-    // For sessions made later.
-    void setSessionPeriods(const SessionPeriods& periods) { periods_ = periods; }
-    const SessionPeriods& getSessionPeriods() const { return periods_; }
+    // For sessions made later; a connecting thread may read them while they are set.
+    void setSessionPeriods(const SessionPeriods& periods);
+    SessionPeriods getSessionPeriods() const;
 
     long getAndIncSid() { return nextSessionId_++; }
     // The id the next session will get; every session made so far has a smaller one.
@@ -53,6 +53,7 @@ private:
     std::atomic<long> connectTimeout_{8};
     std::atomic<int> readBufferSize_{4096};
     std::atomic<long> nextSessionId_{0};
+    mutable std::mutex periodsMutex_;
     SessionPeriods periods_;
 };
 
