@@ -1,28 +1,19 @@
 #include "socket/BaseResponse.h"
 
-#include "SocketClient/mina/core/IOSession.h"
 #include "engine/Log.h"
 #include "model/GameDeskModel.h"
 #include "model/UserModel.h"
 #include "socket/BodyReader.h"
-#include "socket/RequestResponseManager.h"
-#include "socket/SocketResponseManager.h"
+#include "socket/ResponseOutlet.h"
 
 void BaseResponse::doProcess(mina::IOSession* session) {
-    if (!RequestResponseManager::getInstance()->needKeepAlive()) {
+    ResponseOutlet* outlet = ResponseOutlet::get();
+    if (outlet == nullptr) {
+        engine::Log::print("BaseResponse: no connection registered; %s dropped", toString().c_str());
         delete this;
         return;
     }
-    const long sessionId = session == nullptr ? -1 : session->getId();
-    if (!SocketResponseManager::getInstance()->pushResponse(this, sessionId) && session != nullptr &&
-        session->isConnected()) {
-        // The main thread is not taking messages: the session ends, and its end is reported, rather
-        // than the queue growing without bound.
-        engine::Log::print("mina session %ld: messages wait for the main thread past %u or %zu bytes, closing",
-                           sessionId, SocketResponseManager::kMaxQueuedResponses,
-                           SocketResponseManager::kMaxQueuedResponseBytes);
-        session->setState(mina::SessionState::CLOSING);
-    }
+    outlet->passOn(this, session);
 }
 
 void BaseResponse::finishRead(const BodyReader& body) {

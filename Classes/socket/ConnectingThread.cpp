@@ -1,12 +1,13 @@
 #include "socket/ConnectingThread.h"
 
+#include "SocketClient/mina/core/IOConnector.h"
 #include "SocketClient/mina/core/IOSession.h"
 #include "SocketClient/mina/core/IRequest.h"
 #include "SocketClient/mina/core/IResponse.h"
 #include "SocketClient/mina/core/MinaTime.h"
 #include "engine/Log.h"
 #include "platform/AndroidLog.h"
-#include "socket/RequestResponseManager.h"
+#include "socket/SessionOwner.h"
 #include "socket/SocketResponseManager.h"
 #include "socket/UserPingRequest.h"
 #include "socket/UserPingResponse.h"
@@ -24,13 +25,13 @@ constexpr long long kWaitSlice = 10;
 
 class ManagerLock {
 public:
-    explicit ManagerLock(RequestResponseManager* manager) : manager_(manager) { manager_->lockSession(); }
+    explicit ManagerLock(SessionOwner* manager) : manager_(manager) { manager_->lockSession(); }
     ~ManagerLock() { manager_->unlockSession(); }
     ManagerLock(const ManagerLock&) = delete;
     ManagerLock& operator=(const ManagerLock&) = delete;
 
 private:
-    RequestResponseManager* manager_;
+    SessionOwner* manager_;
 };
 
 } // namespace
@@ -40,7 +41,7 @@ ConnectingThread::~ConnectingThread() {
     join();
 }
 
-void ConnectingThread::init(RequestResponseManager* manager) {
+void ConnectingThread::init(SessionOwner* manager) {
     manager_ = manager;
     reconnect_ = false;
     changeServer_ = false;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <mutex>
 
-class RequestResponseManager;
+class SessionOwner;
 
 namespace mina {
 class IOSession;
@@ -18,7 +18,7 @@ class ConnectingThread : public mina::Thread {
 public:
     ~ConnectingThread() override;
 
-    void init(RequestResponseManager* manager);
+    void init(SessionOwner* manager);
     void run() override;
 
     void sendRequest(mina::IRequest* request);
@@ -50,7 +50,7 @@ private:
     bool reconnectRequested();
     void lowerWishes();
 
-    RequestResponseManager* manager_ = nullptr;
+    SessionOwner* manager_ = nullptr;
     std::atomic<bool> reconnect_{false};
     std::atomic<bool> changeServer_{false};
     std::atomic<bool> autoReconnect_{false};

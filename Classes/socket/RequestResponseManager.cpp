@@ -6,8 +6,10 @@
 #include "SocketClient/mina/core/filter/KeepAliveFilter.h"
 #include "SocketClient/mina/core/filter/LoggingFilter.h"
 #include "SocketClient/mina/core/filter/ProtocolCodecFilter.h"
+#include "engine/Log.h"
 #include "model/UserModel.h"
 #include "platform/AndroidLog.h"
+#include "socket/ResponseOutlet.h"
 #include "socket/SocketResponseManager.h"
 #include "socket/UserSyncRequest.h"
 #include "socket/UserSyncResponse.h"
@@ -32,6 +34,30 @@ bool isResponse(mina::IOSession* /*session*/, void* message) {
     return sync != nullptr && sync->getType() == 2;
 }
 
+// Queues a message for the main thread while the keep-alive is on, and drops it otherwise. Stateless;
+// lives for the whole process.
+class ManagerOutlet : public ResponseOutlet {
+public:
+    void passOn(BaseResponse* response, mina::IOSession* session) override {
+        if (!RequestResponseManager::getInstance()->needKeepAlive()) {
+            delete response;
+            return;
+        }
+        const long sessionId = session == nullptr ? -1 : session->getId();
+        if (!SocketResponseManager::getInstance()->pushResponse(response, sessionId) && session != nullptr &&
+            session->isConnected()) {
+            // The main thread is not taking messages: the session ends, and its end is reported, rather
+            // than the queue growing without bound.
+            engine::Log::print("mina session %ld: messages wait for the main thread past %u or %zu bytes, closing",
+                               sessionId, SocketResponseManager::kMaxQueuedResponses,
+                               SocketResponseManager::kMaxQueuedResponseBytes);
+            session->setState(mina::SessionState::CLOSING);
+        }
+    }
+};
+
+ManagerOutlet managerOutlet;
+
 } // namespace
 
 RequestResponseManager* RequestResponseManager::getInstance() {
@@ -44,6 +70,7 @@ RequestResponseManager::RequestResponseManager() {
     // destroyed after it.
     SocketResponseManager::getInstance();
     UserModel::getInstance();
+    ResponseOutlet::install(&managerOutlet);
     initConnector();
     connectingThread_.init(this);
     responseThread_.init(this);

@@ -6,6 +6,7 @@
 #include "socket/RequestEncoder.h"
 #include "socket/ResponseDecoder.h"
 #include "socket/ResponseHandlerThread.h"
+#include "socket/SessionOwner.h"
 
 #include <atomic>
 #include <functional>
@@ -23,7 +24,7 @@ class IRequest;
 // messages on towards the main thread. Nothing the main thread calls here waits on the network:
 // closes asked for by a pause or a reset are carried out by the connecting thread, and a connect or
 // handshake under way gives up as soon as one is asked for.
-class RequestResponseManager {
+class RequestResponseManager : public SessionOwner {
 public:
     static RequestResponseManager* getInstance();
 
@@ -31,59 +32,59 @@ public:
     RequestResponseManager& operator=(const RequestResponseManager&) = delete;
 
     void addRequest(mina::IRequest* request);
-    void clearRequest();
+    void clearRequest() override;
     void setServer(const std::string& host, unsigned short port);
     void reconnectFromUser();
     void changeServer();
     // Test seam: stalls setServer between its two flags.
     void setServerChangeStall(std::function<void()> stall) { connectingThread_.setServerChangeStall(std::move(stall)); }
     bool isConnected();
-    mina::IOSession* getSession();
-    mina::IOConnector* getIOConnector() { return &connector_; }
-    void lockSession() { mutex_.lock(); }
-    void unlockSession() { mutex_.unlock(); }
+    mina::IOSession* getSession() override;
+    mina::IOConnector* getIOConnector() override { return &connector_; }
+    void lockSession() override { mutex_.lock(); }
+    void unlockSession() override { mutex_.unlock(); }
 
     void onPause();
     void onResume();
-    bool isOnPause() const { return pause_; }
+    bool isOnPause() const override { return pause_; }
     void reset();
     void setAutoReconnect(bool on);
 
     void startKeepAlive() { keepAlive_ = true; }
     void stopKeepAlive() { keepAlive_ = false; }
-    bool needKeepAlive() const { return keepAlive_; }
+    bool needKeepAlive() const override { return keepAlive_; }
 
-    long long getNetworkDelay();
+    long long getNetworkDelay() override;
     void setConnectRetryCount(int count) { connectRetryCount_ = count; }
     void setConnectTimeout(long long millis) { connectTimeout_ = millis; }
 
     void initConnector();
-    void startResponseHandlerThread() {}
-    void stopResponseHandlerThread() {}
+    void startResponseHandlerThread() override {}
+    void stopResponseHandlerThread() override {}
     void releaseConnector() {}
 
     // What the threads see of the server and of the main thread's wishes.
-    std::string getHost();
-    unsigned short getPort();
-    int getConnectRetryCount() const { return connectRetryCount_; }
-    long long getConnectTimeout() const { return connectTimeout_; }
+    std::string getHost() override;
+    unsigned short getPort() override;
+    int getConnectRetryCount() const override { return connectRetryCount_; }
+    long long getConnectTimeout() const override { return connectTimeout_; }
     // Raised by a pause or a reset: a connect or handshake begun earlier gives up.
-    int getInterruptCount() const { return interrupts_; }
+    int getInterruptCount() const override { return interrupts_; }
     // Consumed by the connecting thread: whether a pause or a reset has asked for a close since the
     // last look. The session to close is taken out in the same step, so that isConnected() never
     // reads true for it between the look and the close.
-    bool takeAskedClose(mina::IOSession*& session);
+    bool takeAskedClose(mina::IOSession*& session) override;
 
     // Connecting thread, with the manager mutex held.
-    void setSession(mina::IOSession* session);
-    mina::IOSession* takeSession();
-    mina::BlockingQueue<mina::IRequest*>* getRequestQueue() { return &requests_; }
+    void setSession(mina::IOSession* session) override;
+    mina::IOSession* takeSession() override;
+    mina::BlockingQueue<mina::IRequest*>* getRequestQueue() override { return &requests_; }
     // Lets the connecting thread's queue wait return at once.
     void wakeConnectingThread();
 
 private:
     RequestResponseManager();
-    ~RequestResponseManager();
+    ~RequestResponseManager() override;
 
     void retireSessions();
 

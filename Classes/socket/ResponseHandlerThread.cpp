@@ -4,7 +4,7 @@
 #include "SocketClient/mina/core/IResponse.h"
 #include "SocketClient/mina/core/MinaTime.h"
 #include "engine/Log.h"
-#include "socket/RequestResponseManager.h"
+#include "socket/SessionOwner.h"
 #include "socket/SocketResponseManager.h"
 
 namespace {
@@ -21,7 +21,7 @@ ResponseHandlerThread::~ResponseHandlerThread() {
     join();
 }
 
-void ResponseHandlerThread::init(RequestResponseManager* manager) {
+void ResponseHandlerThread::init(SessionOwner* manager) {
     manager_ = manager;
     running_ = false;
 }

@@ -12,6 +12,13 @@ const char* const kReturnsString = "()Ljava/lang/String;";
 
 } // namespace
 
+// The one implementation: where the Java side is missing, its calls give the defaults.
+StatisticsUtl* StatisticsUtl::getInstance()
+{
+    static StatisticsAndroidUtil instance;
+    return &instance;
+}
+
 std::string StatisticsAndroidUtil::getDeviceID()
 {
     return JavaCall::callString(UTIL_CLASS_NAME, "getUUID", kReturnsString);

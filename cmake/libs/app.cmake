@@ -272,6 +272,7 @@ quintara_library(app
     Classes/socket/ResponseDecoder.cpp
     Classes/socket/ResponseFactory.cpp
     Classes/socket/ResponseHandlerThread.cpp
+    Classes/socket/ResponseOutlet.cpp
     Classes/socket/ServerDeskStartBroadcast.cpp
     Classes/socket/ServerErrorResponse.cpp
     Classes/socket/ServerHandResultBroadcast.cpp

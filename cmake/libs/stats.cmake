@@ -15,7 +15,6 @@ quintara_library(stats
     Classes/stats/EventController.cpp
     Classes/stats/EventStore.cpp
     Classes/stats/EventProcessor.cpp
-    Classes/stats/StatisticsUtl.cpp
     Classes/stats/StatisticsAndroidUtil.cpp
     Classes/stats/StatisticsNatives.cpp
     Classes/stats/StatsSettings.cpp

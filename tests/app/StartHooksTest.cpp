@@ -36,7 +36,9 @@
 #include "model/UserModelLinks.h"
 #include "net/Command.h"
 #include "resources/ServerInterfaces.h"
+#include "socket/BaseResponse.h"
 #include "socket/GameConnectionRelay.h"
+#include "socket/ResponseOutlet.h"
 
 #include <memory>
 #include <mutex>
@@ -47,6 +49,18 @@ using apptest::AppFixture;
 using NB = NotificationDialog;
 
 namespace {
+
+class ProbeResponse : public BaseResponse {
+public:
+    explicit ProbeResponse(bool& gone) : gone_(gone) {}
+    ~ProbeResponse() override { gone_ = true; }
+    void read(int /*bodyLength*/, mina::IOBuffer* /*buffer*/) override {}
+    std::string toString() override { return "probe"; }
+    void dealInGLThread() override {}
+
+private:
+    bool& gone_;
+};
 
 class BareScreen : public MainLayer {
 public:
@@ -92,6 +106,8 @@ protected:
         UserModelLinks::set(nullptr);
         PlayerModelLinks::set(nullptr);
         FriendModelLinks::set(nullptr);
+        outlet = ResponseOutlet::get();
+        ResponseOutlet::install(nullptr);
     }
     void TearDown() override
     {
@@ -99,6 +115,7 @@ protected:
         ControllerLinks::install();
         GameConnectionRelay::install();
         ModelLinks::install();
+        ResponseOutlet::install(outlet);
         engine::Log::setSink(nullptr);
         AppFixture::TearDown();
     }
@@ -115,6 +132,7 @@ protected:
 
     std::mutex mutex;
     std::vector<std::string> lines;
+    ResponseOutlet* outlet = nullptr;
 };
 
 TEST_F(StartHooksTest, WithoutBuildersNoScreenIsMadeAndEachSaysWhy)
@@ -236,6 +254,14 @@ TEST_F(StartHooksTest, TheLessonsBackMenuWithoutItsHookOnlyClosesItself)
     EXPECT_FALSE(menu->getIsShow());
     EXPECT_TRUE(logged("no tutorial-lobby hook is set"));
     EXPECT_FALSE(logged("no connection registered"));
+}
+
+TEST_F(StartHooksTest, WithoutAnOutletAMessageIsDroppedWithALine)
+{
+    bool gone = false;
+    (new ProbeResponse(gone))->doProcess(nullptr);
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(logged("BaseResponse: no connection registered; probe dropped"));
 }
 
 TEST_F(StartHooksTest, ANoticeButtonWithoutItsActionOnlyClosesTheBox)
