@@ -17,17 +17,6 @@ constexpr int kFirstDeal = DealerRules::FIRST_DEAL;
 constexpr int kLaterDeal = DealerRules::LATER_DEAL;
 constexpr int kRounds = DealerRules::ROUNDS;
 constexpr int kFourteen = DealerRules::FOURTEEN;
-constexpr int kSeventeen = DealerRules::SEVENTEEN;
-
-bool sameCard(const Placed& a, const Placed& b) { return DealerRules::sameCard(a, b); }
-
-std::vector<Card> bareCards(const std::vector<Placed>& cards) {
-    std::vector<Card> bare;
-    for (const Placed& card : cards) {
-        bare.push_back({card.suit, card.rank});
-    }
-    return bare;
-}
 
 void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& bytes) {
     out.insert(out.end(), bytes.begin(), bytes.end());
@@ -72,10 +61,6 @@ bool readSubmit(const std::vector<uint8_t>& body, SubmitBody& submit) {
     return at == body.size();
 }
 
-std::string cardText(const Placed& card) {
-    return std::to_string(card.suit) + "/" + std::to_string(card.rank) + "@" + std::to_string(card.cell);
-}
-
 } // namespace
 
 bool DealerPeer::isFouled(const std::vector<Placed>& board) { return DealerRules::isFouled(board); }
@@ -90,9 +75,8 @@ int64_t DealerPeer::chipsFor(int score, int stake, int fee, int64_t& cut) {
     return DealerRules::chipsFor(score, stake, fee, cut);
 }
 DealerPeer::DealerPeer(const Options& options)
-    : options_(options),
-      table_(options.userId, options.userSeat, options.botIds, options.fantasySeeker, options.chips,
-             options.fantasyUids),
+    : options_(options), table_(options.userId, options.userSeat, options.botIds, options.fantasySeeker, options.chips,
+                                options.fantasyUids),
       random_(options.seed) {
     wires_[options.userId] = &wire_;
     wireUp(wire_, options.userId);
@@ -255,38 +239,7 @@ DealerPeer::Bytes DealerPeer::snapshotBytes(int viewer) {
     desk.turnMillis = options_.turnMillis;
     desk.fantasyTurnMillis = options_.fantasyTurnMillis;
     desk.startNextLeftMillis = round_ > 0 ? 0 : options_.prepareMillis;
-    std::vector<ServerMessages::SnapshotPlayer> players;
-    const auto now = GameServerPeer::now();
-    for (Seat& seat : table_.seats()) {
-        if (seat.human && seat.left) {
-            continue; // the others were told it left; the script plays its hand out
-        }
-        const int total = seat.fantasyLike ? options_.fantasyTurnMillis : options_.turnMillis;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - seat.dealtAt).count();
-        seat.turnLeftMillis = static_cast<int>(std::max<int64_t>(0, total - elapsed));
-        const bool own = seat.uid == viewer;
-        ServerMessages::SnapshotPlayer entry{};
-        entry.uid = seat.uid;
-        entry.seat = seat.seat;
-        entry.coins = seat.chips;
-        entry.deskHands = seat.deskHands;
-        entry.deskWin = seat.deskWin;
-        entry.state = seat.playing ? 5 : 3;
-        entry.inTakeOver = !own && seat.takenOver;
-        entry.inFantasy = round_ > 0 ? seat.fantasyLike : seat.inFantasy;
-        entry.submitLeftMillis = seat.turnLeftMillis;
-        entry.hasSubmitted = seat.submitted;
-        // A Fantasyland arrangement stays hidden from the others until it is revealed at the hand's end.
-        if (own || !seat.fantasyLike) {
-            entry.current = seat.board;
-        }
-        if (own) {
-            entry.submitted = seat.lastSubmit;
-            entry.dealt = bareCards(seat.dealt);
-            entry.discarded = bareCards(seat.discards);
-        }
-        players.push_back(entry);
-    }
+    const auto players = table_.snapshotPlayers(viewer, round_ > 0, options_.turnMillis, options_.fantasyTurnMillis);
     return ServerMessages::snapshot(desk, players, table_.watchers(), viewer);
 }
 
@@ -305,31 +258,11 @@ void DealerPeer::startHand() {
     }
     ++hand_;
     rotateDealer();
-    std::vector<Placed> deck;
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 2; rank <= 14; ++rank) {
-            deck.push_back({suit, rank, -1});
-        }
-    }
-    std::shuffle(deck.begin(), deck.end(), random_);
-    size_t next = 0;
-    std::vector<ServerMessages::HandPlayer> players;
+    const auto players = table_.dealHand(options_.fourteen, random_);
     for (Seat& seat : table_.seats()) {
-        seat.playing = true;
-        seat.fantasyLike = options_.fourteen || seat.inFantasy;
-        seat.board.clear();
-        seat.dealt.clear();
-        seat.discards.clear();
-        seat.lastSubmit.clear();
-        seat.submitted = false;
-        const size_t count = seat.fantasyLike ? kFourteen : kSeventeen;
-        seat.cards.assign(deck.begin() + next, deck.begin() + next + count);
-        next += count;
         if (scripted(seat)) {
             planBot(seat);
         }
-        // Everybody at a fourteen-card desk arranges as a Fantasyland player does.
-        players.push_back({seat.uid, seat.seat, seat.chips, 5, seat.fantasyLike});
     }
     round_ = 1;
     table_.toAll(out, ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players));
@@ -357,7 +290,8 @@ void DealerPeer::dealRound(Out& out) {
         seat.dealtAt = GameServerPeer::now();
         // Only its own player sees the cards.
         if (seat.human && !seat.left) {
-            append(out[seat.uid], ServerMessages::rawCards(seat.seat, seat.uid, round_, bareCards(seat.dealt)));
+            append(out[seat.uid],
+                   ServerMessages::rawCards(seat.seat, seat.uid, round_, DealerTable::bareCards(seat.dealt)));
         }
         table_.toOthers(out, seat.uid, ServerMessages::rawCards(seat.seat, seat.uid, round_, {}));
     }
@@ -394,24 +328,8 @@ void DealerPeer::advance(Out& out) {
 
 // A scripted seat's turn; for a seat a player had, its client is told as if it had submitted.
 void DealerPeer::botActs(Seat& bot, Out& out) {
-    bot.submitted = true;
-    std::vector<Placed> placed;
     std::vector<Placed> dropped;
-    for (const Placed& card : bot.plan) {
-        const bool dealtNow = std::any_of(bot.dealt.begin(), bot.dealt.end(),
-                                          [&](const Placed& dealt) { return sameCard(dealt, card); });
-        if (!dealtNow) {
-            continue;
-        }
-        if (card.cell >= 0) {
-            placed.push_back(card);
-        } else {
-            dropped.push_back(card);
-        }
-    }
-    bot.board.insert(bot.board.end(), placed.begin(), placed.end());
-    bot.discards.insert(bot.discards.end(), dropped.begin(), dropped.end());
-    bot.dealt.clear();
+    const std::vector<Placed> placed = DealerTable::playPlan(bot, dropped);
     const Card discard = dropped.empty() ? Card{} : Card{dropped.front().suit, dropped.front().rank};
     const Card* shownDiscard = dropped.empty() ? nullptr : &discard;
     if (bot.human) {
@@ -516,53 +434,10 @@ void DealerPeer::leave(Seat& seat, Out& out) {
     }
 }
 
-// The waiting player takes the seat of one who left or of a scripted one; the others hear of the
-// change, the newcomer gets the table.
-void DealerPeer::seatJoiner(const Joiner& joiner, Out& out) {
-    auto place = std::find_if(table_.seats().begin(), table_.seats().end(), [](const Seat& s) { return s.human && s.left; });
-    if (place == table_.seats().end()) {
-        place = std::find_if(table_.seats().rbegin(), table_.seats().rend(), [](const Seat& s) { return !s.human; }).base();
-        if (place == table_.seats().begin()) {
-            return;
-        }
-        --place;
-        table_.toAll(out, ServerMessages::quitDesk(place->seat, place->uid, 0));
-    }
-    Seat seat;
-    seat.uid = joiner.uid;
-    seat.seat = place->seat;
-    seat.human = true;
-    seat.chips = joiner.chips;
-    seat.joined = true;
-    *place = seat;
-    table_.toOthers(out, seat.uid, ServerMessages::newPlayer(options_.deskId, seat.seat, seat.uid, seat.chips, 3));
-    append(out[seat.uid], snapshotBytes(seat.uid));
-}
-
 void DealerPeer::fillSeats(Out& out) {
-    for (auto joiner = table_.joiners().begin(); joiner != table_.joiners().end();) {
-        if (!joiner->asked || !table_.hasRoom()) {
-            ++joiner;
-            continue;
-        }
-        seatJoiner(*joiner, out);
-        joiner = table_.joiners().erase(joiner);
-    }
-    // While anybody with a client stays, the seats of those who left are scripted again.
-    if (table_.humanCount() == 0) {
-        return;
-    }
-    for (Seat& seat : table_.seats()) {
-        if (!seat.human || !seat.left) {
-            continue;
-        }
-        Seat bot;
-        bot.uid = table_.freeBotId(options_.botIds.empty() ? 2001 : options_.botIds.front(), wires_);
-        bot.seat = seat.seat;
-        bot.chips = options_.chips;
-        seat = bot;
-        table_.toAll(out, ServerMessages::newPlayer(options_.deskId, bot.seat, bot.uid, bot.chips, 3));
-    }
+    const int firstBotId = options_.botIds.empty() ? 2001 : options_.botIds.front();
+    table_.fillSeats(
+        out, {options_.deskId, options_.chips, firstBotId, &wires_, [this](int uid) { return snapshotBytes(uid); }});
 }
 
 // The request header (user id, session text), then the line.
@@ -584,7 +459,8 @@ DealerPeer::Bytes DealerPeer::onChat(int uid, const PeerFrame& frame) {
         return {};
     }
     Out out;
-    table_.toAll(out, ServerMessages::chat(player->seat, player->uid, std::string(body.begin() + start, body.begin() + end)));
+    table_.toAll(
+        out, ServerMessages::chat(player->seat, player->uid, std::string(body.begin() + start, body.begin() + end)));
     post(out);
     return {};
 }
@@ -660,41 +536,14 @@ void DealerPeer::sendChat(int uid, const std::string& text) {
 bool DealerPeer::acceptSubmit(Seat& player, const std::vector<Placed>& cards, Out& out) {
     const std::string where = "hand " + std::to_string(hand_) + " round " + std::to_string(round_) + ": ";
     const size_t wanted = player.fantasyLike ? kCells : round_ == 1 ? kFirstDeal : kLaterDeal - 1;
-    bool legal = true;
-    if (cards.size() != wanted) {
-        problem(where + "submit of " + std::to_string(cards.size()) + " cards, " + std::to_string(wanted) +
-                " wanted");
-        legal = false;
+    const std::vector<std::string> faults = DealerTable::submitFaults(player, cards, wanted);
+    for (const std::string& fault : faults) {
+        problem(where + fault);
     }
-    for (size_t i = 0; i < cards.size(); ++i) {
-        const Placed& card = cards[i];
-        const bool dealt = std::any_of(player.dealt.begin(), player.dealt.end(),
-                                       [&](const Placed& held) { return sameCard(held, card); });
-        const bool cellTaken =
-            std::any_of(player.board.begin(), player.board.end(), [&](const Placed& on) { return on.cell == card.cell; }) ||
-            std::any_of(cards.begin(), cards.begin() + i, [&](const Placed& other) {
-                return other.cell == card.cell || sameCard(other, card);
-            });
-        if (!dealt || card.cell < 0 || card.cell >= kCells || cellTaken) {
-            problem(where + "illegal card " + cardText(card) + (dealt ? "" : " (not dealt)") +
-                    (cellTaken ? " (cell taken or card repeated)" : ""));
-            legal = false;
-        }
-    }
-    if (!legal) {
+    if (!faults.empty()) {
         return false;
     }
-    std::vector<Placed> discards;
-    for (const Placed& held : player.dealt) {
-        if (std::none_of(cards.begin(), cards.end(), [&](const Placed& card) { return sameCard(card, held); })) {
-            discards.push_back(held);
-        }
-    }
-    player.board.insert(player.board.end(), cards.begin(), cards.end());
-    player.discards.insert(player.discards.end(), discards.begin(), discards.end());
-    player.dealt.clear();
-    player.lastSubmit = cards;
-    player.submitted = true;
+    const std::vector<Placed> discards = DealerTable::takeSubmit(player, cards);
     const Card discard = discards.empty() ? Card{} : Card{discards.front().suit, discards.front().rank};
     const Card* shownDiscard = discards.empty() ? nullptr : &discard;
     append(out[player.uid], ServerMessages::submitAccepted(cards, shownDiscard));
@@ -721,53 +570,13 @@ void DealerPeer::finishHand(Out& out) {
         std::sort(board.begin(), board.end(), [](const Placed& a, const Placed& b) { return a.cell < b.cell; });
         const Placed discard = seat.discards.empty() ? Placed{0, 2, -1} : seat.discards.front();
         table_.toOthers(out, seat.uid,
-                 ServerMessages::fantasyCards(seat.seat, seat.uid, bareCards(board), {discard.suit, discard.rank}));
+                        ServerMessages::fantasyCards(seat.seat, seat.uid, DealerTable::bareCards(board),
+                                                     {discard.suit, discard.rank}));
     }
     HandRecord record;
     record.hand = hand_;
     record.dealerSeat = dealerPos_;
-    std::vector<ServerMessages::Transfer> transfers;
-    for (size_t i = 0; i < table_.seats().size(); ++i) {
-        ServerMessages::Result result{table_.seats()[i].seat, table_.seats()[i].uid, DealerRules::isFouled(table_.seats()[i].board), false, {}};
-        result.fantasy = !options_.fourteen && DealerRules::earnsFantasy(table_.seats()[i].board);
-        int64_t change = 0;
-        int total = 0;
-        for (size_t j = 0; j < table_.seats().size(); ++j) {
-            if (j == i) {
-                continue;
-            }
-            ServerMessages::Compare compare = DealerRules::scoreBoards(table_.seats()[i].board, table_.seats()[j].board);
-            compare.seat = table_.seats()[j].seat;
-            compare.uid = table_.seats()[j].uid;
-            const int score = compare.top + compare.middle + compare.bottom + compare.scoop;
-            int64_t cut = 0;
-            change += DealerRules::chipsFor(score, options_.stake, options_.fee, cut);
-            record.feeTaken += cut;
-            total += score;
-            result.compares.push_back(compare);
-            if (j > i) {
-                const int chips = score * options_.stake;
-                transfers.push_back(chips < 0 ? ServerMessages::Transfer{table_.seats()[i].uid, table_.seats()[j].uid, -chips}
-                                              : ServerMessages::Transfer{table_.seats()[j].uid, table_.seats()[i].uid, chips});
-            }
-        }
-        record.results.push_back(result);
-        record.chipChanges.push_back(change);
-        table_.seats()[i].chips += change;
-        ++table_.seats()[i].deskHands;
-        table_.seats()[i].deskWin += total > 0 ? 1 : 0;
-    }
-    for (size_t i = 0; i < table_.seats().size(); ++i) {
-        if (table_.seats()[i].inFantasy && !options_.fourteen) {
-            record.fantasyUids.push_back(table_.seats()[i].uid);
-        }
-        table_.seats()[i].inFantasy = record.results[i].fantasy;
-        table_.seats()[i].playing = false;
-        table_.seats()[i].fantasyLike = false;
-        table_.seats()[i].submitted = false;
-        table_.seats()[i].takenOver = false;
-    }
-    record.seats.assign(table_.seats().begin(), table_.seats().end());
+    const auto transfers = table_.settle(options_.stake, options_.fee, options_.fourteen, record);
     hands_.push_back(record);
     table_.toAll(out, ServerMessages::handResult(record.results, false, transfers));
     round_ = 0;
@@ -846,7 +655,7 @@ bool DealerPeer::empty() const {
 
 // Whether each seated player is connected, asked of the peers outside the table's lock (their threads
 // take their own lock first and the table's inside it).
-int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
+std::map<int, bool> DealerPeer::connectedPlayers() const {
     std::vector<std::pair<int, GameServerPeer*>> players;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -856,6 +665,11 @@ int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
     for (const auto& [uid, wire] : players) {
         connected[uid] = wire->connected();
     }
+    return connected;
+}
+
+int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
+    std::map<int, bool> connected = connectedPlayers();
     std::lock_guard<std::mutex> lock(mutex_);
     if (round_ == 0) {
         return 0;
@@ -884,15 +698,7 @@ int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
 }
 
 int DealerPeer::dropAbsent(std::chrono::milliseconds grace) {
-    std::vector<std::pair<int, GameServerPeer*>> players;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        players = table_.humanWires(wires_);
-    }
-    std::map<int, bool> connected;
-    for (const auto& [uid, wire] : players) {
-        connected[uid] = wire->connected();
-    }
+    const std::map<int, bool> connected = connectedPlayers();
     std::lock_guard<std::mutex> lock(mutex_);
     const auto now = GameServerPeer::now();
     bool anyoneHere = false;

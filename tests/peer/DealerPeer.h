@@ -87,15 +87,7 @@ public:
     using SeatState = DealerTable::SeatState;
 
     // One finished hand as the dealer scored it.
-    struct HandRecord {
-        int hand = 0;
-        int dealerSeat = 0; // server seat
-        std::vector<SeatState> seats; // at the end of the hand, chips after the settlement
-        std::vector<ServerMessages::Result> results;
-        std::vector<int64_t> chipChanges; // per entry of seats
-        std::vector<int> fantasyUids; // who played this hand in Fantasyland
-        int64_t feeTaken = 0;
-    };
+    using HandRecord = DealerTable::HandRecord;
 
     explicit DealerPeer(const Options& options);
     ~DealerPeer();
@@ -190,6 +182,7 @@ private:
     Bytes onChat(int uid, const PeerFrame& frame);
     Bytes onGift(int uid, const PeerFrame& frame);
     Bytes onQuit(int uid, const PeerFrame& frame);
+    std::map<int, bool> connectedPlayers() const;
     void onStalled(int uid); // under the player's connection's lock
     bool giftBytes(int fromUid, int toUid, int giftId, Out& out); // under the lock; false when not both seated
     void problem(const std::string& text);
@@ -204,7 +197,6 @@ private:
     void finishHand(Out& out);
     bool acceptSubmit(Seat& player, const std::vector<Placed>& cards, Out& out);
     void leave(Seat& seat, Out& out);
-    void seatJoiner(const Joiner& joiner, Out& out);
     void fillSeats(Out& out); // between hands: waiting players sit down, seats of leavers are scripted again
     void planBot(Seat& bot);
     void planFromBoard(Seat& seat);

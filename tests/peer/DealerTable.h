@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,6 +63,26 @@ public:
         bool asked = false; // its client asked to join
     };
 
+    // One finished hand as the dealer scored it.
+    struct HandRecord {
+        int hand = 0;
+        int dealerSeat = 0; // server seat
+        std::vector<SeatState> seats; // at the end of the hand, chips after the settlement
+        std::vector<ServerMessages::Result> results;
+        std::vector<int64_t> chipChanges; // per entry of seats
+        std::vector<int> fantasyUids; // who played this hand in Fantasyland
+        int64_t feeTaken = 0;
+    };
+    // What seating a player needs of the dealer: the desk, a scripted seat's chips and first id, the
+    // connections and the table as a newcomer gets it.
+    struct Seating {
+        int deskId = 0;
+        int64_t botChips = 0;
+        int firstBotId = 0;
+        const Wires* wires = nullptr;
+        std::function<Bytes(int uid)> snapshot;
+    };
+
     // The user on its seat and the scripted seats on the seats after it, in seat order.
     DealerTable(int userId, int userSeat, const std::vector<int>& botIds, int fantasySeeker, int64_t chips,
                 const std::vector<int>& fantasyUids);
@@ -95,7 +118,32 @@ public:
     std::vector<int> markAbsent(const std::map<int, bool>& connected, Clock::time_point now,
                                 std::chrono::milliseconds grace, bool& anyoneHere);
 
+    // Between hands: waiting players who asked sit down, seats of leavers are scripted again.
+    void fillSeats(Out& out, const Seating& seating);
+    // Each seat as the viewer sees it; notes each seat's turn time left.
+    std::vector<ServerMessages::SnapshotPlayer> snapshotPlayers(int viewer, bool inHand, int turnMillis,
+                                                                int fantasyTurnMillis);
+    // Scores every pair, settles the chips into the record and ends the hand on every seat; the chip
+    // transfers the result tells.
+    std::vector<ServerMessages::Transfer> settle(int stake, int fee, bool fourteen, HandRecord& record);
+
+    // A new hand on every seat from a shuffled deck: each seat's cards for the whole hand; the players
+    // the hand start tells.
+    std::vector<ServerMessages::HandPlayer> dealHand(bool fourteen, std::mt19937& random);
+    // What is wrong with a submit of these cards from the seat's deal, as many as wanted, each on a
+    // free cell of its board, as lines of text; empty for a legal one.
+    static std::vector<std::string> submitFaults(const Seat& player, const std::vector<Placed>& cards, size_t wanted);
+    // Takes a legal submit onto the board; the rest of the deal is discarded and returned.
+    static std::vector<Placed> takeSubmit(Seat& player, const std::vector<Placed>& cards);
+
+    // A scripted turn: the planned cards of this deal go on the board, the rest to dropped.
+    static std::vector<Placed> playPlan(Seat& bot, std::vector<Placed>& dropped);
+
+    static std::vector<ServerMessages::Card> bareCards(const std::vector<Placed>& cards);
+
 private:
+    void seatJoiner(const Joiner& joiner, Out& out, const Seating& seating);
+
     std::vector<Seat> seats_;
     std::vector<Joiner> joiners_;
 };
