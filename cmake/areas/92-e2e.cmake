@@ -5,6 +5,7 @@ add_library(q_dealer_peer STATIC
   tests/peer/DealerPeer.cpp
   tests/peer/DealerPlanner.cpp
   tests/peer/DealerRules.cpp
+  tests/peer/DealerTable.cpp
   tests/peer/GameServerPeer.cpp
   tests/peer/ServerMessages.cpp
   tests/peer/WireBytes.cpp

@@ -17,17 +17,6 @@ constexpr int kFirstDeal = DealerRules::FIRST_DEAL;
 constexpr int kLaterDeal = DealerRules::LATER_DEAL;
 constexpr int kRounds = DealerRules::ROUNDS;
 constexpr int kFourteen = DealerRules::FOURTEEN;
-constexpr int kSeventeen = DealerRules::SEVENTEEN;
-
-bool sameCard(const Placed& a, const Placed& b) { return DealerRules::sameCard(a, b); }
-
-std::vector<Card> bareCards(const std::vector<Placed>& cards) {
-    std::vector<Card> bare;
-    for (const Placed& card : cards) {
-        bare.push_back({card.suit, card.rank});
-    }
-    return bare;
-}
 
 void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& bytes) {
     out.insert(out.end(), bytes.begin(), bytes.end());
@@ -72,10 +61,6 @@ bool readSubmit(const std::vector<uint8_t>& body, SubmitBody& submit) {
     return at == body.size();
 }
 
-std::string cardText(const Placed& card) {
-    return std::to_string(card.suit) + "/" + std::to_string(card.rank) + "@" + std::to_string(card.cell);
-}
-
 } // namespace
 
 bool DealerPeer::isFouled(const std::vector<Placed>& board) { return DealerRules::isFouled(board); }
@@ -89,25 +74,10 @@ ServerMessages::Compare DealerPeer::scoreBoards(const std::vector<Placed>& mine,
 int64_t DealerPeer::chipsFor(int score, int stake, int fee, int64_t& cut) {
     return DealerRules::chipsFor(score, stake, fee, cut);
 }
-DealerPeer::DealerPeer(const Options& options) : options_(options), random_(options.seed) {
-    Seat user;
-    user.uid = options.userId;
-    user.seat = options.userSeat;
-    user.human = true;
-    seats_.push_back(user);
-    for (size_t i = 0; i < options.botIds.size(); ++i) {
-        Seat bot;
-        bot.uid = options.botIds[i];
-        bot.seat = (options.userSeat + 1 + static_cast<int>(i)) % 3;
-        bot.seeksFantasy = static_cast<int>(i) == options.fantasySeeker;
-        seats_.push_back(bot);
-    }
-    std::sort(seats_.begin(), seats_.end(), [](const Seat& a, const Seat& b) { return a.seat < b.seat; });
-    for (Seat& seat : seats_) {
-        seat.chips = options.chips;
-        seat.inFantasy = std::find(options.fantasyUids.begin(), options.fantasyUids.end(), seat.uid) !=
-                         options.fantasyUids.end();
-    }
+DealerPeer::DealerPeer(const Options& options)
+    : options_(options), table_(options.userId, options.userSeat, options.botIds, options.fantasySeeker, options.chips,
+                                options.fantasyUids),
+      random_(options.seed) {
     wires_[options.userId] = &wire_;
     wireUp(wire_, options.userId);
 }
@@ -162,34 +132,6 @@ void DealerPeer::post(Out& out) {
     outbox_.send(std::move(parcels));
 }
 
-void DealerPeer::toAll(Out& out, const Bytes& bytes) const {
-    toOthers(out, 0, bytes);
-}
-
-void DealerPeer::toOthers(Out& out, int uid, const Bytes& bytes) const {
-    for (const Seat& seat : seats_) {
-        if (seat.human && !seat.left && seat.uid != uid) {
-            append(out[seat.uid], bytes);
-        }
-    }
-    for (const int watcher : watchers()) {
-        if (watcher != uid) {
-            append(out[watcher], bytes);
-        }
-    }
-}
-
-std::vector<int> DealerPeer::watchers() const {
-    std::vector<int> found;
-    for (const Joiner& joiner : joiners_) {
-        // One being seated is a player in the snapshot it gets, no longer a watcher.
-        if (joiner.asked && seatOf(joiner.uid) == nullptr) {
-            found.push_back(joiner.uid);
-        }
-    }
-    return found;
-}
-
 void DealerPeer::problem(const std::string& text) { problems_.push_back(text); }
 
 bool DealerPeer::scripted(const Seat& seat) const {
@@ -203,7 +145,7 @@ int DealerPeer::actingSeat() const {
         return 0;
     }
     for (bool human : {true, false}) {
-        for (const Seat& seat : seats_) {
+        for (const Seat& seat : table_.seats()) {
             if (seat.human == human && seat.playing && !seat.fantasyLike && !seat.submitted) {
                 return seat.seat;
             }
@@ -214,46 +156,15 @@ int DealerPeer::actingSeat() const {
 
 void DealerPeer::rotateDealer() {
     if (dealerPos_ < 0) {
-        dealerPos_ = seats_.front().seat;
+        dealerPos_ = table_.seats().front().seat;
         return;
     }
-    for (size_t i = 0; i < seats_.size(); ++i) {
-        if (seats_[i].seat == dealerPos_) {
-            dealerPos_ = seats_[(i + 1) % seats_.size()].seat;
+    for (size_t i = 0; i < table_.seats().size(); ++i) {
+        if (table_.seats()[i].seat == dealerPos_) {
+            dealerPos_ = table_.seats()[(i + 1) % table_.seats().size()].seat;
             return;
         }
     }
-}
-
-DealerPeer::Seat* DealerPeer::seatOf(int uid) {
-    for (Seat& seat : seats_) {
-        if (seat.uid == uid && seat.human && !seat.left) {
-            return &seat;
-        }
-    }
-    return nullptr;
-}
-
-const DealerPeer::Seat* DealerPeer::seatOf(int uid) const {
-    return const_cast<DealerPeer*>(this)->seatOf(uid);
-}
-
-const DealerPeer::Seat* DealerPeer::findSeat(int uid) const {
-    for (const Seat& seat : seats_) {
-        if (seat.uid == uid) {
-            return &seat;
-        }
-    }
-    return nullptr;
-}
-
-// A scripted player's id that nobody at the table has.
-int DealerPeer::freeBotId() const {
-    int id = options_.botIds.empty() ? 2001 : options_.botIds.front();
-    while (findSeat(id) != nullptr || wires_.count(id) != 0) {
-        ++id;
-    }
-    return id;
 }
 
 // The handshake: a player already at the table is told so and gets the table at once. A player the
@@ -267,7 +178,7 @@ DealerPeer::Bytes DealerPeer::onPing(int uid, const PeerFrame& frame) {
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
     std::lock_guard<std::mutex> lock(mutex_);
-    Seat* seat = seatOf(uid);
+    Seat* seat = table_.seatOf(uid);
     const bool inDesk = seat != nullptr && seat->joined;
     Out out;
     append(out[uid], ServerMessages::pingAnswer(requestTime, now, inDesk ? 1 : 0));
@@ -283,12 +194,12 @@ DealerPeer::Bytes DealerPeer::onPing(int uid, const PeerFrame& frame) {
 DealerPeer::Bytes DealerPeer::onJoin(int uid, const PeerFrame&) {
     std::lock_guard<std::mutex> lock(mutex_);
     Out out;
-    if (Seat* seat = seatOf(uid)) {
+    if (Seat* seat = table_.seatOf(uid)) {
         seat->joined = true;
         append(out[uid], snapshotBytes(uid));
     } else {
-        auto joiner = std::find_if(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
-        if (joiner == joiners_.end()) {
+        Joiner* joiner = table_.joinerOf(uid);
+        if (joiner == nullptr) {
             problem("a join request from " + std::to_string(uid) + ", who has no place at the table");
             return {};
         }
@@ -307,7 +218,7 @@ DealerPeer::Bytes DealerPeer::onJoin(int uid, const PeerFrame&) {
 void DealerPeer::sendSnapshot() {
     std::lock_guard<std::mutex> lock(mutex_);
     Out out;
-    if (Seat* user = seatOf(options_.userId)) {
+    if (Seat* user = table_.seatOf(options_.userId)) {
         user->joined = true;
         append(out[user->uid], snapshotBytes(user->uid));
     }
@@ -328,39 +239,8 @@ DealerPeer::Bytes DealerPeer::snapshotBytes(int viewer) {
     desk.turnMillis = options_.turnMillis;
     desk.fantasyTurnMillis = options_.fantasyTurnMillis;
     desk.startNextLeftMillis = round_ > 0 ? 0 : options_.prepareMillis;
-    std::vector<ServerMessages::SnapshotPlayer> players;
-    const auto now = GameServerPeer::now();
-    for (Seat& seat : seats_) {
-        if (seat.human && seat.left) {
-            continue; // the others were told it left; the script plays its hand out
-        }
-        const int total = seat.fantasyLike ? options_.fantasyTurnMillis : options_.turnMillis;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - seat.dealtAt).count();
-        seat.turnLeftMillis = static_cast<int>(std::max<int64_t>(0, total - elapsed));
-        const bool own = seat.uid == viewer;
-        ServerMessages::SnapshotPlayer entry{};
-        entry.uid = seat.uid;
-        entry.seat = seat.seat;
-        entry.coins = seat.chips;
-        entry.deskHands = seat.deskHands;
-        entry.deskWin = seat.deskWin;
-        entry.state = seat.playing ? 5 : 3;
-        entry.inTakeOver = !own && seat.takenOver;
-        entry.inFantasy = round_ > 0 ? seat.fantasyLike : seat.inFantasy;
-        entry.submitLeftMillis = seat.turnLeftMillis;
-        entry.hasSubmitted = seat.submitted;
-        // A Fantasyland arrangement stays hidden from the others until it is revealed at the hand's end.
-        if (own || !seat.fantasyLike) {
-            entry.current = seat.board;
-        }
-        if (own) {
-            entry.submitted = seat.lastSubmit;
-            entry.dealt = bareCards(seat.dealt);
-            entry.discarded = bareCards(seat.discards);
-        }
-        players.push_back(entry);
-    }
-    return ServerMessages::snapshot(desk, players, watchers(), viewer);
+    const auto players = table_.snapshotPlayers(viewer, round_ > 0, options_.turnMillis, options_.fantasyTurnMillis);
+    return ServerMessages::snapshot(desk, players, table_.watchers(), viewer);
 }
 
 void DealerPeer::startHand() {
@@ -370,42 +250,22 @@ void DealerPeer::startHand() {
         return;
     }
     Out out;
-    for (Seat& seat : seats_) {
+    for (Seat& seat : table_.seats()) {
         if (!seat.ready) {
-            toAll(out, ServerMessages::ready(seat.seat, seat.uid));
+            table_.toAll(out, ServerMessages::ready(seat.seat, seat.uid));
         }
         seat.ready = false;
     }
     ++hand_;
     rotateDealer();
-    std::vector<Placed> deck;
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 2; rank <= 14; ++rank) {
-            deck.push_back({suit, rank, -1});
-        }
-    }
-    std::shuffle(deck.begin(), deck.end(), random_);
-    size_t next = 0;
-    std::vector<ServerMessages::HandPlayer> players;
-    for (Seat& seat : seats_) {
-        seat.playing = true;
-        seat.fantasyLike = options_.fourteen || seat.inFantasy;
-        seat.board.clear();
-        seat.dealt.clear();
-        seat.discards.clear();
-        seat.lastSubmit.clear();
-        seat.submitted = false;
-        const size_t count = seat.fantasyLike ? kFourteen : kSeventeen;
-        seat.cards.assign(deck.begin() + next, deck.begin() + next + count);
-        next += count;
+    const auto players = table_.dealHand(options_.fourteen, random_);
+    for (Seat& seat : table_.seats()) {
         if (scripted(seat)) {
             planBot(seat);
         }
-        // Everybody at a fourteen-card desk arranges as a Fantasyland player does.
-        players.push_back({seat.uid, seat.seat, seat.chips, 5, seat.fantasyLike});
     }
     round_ = 1;
-    toAll(out, ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players));
+    table_.toAll(out, ServerMessages::handStart(hand_, options_.stake, dealerPos_, (dealerPos_ + 1) % 3, players));
     dealRound(out);
     advance(out);
     post(out);
@@ -419,7 +279,7 @@ void DealerPeer::planFromBoard(Seat& seat) {
     seat.plan = DealerPlanner::planFromBoard(seat.cards, seat.board, seat.discards, seat.fantasyLike, random_);
 }
 void DealerPeer::dealRound(Out& out) {
-    for (Seat& seat : seats_) {
+    for (Seat& seat : table_.seats()) {
         if (!seat.playing || (round_ > 1 && seat.fantasyLike)) {
             continue;
         }
@@ -430,9 +290,10 @@ void DealerPeer::dealRound(Out& out) {
         seat.dealtAt = GameServerPeer::now();
         // Only its own player sees the cards.
         if (seat.human && !seat.left) {
-            append(out[seat.uid], ServerMessages::rawCards(seat.seat, seat.uid, round_, bareCards(seat.dealt)));
+            append(out[seat.uid],
+                   ServerMessages::rawCards(seat.seat, seat.uid, round_, DealerTable::bareCards(seat.dealt)));
         }
-        toOthers(out, seat.uid, ServerMessages::rawCards(seat.seat, seat.uid, round_, {}));
+        table_.toOthers(out, seat.uid, ServerMessages::rawCards(seat.seat, seat.uid, round_, {}));
     }
 }
 
@@ -440,7 +301,7 @@ void DealerPeer::dealRound(Out& out) {
 // has submitted this round (or has nothing to submit in it), then the next round is dealt.
 void DealerPeer::advance(Out& out) {
     auto awaited = [this](bool fourteenToo) {
-        return std::any_of(seats_.begin(), seats_.end(), [&](const Seat& seat) {
+        return std::any_of(table_.seats().begin(), table_.seats().end(), [&](const Seat& seat) {
             return !scripted(seat) && seat.playing && (fourteenToo || !seat.fantasyLike) && !seat.submitted;
         });
     };
@@ -448,7 +309,7 @@ void DealerPeer::advance(Out& out) {
         if (awaited(false)) {
             return;
         }
-        for (Seat& seat : seats_) {
+        for (Seat& seat : table_.seats()) {
             if (scripted(seat) && seat.playing && !seat.submitted) {
                 botActs(seat, out);
             }
@@ -467,24 +328,8 @@ void DealerPeer::advance(Out& out) {
 
 // A scripted seat's turn; for a seat a player had, its client is told as if it had submitted.
 void DealerPeer::botActs(Seat& bot, Out& out) {
-    bot.submitted = true;
-    std::vector<Placed> placed;
     std::vector<Placed> dropped;
-    for (const Placed& card : bot.plan) {
-        const bool dealtNow = std::any_of(bot.dealt.begin(), bot.dealt.end(),
-                                          [&](const Placed& dealt) { return sameCard(dealt, card); });
-        if (!dealtNow) {
-            continue;
-        }
-        if (card.cell >= 0) {
-            placed.push_back(card);
-        } else {
-            dropped.push_back(card);
-        }
-    }
-    bot.board.insert(bot.board.end(), placed.begin(), placed.end());
-    bot.discards.insert(bot.discards.end(), dropped.begin(), dropped.end());
-    bot.dealt.clear();
+    const std::vector<Placed> placed = DealerTable::playPlan(bot, dropped);
     const Card discard = dropped.empty() ? Card{} : Card{dropped.front().suit, dropped.front().rank};
     const Card* shownDiscard = dropped.empty() ? nullptr : &discard;
     if (bot.human) {
@@ -494,16 +339,16 @@ void DealerPeer::botActs(Seat& bot, Out& out) {
         }
     }
     if (bot.fantasyLike) {
-        toOthers(out, bot.uid, ServerMessages::fantasySubmitted(bot.seat, bot.uid));
+        table_.toOthers(out, bot.uid, ServerMessages::fantasySubmitted(bot.seat, bot.uid));
     } else {
-        toOthers(out, bot.uid, ServerMessages::submitBroadcast(bot.seat, bot.uid, placed, shownDiscard));
+        table_.toOthers(out, bot.uid, ServerMessages::submitBroadcast(bot.seat, bot.uid, placed, shownDiscard));
     }
 }
 
 DealerPeer::Bytes DealerPeer::onSubmit(int uid, const PeerFrame& frame) {
     std::lock_guard<std::mutex> lock(mutex_);
     SubmitBody submit;
-    Seat* player = seatOf(uid);
+    Seat* player = table_.seatOf(uid);
     if (!readSubmit(frame.body, submit)) {
         problem("hand " + std::to_string(hand_) + ": a submit body that does not read");
         return {};
@@ -530,7 +375,7 @@ DealerPeer::Bytes DealerPeer::onSubmit(int uid, const PeerFrame& frame) {
 // A player's ready between hands is told to the table; during a hand it is out of turn.
 DealerPeer::Bytes DealerPeer::onReady(int uid, const PeerFrame&) {
     std::lock_guard<std::mutex> lock(mutex_);
-    Seat* player = seatOf(uid);
+    Seat* player = table_.seatOf(uid);
     if (round_ != 0 || player == nullptr) {
         problem("hand " + std::to_string(hand_) + ": a ready request during round " + std::to_string(round_));
         return {};
@@ -540,7 +385,7 @@ DealerPeer::Bytes DealerPeer::onReady(int uid, const PeerFrame&) {
     }
     player->ready = true;
     Out out;
-    toAll(out, ServerMessages::ready(player->seat, player->uid));
+    table_.toAll(out, ServerMessages::ready(player->seat, player->uid));
     post(out);
     return {};
 }
@@ -549,15 +394,13 @@ DealerPeer::Bytes DealerPeer::onReady(int uid, const PeerFrame&) {
 DealerPeer::Bytes DealerPeer::onQuit(int uid, const PeerFrame&) {
     std::lock_guard<std::mutex> lock(mutex_);
     Out out;
-    if (Seat* player = seatOf(uid)) {
+    if (Seat* player = table_.seatOf(uid)) {
         leave(*player, out);
     } else {
-        const auto joiner = std::find_if(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
-        if (joiner == joiners_.end()) {
+        if (!table_.dropJoiner(uid)) {
             problem("a quit request from nobody seated");
             return {};
         }
-        joiners_.erase(joiner);
         append(out[uid], ServerMessages::quitDesk(-1, uid, 0));
     }
     post(out);
@@ -569,17 +412,16 @@ void DealerPeer::onStalled(int uid) {
     std::lock_guard<std::mutex> lock(mutex_);
     problem("player " + std::to_string(uid) + " stopped reading and was dropped");
     Out out;
-    if (Seat* player = seatOf(uid)) {
+    if (Seat* player = table_.seatOf(uid)) {
         leave(*player, out);
     } else {
-        joiners_.erase(std::remove_if(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; }),
-                       joiners_.end());
+        table_.dropJoiner(uid);
     }
     post(out);
 }
 
 void DealerPeer::leave(Seat& seat, Out& out) {
-    toAll(out, ServerMessages::quitDesk(seat.seat, seat.uid, 0));
+    table_.toAll(out, ServerMessages::quitDesk(seat.seat, seat.uid, 0));
     seat.left = true;
     seat.joined = false;
     seat.ready = false;
@@ -592,54 +434,10 @@ void DealerPeer::leave(Seat& seat, Out& out) {
     }
 }
 
-// The waiting player takes the seat of one who left or of a scripted one; the others hear of the
-// change, the newcomer gets the table.
-void DealerPeer::seatJoiner(const Joiner& joiner, Out& out) {
-    auto place = std::find_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.human && s.left; });
-    if (place == seats_.end()) {
-        place = std::find_if(seats_.rbegin(), seats_.rend(), [](const Seat& s) { return !s.human; }).base();
-        if (place == seats_.begin()) {
-            return;
-        }
-        --place;
-        toAll(out, ServerMessages::quitDesk(place->seat, place->uid, 0));
-    }
-    Seat seat;
-    seat.uid = joiner.uid;
-    seat.seat = place->seat;
-    seat.human = true;
-    seat.chips = joiner.chips;
-    seat.joined = true;
-    *place = seat;
-    toOthers(out, seat.uid, ServerMessages::newPlayer(options_.deskId, seat.seat, seat.uid, seat.chips, 3));
-    append(out[seat.uid], snapshotBytes(seat.uid));
-}
-
 void DealerPeer::fillSeats(Out& out) {
-    for (auto joiner = joiners_.begin(); joiner != joiners_.end();) {
-        const bool room = std::any_of(seats_.begin(), seats_.end(), [](const Seat& s) { return !s.human || s.left; });
-        if (!joiner->asked || !room) {
-            ++joiner;
-            continue;
-        }
-        seatJoiner(*joiner, out);
-        joiner = joiners_.erase(joiner);
-    }
-    // While anybody with a client stays, the seats of those who left are scripted again.
-    if (humanCountLocked() == 0) {
-        return;
-    }
-    for (Seat& seat : seats_) {
-        if (!seat.human || !seat.left) {
-            continue;
-        }
-        Seat bot;
-        bot.uid = freeBotId();
-        bot.seat = seat.seat;
-        bot.chips = options_.chips;
-        seat = bot;
-        toAll(out, ServerMessages::newPlayer(options_.deskId, bot.seat, bot.uid, bot.chips, 3));
-    }
+    const int firstBotId = options_.botIds.empty() ? 2001 : options_.botIds.front();
+    table_.fillSeats(
+        out, {options_.deskId, options_.chips, firstBotId, &wires_, [this](int uid) { return snapshotBytes(uid); }});
 }
 
 // The request header (user id, session text), then the line.
@@ -655,13 +453,14 @@ DealerPeer::Bytes DealerPeer::onChat(int uid, const PeerFrame& frame) {
         ++end;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    Seat* player = seatOf(uid);
+    Seat* player = table_.seatOf(uid);
     if (body.size() < 4 || end >= body.size() || player == nullptr) {
         problem("a chat request that does not read");
         return {};
     }
     Out out;
-    toAll(out, ServerMessages::chat(player->seat, player->uid, std::string(body.begin() + start, body.begin() + end)));
+    table_.toAll(
+        out, ServerMessages::chat(player->seat, player->uid, std::string(body.begin() + start, body.begin() + end)));
     post(out);
     return {};
 }
@@ -675,7 +474,7 @@ DealerPeer::Bytes DealerPeer::onGift(int uid, const PeerFrame& frame) {
     }
     const size_t ids = at + 1;
     std::lock_guard<std::mutex> lock(mutex_);
-    const Seat* player = seatOf(uid);
+    const Seat* player = table_.seatOf(uid);
     if (body.size() < 4 || ids + 8 != body.size() || player == nullptr) {
         problem("a gift request that does not read");
         return {};
@@ -692,8 +491,8 @@ DealerPeer::Bytes DealerPeer::onGift(int uid, const PeerFrame& frame) {
 
 bool DealerPeer::giftBytes(int fromUid, int toUid, int giftId, Out& out) {
     Seat* from = nullptr;
-    const Seat* to = findSeat(toUid);
-    for (Seat& seat : seats_) {
+    const Seat* to = table_.findSeat(toUid);
+    for (Seat& seat : table_.seats()) {
         if (seat.uid == fromUid) {
             from = &seat;
         }
@@ -703,7 +502,7 @@ bool DealerPeer::giftBytes(int fromUid, int toUid, int giftId, Out& out) {
     }
     const auto price = options_.giftPrices.find(giftId);
     from->chips -= price != options_.giftPrices.end() ? price->second : 0;
-    toAll(out, ServerMessages::gift(from->seat, from->uid, from->chips, to->seat, to->uid, giftId));
+    table_.toAll(out, ServerMessages::gift(from->seat, from->uid, from->chips, to->seat, to->uid, giftId));
     return true;
 }
 
@@ -717,7 +516,7 @@ bool DealerPeer::sendGift(int fromUid, int toUid, int giftId) {
 
 void DealerPeer::sendAddFriend(int fromUid) {
     std::lock_guard<std::mutex> lock(mutex_);
-    const Seat* found = findSeat(fromUid);
+    const Seat* found = table_.findSeat(fromUid);
     Out out;
     append(out[options_.userId], ServerMessages::addFriend(found != nullptr ? found->seat : -1, fromUid));
     post(out);
@@ -725,9 +524,9 @@ void DealerPeer::sendAddFriend(int fromUid) {
 
 void DealerPeer::sendChat(int uid, const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
-    const Seat* found = findSeat(uid);
+    const Seat* found = table_.findSeat(uid);
     Out out;
-    toAll(out, ServerMessages::chat(found != nullptr ? found->seat : -1, uid, text));
+    table_.toAll(out, ServerMessages::chat(found != nullptr ? found->seat : -1, uid, text));
     post(out);
 }
 
@@ -737,48 +536,21 @@ void DealerPeer::sendChat(int uid, const std::string& text) {
 bool DealerPeer::acceptSubmit(Seat& player, const std::vector<Placed>& cards, Out& out) {
     const std::string where = "hand " + std::to_string(hand_) + " round " + std::to_string(round_) + ": ";
     const size_t wanted = player.fantasyLike ? kCells : round_ == 1 ? kFirstDeal : kLaterDeal - 1;
-    bool legal = true;
-    if (cards.size() != wanted) {
-        problem(where + "submit of " + std::to_string(cards.size()) + " cards, " + std::to_string(wanted) +
-                " wanted");
-        legal = false;
+    const std::vector<std::string> faults = DealerTable::submitFaults(player, cards, wanted);
+    for (const std::string& fault : faults) {
+        problem(where + fault);
     }
-    for (size_t i = 0; i < cards.size(); ++i) {
-        const Placed& card = cards[i];
-        const bool dealt = std::any_of(player.dealt.begin(), player.dealt.end(),
-                                       [&](const Placed& held) { return sameCard(held, card); });
-        const bool cellTaken =
-            std::any_of(player.board.begin(), player.board.end(), [&](const Placed& on) { return on.cell == card.cell; }) ||
-            std::any_of(cards.begin(), cards.begin() + i, [&](const Placed& other) {
-                return other.cell == card.cell || sameCard(other, card);
-            });
-        if (!dealt || card.cell < 0 || card.cell >= kCells || cellTaken) {
-            problem(where + "illegal card " + cardText(card) + (dealt ? "" : " (not dealt)") +
-                    (cellTaken ? " (cell taken or card repeated)" : ""));
-            legal = false;
-        }
-    }
-    if (!legal) {
+    if (!faults.empty()) {
         return false;
     }
-    std::vector<Placed> discards;
-    for (const Placed& held : player.dealt) {
-        if (std::none_of(cards.begin(), cards.end(), [&](const Placed& card) { return sameCard(card, held); })) {
-            discards.push_back(held);
-        }
-    }
-    player.board.insert(player.board.end(), cards.begin(), cards.end());
-    player.discards.insert(player.discards.end(), discards.begin(), discards.end());
-    player.dealt.clear();
-    player.lastSubmit = cards;
-    player.submitted = true;
+    const std::vector<Placed> discards = DealerTable::takeSubmit(player, cards);
     const Card discard = discards.empty() ? Card{} : Card{discards.front().suit, discards.front().rank};
     const Card* shownDiscard = discards.empty() ? nullptr : &discard;
     append(out[player.uid], ServerMessages::submitAccepted(cards, shownDiscard));
     if (player.fantasyLike) {
-        toOthers(out, player.uid, ServerMessages::fantasySubmitted(player.seat, player.uid));
+        table_.toOthers(out, player.uid, ServerMessages::fantasySubmitted(player.seat, player.uid));
     } else {
-        toOthers(out, player.uid, ServerMessages::submitBroadcast(player.seat, player.uid, cards, shownDiscard));
+        table_.toOthers(out, player.uid, ServerMessages::submitBroadcast(player.seat, player.uid, cards, shownDiscard));
     }
     return true;
 }
@@ -786,7 +558,7 @@ bool DealerPeer::acceptSubmit(Seat& player, const std::vector<Placed>& cards, Ou
 // Reveals the Fantasyland boards to the other seats, scores every pair, settles the chips and tells
 // the table the result; then waiting players sit down.
 void DealerPeer::finishHand(Out& out) {
-    for (Seat& seat : seats_) {
+    for (Seat& seat : table_.seats()) {
         if (seat.playing && seat.board.size() != kCells) {
             problem("hand " + std::to_string(hand_) + ": seat " + std::to_string(seat.seat) + " ends with " +
                     std::to_string(seat.board.size()) + " cards");
@@ -797,86 +569,30 @@ void DealerPeer::finishHand(Out& out) {
         std::vector<Placed> board = seat.board;
         std::sort(board.begin(), board.end(), [](const Placed& a, const Placed& b) { return a.cell < b.cell; });
         const Placed discard = seat.discards.empty() ? Placed{0, 2, -1} : seat.discards.front();
-        toOthers(out, seat.uid,
-                 ServerMessages::fantasyCards(seat.seat, seat.uid, bareCards(board), {discard.suit, discard.rank}));
+        table_.toOthers(out, seat.uid,
+                        ServerMessages::fantasyCards(seat.seat, seat.uid, DealerTable::bareCards(board),
+                                                     {discard.suit, discard.rank}));
     }
     HandRecord record;
     record.hand = hand_;
     record.dealerSeat = dealerPos_;
-    std::vector<ServerMessages::Transfer> transfers;
-    for (size_t i = 0; i < seats_.size(); ++i) {
-        ServerMessages::Result result{seats_[i].seat, seats_[i].uid, DealerRules::isFouled(seats_[i].board), false, {}};
-        result.fantasy = !options_.fourteen && DealerRules::earnsFantasy(seats_[i].board);
-        int64_t change = 0;
-        int total = 0;
-        for (size_t j = 0; j < seats_.size(); ++j) {
-            if (j == i) {
-                continue;
-            }
-            ServerMessages::Compare compare = DealerRules::scoreBoards(seats_[i].board, seats_[j].board);
-            compare.seat = seats_[j].seat;
-            compare.uid = seats_[j].uid;
-            const int score = compare.top + compare.middle + compare.bottom + compare.scoop;
-            int64_t cut = 0;
-            change += DealerRules::chipsFor(score, options_.stake, options_.fee, cut);
-            record.feeTaken += cut;
-            total += score;
-            result.compares.push_back(compare);
-            if (j > i) {
-                const int chips = score * options_.stake;
-                transfers.push_back(chips < 0 ? ServerMessages::Transfer{seats_[i].uid, seats_[j].uid, -chips}
-                                              : ServerMessages::Transfer{seats_[j].uid, seats_[i].uid, chips});
-            }
-        }
-        record.results.push_back(result);
-        record.chipChanges.push_back(change);
-        seats_[i].chips += change;
-        ++seats_[i].deskHands;
-        seats_[i].deskWin += total > 0 ? 1 : 0;
-    }
-    for (size_t i = 0; i < seats_.size(); ++i) {
-        if (seats_[i].inFantasy && !options_.fourteen) {
-            record.fantasyUids.push_back(seats_[i].uid);
-        }
-        seats_[i].inFantasy = record.results[i].fantasy;
-        seats_[i].playing = false;
-        seats_[i].fantasyLike = false;
-        seats_[i].submitted = false;
-        seats_[i].takenOver = false;
-    }
-    record.seats.assign(seats_.begin(), seats_.end());
+    const auto transfers = table_.settle(options_.stake, options_.fee, options_.fourteen, record);
     hands_.push_back(record);
-    toAll(out, ServerMessages::handResult(record.results, false, transfers));
+    table_.toAll(out, ServerMessages::handResult(record.results, false, transfers));
     round_ = 0;
     fillSeats(out);
     handDone_.notify_all();
 }
 
-// Under the lock: the port a player at the table (or waiting) has, 0 when no place is left for it, -1
-// when it can wait for one.
-int DealerPeer::placeFor(int uid) const {
-    const bool waiting = std::any_of(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
-    if (seatOf(uid) != nullptr || waiting) {
-        return wires_.at(uid)->port();
-    }
-    const int places = static_cast<int>(std::count_if(seats_.begin(), seats_.end(),
-                                                       [](const Seat& s) { return !s.human || s.left; }));
-    const Seat* same = findSeat(uid);
-    if (places <= static_cast<int>(joiners_.size()) || (same != nullptr && !same->human)) {
-        return 0; // no place left, or a scripted seat has the id
-    }
-    return -1;
-}
-
 unsigned short DealerPeer::addPlayer(int uid, int64_t chips) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const int place = placeFor(uid);
+        const int place = table_.placeFor(uid, wires_);
         if (place >= 0) {
             return static_cast<unsigned short>(place);
         }
         if (wires_.count(uid) != 0) {
-            joiners_.push_back({uid, chips, false});
+            table_.joiners().push_back({uid, chips, false});
             return wires_.at(uid)->port();
         }
     }
@@ -885,7 +601,7 @@ unsigned short DealerPeer::addPlayer(int uid, int64_t chips) {
     auto made = std::make_unique<GameServerPeer>();
     wireUp(*made, uid);
     std::lock_guard<std::mutex> lock(mutex_);
-    const int place = placeFor(uid);
+    const int place = table_.placeFor(uid, wires_);
     if (place >= 0) {
         return static_cast<unsigned short>(place);
     }
@@ -893,21 +609,19 @@ unsigned short DealerPeer::addPlayer(int uid, int64_t chips) {
         wires_[uid] = made.get();
         addedWires_.push_back(std::move(made));
     }
-    joiners_.push_back({uid, chips, false});
+    table_.joiners().push_back({uid, chips, false});
     return wires_.at(uid)->port();
 }
 
 bool DealerPeer::removePlayer(int uid) {
     std::lock_guard<std::mutex> lock(mutex_);
     Out out;
-    if (Seat* player = seatOf(uid)) {
+    if (Seat* player = table_.seatOf(uid)) {
         leave(*player, out);
     } else {
-        const auto joiner = std::find_if(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
-        if (joiner == joiners_.end()) {
+        if (!table_.dropJoiner(uid)) {
             return false;
         }
-        joiners_.erase(joiner);
     }
     post(out);
     return true;
@@ -921,52 +635,41 @@ GameServerPeer* DealerPeer::wireFor(int uid) {
 
 bool DealerPeer::hasPlayer(int uid) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return seatOf(uid) != nullptr ||
-           std::any_of(joiners_.begin(), joiners_.end(), [&](const Joiner& j) { return j.uid == uid; });
-}
-
-int DealerPeer::humanCountLocked() const {
-    return static_cast<int>(std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return s.human && !s.left; }));
+    return table_.seatOf(uid) != nullptr || table_.joinerOf(uid) != nullptr;
 }
 
 int DealerPeer::humanCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return humanCountLocked();
+    return table_.humanCount();
 }
 
 bool DealerPeer::humansReady() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return humanCountLocked() > 0 &&
-           std::all_of(seats_.begin(), seats_.end(), [](const Seat& s) { return !s.human || s.left || s.ready; });
+    return table_.humansReady();
 }
 
 bool DealerPeer::empty() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return humanCountLocked() == 0 && joiners_.empty();
-}
-
-std::vector<std::pair<int, GameServerPeer*>> DealerPeer::humanWires() const {
-    std::vector<std::pair<int, GameServerPeer*>> found;
-    for (const Seat& seat : seats_) {
-        if (seat.human && !seat.left) {
-            found.emplace_back(seat.uid, wires_.at(seat.uid));
-        }
-    }
-    return found;
+    return table_.humanCount() == 0 && table_.joiners().empty();
 }
 
 // Whether each seated player is connected, asked of the peers outside the table's lock (their threads
 // take their own lock first and the table's inside it).
-int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
+std::map<int, bool> DealerPeer::connectedPlayers() const {
     std::vector<std::pair<int, GameServerPeer*>> players;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        players = humanWires();
+        players = table_.humanWires(wires_);
     }
     std::map<int, bool> connected;
     for (const auto& [uid, wire] : players) {
         connected[uid] = wire->connected();
     }
+    return connected;
+}
+
+int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
+    std::map<int, bool> connected = connectedPlayers();
     std::lock_guard<std::mutex> lock(mutex_);
     if (round_ == 0) {
         return 0;
@@ -974,7 +677,7 @@ int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
     const auto now = GameServerPeer::now();
     Out out;
     int played = 0;
-    for (Seat& seat : seats_) {
+    for (Seat& seat : table_.seats()) {
         if (scripted(seat) || !seat.playing || seat.submitted) {
             continue;
         }
@@ -995,42 +698,17 @@ int DealerPeer::playOverdueTurns(std::chrono::milliseconds grace) {
 }
 
 int DealerPeer::dropAbsent(std::chrono::milliseconds grace) {
-    std::vector<std::pair<int, GameServerPeer*>> players;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        players = humanWires();
-    }
-    std::map<int, bool> connected;
-    for (const auto& [uid, wire] : players) {
-        connected[uid] = wire->connected();
-    }
+    const std::map<int, bool> connected = connectedPlayers();
     std::lock_guard<std::mutex> lock(mutex_);
     const auto now = GameServerPeer::now();
-    std::vector<int> gone;
     bool anyoneHere = false;
-    for (Seat& seat : seats_) {
-        if (!seat.human || seat.left || connected.count(seat.uid) == 0) {
-            continue;
-        }
-        if (connected[seat.uid]) {
-            seat.absent = false;
-            anyoneHere = true;
-            continue;
-        }
-        if (!seat.absent) {
-            seat.absent = true;
-            seat.absentSince = now;
-        }
-        if (now - seat.absentSince > grace) {
-            gone.push_back(seat.uid);
-        }
-    }
+    const std::vector<int> gone = table_.markAbsent(connected, now, grace, anyoneHere);
     if (round_ != 0 || !anyoneHere) {
         return 0;
     }
     Out out;
     for (int uid : gone) {
-        if (Seat* seat = seatOf(uid)) {
+        if (Seat* seat = table_.seatOf(uid)) {
             leave(*seat, out);
         }
     }
@@ -1050,12 +728,12 @@ bool DealerPeer::handRunning() const {
 
 bool DealerPeer::userLeft() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return seatOf(options_.userId) == nullptr;
+    return table_.seatOf(options_.userId) == nullptr;
 }
 
 bool DealerPeer::userReady() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    const Seat* user = seatOf(options_.userId);
+    const Seat* user = table_.seatOf(options_.userId);
     return user != nullptr && user->ready;
 }
 
@@ -1066,7 +744,7 @@ int DealerPeer::round() const {
 
 DealerPeer::SeatState DealerPeer::seat(int uid) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    const Seat* found = findSeat(uid);
+    const Seat* found = table_.findSeat(uid);
     return found != nullptr ? SeatState(*found) : SeatState{};
 }
 

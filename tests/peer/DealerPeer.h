@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "peer/DealerOutbox.h"
+#include "peer/DealerTable.h"
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
 
@@ -83,31 +84,10 @@ public:
     };
 
     // What the dealer holds for one seat, all cards with their cells (-1 off the board).
-    struct SeatState {
-        int uid = 0;
-        int seat = 0;
-        bool human = false; // a player with a client of its own (the user or an added player)
-        int64_t chips = 0;
-        bool playing = false;
-        bool inFantasy = false; // in this hand (or the next one, between hands)
-        std::vector<ServerMessages::PlacedCard> board;
-        std::vector<ServerMessages::PlacedCard> dealt; // dealt this round, not yet placed
-        std::vector<ServerMessages::PlacedCard> discards;
-        int deskHands = 0;
-        int deskWin = 0;
-        int turnLeftMillis = 0; // the turn time left that the last snapshot told
-    };
+    using SeatState = DealerTable::SeatState;
 
     // One finished hand as the dealer scored it.
-    struct HandRecord {
-        int hand = 0;
-        int dealerSeat = 0; // server seat
-        std::vector<SeatState> seats; // at the end of the hand, chips after the settlement
-        std::vector<ServerMessages::Result> results;
-        std::vector<int64_t> chipChanges; // per entry of seats
-        std::vector<int> fantasyUids; // who played this hand in Fantasyland
-        int64_t feeTaken = 0;
-    };
+    using HandRecord = DealerTable::HandRecord;
 
     explicit DealerPeer(const Options& options);
     ~DealerPeer();
@@ -185,40 +165,15 @@ public:
     static int64_t chipsFor(int score, int stake, int fee, int64_t& cut);
 
 private:
-    using Bytes = std::vector<uint8_t>;
+    using Bytes = DealerTable::Bytes;
     using Placed = ServerMessages::PlacedCard;
-    using Clock = std::chrono::steady_clock;
-    // What the table has to say, per recipient (a player's uid), each in the order it was made.
-    using Out = std::map<int, Bytes>;
-
-    struct Seat : SeatState {
-        bool fantasyLike = false; // gets fourteen cards this hand
-        bool submitted = false; // this round (a fantasyLike seat: its arrangement)
-        bool seeksFantasy = false;
-        bool ready = false; // for the next hand
-        bool joined = false; // its client has the table
-        bool left = false; // its player left; the script plays out a hand it was in
-        bool takenOver = false; // the script plays for it to the hand's end
-        std::vector<Placed> cards; // everything it gets this hand, in deal order
-        std::vector<Placed> plan; // a scripted seat's cards with their final cells (-1: discard)
-        std::vector<Placed> lastSubmit;
-        Clock::time_point dealtAt;
-        Clock::time_point absentSince; // while its connection is seen gone between hands
-        bool absent = false;
-    };
-    // A player with a connection here who waits for a seat.
-    struct Joiner {
-        int uid = 0;
-        int64_t chips = 0;
-        bool asked = false; // its client asked to join
-    };
+    using Clock = DealerTable::Clock;
+    using Out = DealerTable::Out;
+    using Seat = DealerTable::Seat;
+    using Joiner = DealerTable::Joiner;
 
     void wireUp(GameServerPeer& wire, int uid);
     void post(Out& out); // under the lock
-    void toAll(Out& out, const Bytes& bytes) const;
-    void toOthers(Out& out, int uid, const Bytes& bytes) const;
-    std::vector<std::pair<int, GameServerPeer*>> humanWires() const; // under the lock
-    std::vector<int> watchers() const; // under the lock: waiting players who asked to join during a hand
 
     Bytes onPing(int uid, const PeerFrame& frame);
     Bytes onJoin(int uid, const PeerFrame& frame);
@@ -227,6 +182,7 @@ private:
     Bytes onChat(int uid, const PeerFrame& frame);
     Bytes onGift(int uid, const PeerFrame& frame);
     Bytes onQuit(int uid, const PeerFrame& frame);
+    std::map<int, bool> connectedPlayers() const;
     void onStalled(int uid); // under the player's connection's lock
     bool giftBytes(int fromUid, int toUid, int giftId, Out& out); // under the lock; false when not both seated
     void problem(const std::string& text);
@@ -241,22 +197,14 @@ private:
     void finishHand(Out& out);
     bool acceptSubmit(Seat& player, const std::vector<Placed>& cards, Out& out);
     void leave(Seat& seat, Out& out);
-    void seatJoiner(const Joiner& joiner, Out& out);
     void fillSeats(Out& out); // between hands: waiting players sit down, seats of leavers are scripted again
-    Seat* seatOf(int uid); // a seat with a client whose player has not left
-    const Seat* seatOf(int uid) const;
-    const Seat* findSeat(int uid) const;
-    int freeBotId() const;
-    int placeFor(int uid) const;
-    int humanCountLocked() const;
     void planBot(Seat& bot);
     void planFromBoard(Seat& seat);
 
     Options options_;
     mutable std::mutex mutex_;
     std::condition_variable handDone_;
-    std::vector<Seat> seats_;
-    std::vector<Joiner> joiners_;
+    DealerTable table_;
     std::mt19937 random_;
     int hand_ = 0;
     int round_ = 0;
