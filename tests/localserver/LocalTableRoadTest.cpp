@@ -105,9 +105,16 @@ protected:
         SocketResponseManager::getInstance()->dealErrorInGLThread();
         director->mainLoop(tabletest::kFrame);
     }
-    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s)
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s,
+                   std::chrono::microseconds pause = 1ms)
     {
-        return testsupport::pumpUntil([this] { frame(); }, done, limit);
+        return testsupport::pumpUntil([this] { frame(); }, done, limit, pause);
+    }
+    // The user's turn timer plays the hand, twenty seconds of game time a round: frames back to back,
+    // since with a pause after each frame the hand's thousands of frames take seconds of wall time.
+    bool pumpUntilTheHandIsStored(const std::function<bool()>& done)
+    {
+        return pumpUntil(done, 60s, 0us);
     }
 
     testsupport::TemporaryFolder folder{"quintara-local-road"};
@@ -130,7 +137,7 @@ TEST_F(LocalTableRoadTest, QuickPlayReachesATableWithScriptedSeatsAndAHandSettle
     ASSERT_NE(PlayerModel::getInstance()->getUser(), nullptr);
 
     // The client readies itself, the local game server deals, the turn timer places every round.
-    ASSERT_TRUE(pumpUntil([this] { return store->byUid(uid)->hands == 1; }, 60s));
+    ASSERT_TRUE(pumpUntilTheHandIsStored([this] { return store->byUid(uid)->hands == 1; }));
     const int64_t stored = store->byUid(uid)->chips;
     ASSERT_TRUE(pumpUntil([stored] { return PlayerModel::getInstance()->getUser()->getCoinNum() == stored; }, 10s))
         << "client " << PlayerModel::getInstance()->getUser()->getCoinNum() << ", store " << stored;
