@@ -33,6 +33,7 @@
 #include "net/DownLoadManager.h"
 #include "net/DynamicImage.h"
 #include "net/RequestController.h"
+#include "net/RequestControllerObserver.h"
 #include "peer/PicturePeer.h"
 #include "peer/WebServicePeer.h"
 #include "resources/Constants.h"
@@ -76,6 +77,13 @@ peer::PicturePeer::Reply picture(const std::string& bytes)
     reply.body = bytes;
     return reply;
 }
+
+// A command queued after others: once it is answered, so are they.
+struct Sentinel : RequestControllerObserver {
+    void requestResponsed(const Command*, const nlohmann::ordered_json&, int, int) override { answered = true; }
+    void requestFailed(const Command*) override { answered = true; }
+    bool answered = false;
+};
 
 class RewardDialogsTest : public tabletest::TableFixture {
 protected:
@@ -135,7 +143,12 @@ protected:
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
         return testsupport::pumpUntil([this] { frame(); }, done, limit);
     }
-    void pumpFor(std::chrono::milliseconds span) { testsupport::pumpFor([this] { frame(); }, span); }
+    // Frames for a span of game time, the time the dialogs' actions run on.
+    void framesFor(float seconds) {
+        for (float done = 0; done + tabletest::kFrame / 2 < seconds; done += tabletest::kFrame) {
+            frame();
+        }
+    }
     int sentCount(const std::string& method) const {
         int count = 0;
         for (const auto& request : web().received()) {
@@ -232,7 +245,7 @@ TEST_F(RewardDialogsTest, LoginRewardClaimMarksAndClosesOnlyOnceGranted)
 {
     loginData(3, {100, 200, 300, 400, 500});
     web().setResult("User", "getDailyReward", Json{{"errorcode", 0}, {"allcoin", 5300}});
-    web().setDelayMs(300);
+    web().setMode(peer::WebServicePeer::Mode::Stall);
     LoginRewardDialog* dialog = onStage(LoginRewardDialog::create());
     EXPECT_EQ(dialog->getShadow()->getMaxOpacity(), 127);
     dialog->show();
@@ -246,6 +259,7 @@ TEST_F(RewardDialogsTest, LoginRewardClaimMarksAndClosesOnlyOnceGranted)
     // Waiting on the server: no mark yet, still open.
     EXPECT_FALSE(today->getFinish()->isVisible());
     EXPECT_TRUE(dialog->isVisible());
+    web().release();
     ASSERT_TRUE(pumpUntil([&] { return model->getHasReveiveLoginReward(); }));
     EXPECT_EQ(user()->getCoin(), 5300);
     EXPECT_TRUE(today->getFinish()->isVisible());
@@ -272,7 +286,8 @@ TEST_F(RewardDialogsTest, RefusedOrLostLoginRewardClaimCanBeTriedAgain)
         step(0.5f);
         dialog->okCallback();
         ASSERT_TRUE(pumpUntil([&] { return dialog->getOkButton()->isEnabled(); }));
-        pumpFor(1500ms);
+        // Past the delay a granted claim would close after.
+        framesFor(2.5f);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(dialog->getTodayItem()->getFinish()->isVisible());
         EXPECT_FALSE(model->getHasReveiveLoginReward());
@@ -397,8 +412,11 @@ TEST_F(RewardDialogsTest, RefusedBankruptcyReliefChangesNothing)
     dialog->show();
     step(0.5f);
     dialog->yesCallback();
-    ASSERT_TRUE(pumpUntil([] { return !web().received().empty(); }));
-    pumpFor(300ms);
+    // Replies are handled in the order their commands were queued.
+    Sentinel after;
+    RequestController::getInstance()->addCommand(&after, "User", "loadUserCoin", Json::object());
+    ASSERT_TRUE(pumpUntil([&] { return after.answered; }));
+    EXPECT_EQ(sentCount("bankruptcyProtect"), 1);
     EXPECT_EQ(user()->getCoin(), 100);
     EXPECT_EQ(user()->getBankruptcyLeftCount(), 2);
 }

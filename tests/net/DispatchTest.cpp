@@ -7,10 +7,8 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <limits>
-#include <thread>
 
 using namespace nettest;
 using Mode = peer::WebServicePeer::Mode;
@@ -157,6 +155,15 @@ TEST_F(ReplyContentTest, ServerClockFollowsTimeAndKeepsTheLastGoodValue)
 TEST_F(ReplyContentTest, AServerClockAtTheEndOfTheRangeStaysThereAsLocalTimeMoves)
 {
     RequestController* controller = RequestController::getInstance();
+    int64_t localMs = CurrentTimeMillis::get();
+    controller->setClock([&localMs] { return localMs; });
+    struct RealClockAgain {
+        ~RealClockAgain()
+        {
+            RequestController::getInstance()->setClock({});
+            RequestController::getInstance()->setServerTime(static_cast<int>(CurrentTimeMillis::get() / 1000));
+        }
+    } realClockAgain;
     RecordingObserver a("a");
     Envelope envelope;
     envelope.time = std::numeric_limits<int>::max();
@@ -164,12 +171,8 @@ TEST_F(ReplyContentTest, AServerClockAtTheEndOfTheRangeStaysThereAsLocalTimeMove
     controller->addCommand(&a, "User", "first", Json::object());
     ASSERT_TRUE(pumpUntil([&] { return !a.results.empty(); }));
     // Once the local second has moved on, the offset sum passes the 32-bit range.
-    const int64_t second = CurrentTimeMillis::get() / 1000;
-    while (CurrentTimeMillis::get() / 1000 == second) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    localMs += 1000;
     EXPECT_EQ(controller->getServerTime(), std::numeric_limits<int>::max());
-    controller->setServerTime(static_cast<int>(CurrentTimeMillis::get() / 1000));
 }
 
 struct LoginLoadCase {

@@ -188,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransferFault{"DroppedConnection", peer::WebServicePeer::Mode::Drop, false, 1, 20, 10000, 4u << 20},
         TransferFault{"ReplyOverTheBound", peer::WebServicePeer::Mode::Normal, false, 1, 20, 10000, 64u << 10},
         TransferFault{"StallBelowLowSpeed", peer::WebServicePeer::Mode::Stall, false, 100000, 1, 10000, 4u << 20},
-        TransferFault{"TrickleHitsOverallTimeout", peer::WebServicePeer::Mode::Trickle, false, 1, 20, 1500,
-                      4u << 20}),
+        TransferFault{"TrickleHitsOverallTimeout", peer::WebServicePeer::Mode::Trickle, false, 1, 20, 300, 4u << 20}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PipelineTest, ReplyOfABatchSentBeforeResetIsDropped)

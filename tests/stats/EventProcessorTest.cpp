@@ -20,13 +20,17 @@ const char* const kKey = "0123456789abc";
 
 class SenderTest : public ::testing::Test {
 protected:
-    SenderTest()
+    SenderTest() { sender.setTransferSettings(quickSettings()); }
+
+    // Short time-outs, and the app's own bound on the collector's reply.
+    static TransferSettings quickSettings()
     {
         TransferSettings settings;
         settings.connectTimeoutSeconds = 2;
         settings.lowSpeedTimeSeconds = 2;
         settings.transferTimeoutMs = 1500;
-        sender.setTransferSettings(settings);
+        settings.maxBytes = EventProcessor::MAX_REPLY_BYTES;
+        return settings;
     }
 
     // Polls until the condition holds; false after the time-out.
@@ -67,13 +71,17 @@ TEST_P(ReplyModes, TheVerdictRestsOnTheTransportAndTheBodyAlone)
 {
     const ReplyCase& c = GetParam();
     collector.setMode(c.mode);
-    collector.setTrickleIntervalMs(400);
+    collector.setTrickleIntervalMs(50);
+    TransferSettings settings = quickSettings();
     if (c.mode == CollectorPeer::Mode::Endless) {
         // Only the reply's size may end this transfer, however slowly a loaded machine reads it.
-        TransferSettings patient;
-        patient.lowSpeedTimeSeconds = 60;
-        sender.setTransferSettings(patient);
+        settings.lowSpeedTimeSeconds = 60;
+        settings.transferTimeoutMs = 60000;
+    } else if (c.mode == CollectorPeer::Mode::Stall || c.mode == CollectorPeer::Mode::Trickle) {
+        // Under the low-speed window and under the trickled body's 850 ms: only the overall time-out ends these.
+        settings.transferTimeoutMs = 300;
     }
+    sender.setTransferSettings(settings);
     store.addEventToSend(R"({"adid":"-1","sign":"x"})");
     sender.init(&store, collector.url());
     if (c.accepted) {

@@ -50,7 +50,7 @@ TEST_F(DownLoadManagerTest, AStalledTransferWritesOnlyTheTempFileAndTimesOut)
     const std::string target = iconPath("stall");
     writeFile(target, "old copy");
     TransferSettings settings = DownLoadManager::getInstance()->getTransferSettings();
-    settings.transferTimeoutMs = 800;
+    settings.transferTimeoutMs = 300;
     DownLoadManager::getInstance()->setTransferSettings(settings);
 
     add(picturePeer().url("/stall.png"), target, 1, 5);
