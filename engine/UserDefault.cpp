@@ -54,10 +54,11 @@ int execute(sqlite3* db, const char* sql, std::string& error) {
     return code;
 }
 
-// SQLite's own structural check of the file; damage reads as SQLITE_CORRUPT.
-int quickCheck(sqlite3* db, std::string& error) {
+// SQLite's own check of the file, the key index against its table too (a damaged index passes the
+// quick check and then fails every read and write by key); damage reads as SQLITE_CORRUPT.
+int integrityCheck(sqlite3* db, std::string& error) {
     sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
+    int code = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &raw, nullptr);
     if (code != SQLITE_OK) {
         error = sqlite3_errmsg(db);
         return code;
@@ -180,7 +181,9 @@ int UserDefault::openFile(const std::string& path, int flags, std::string& error
     } else {
         sqlite3_busy_timeout(raw, 5000);
         readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
-        if (!readOnly_) {
+        // Checked before anything is written, so that a damaged file is set aside as it was found.
+        code = integrityCheck(raw, error);
+        if (code == SQLITE_OK && !readOnly_) {
             // A commit lands in the write-ahead log without waiting for the disk: it survives the
             // app's crash or kill at once, and the file stays whole if the device loses power (the
             // last settings may be lost then, never the file).
@@ -188,9 +191,6 @@ int UserDefault::openFile(const std::string& path, int flags, std::string& error
             if (code == SQLITE_OK) {
                 code = execute(raw, "PRAGMA synchronous = NORMAL", error);
             }
-        }
-        if (code == SQLITE_OK) {
-            code = quickCheck(raw, error);
         }
         if (code == SQLITE_OK && !readOnly_) {
             // A file SQLite could only open for reading cannot take the table; without one it fails below.

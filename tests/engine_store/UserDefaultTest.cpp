@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -165,6 +166,58 @@ TEST_F(UserDefaultTest, CorruptFileIsKeptAsideAndTheStoreStartsAfresh) {
     const auto lines = logLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.front().find("damaged"), std::string::npos) << lines.front();
+}
+
+// A settings file whose key index names a row the table does not have: the quick check passes it,
+// and every read and write by key then fails as damaged.
+void writeFileWithADamagedKeyIndex(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA page_size = 512; CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value); "
+                           "INSERT INTO settings VALUES ('user_id', '1000'), ('music', '1')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* root = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &root, nullptr);
+    ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
+    const long page = sqlite3_column_int(root, 0);
+    sqlite3_finalize(root);
+    sqlite3_close(db);
+
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const long start = (page - 1) * 512;
+    unsigned char cell[2];
+    file.seekg(start + 8); // the leaf's first cell pointer
+    file.read(reinterpret_cast<char*>(cell), 2);
+    const long offset = start + (cell[0] << 8 | cell[1]);
+    file.seekg(offset);
+    const int payload = file.get(); // a short record: one byte of length, the row id its last byte
+    file.seekp(offset + payload);
+    file.put('\xff');
+}
+
+TEST_F(UserDefaultTest, AFileWithADamagedKeyIndexIsKeptAsideAndTheStoreStartsAfresh) {
+    writeFileWithADamagedKeyIndex(path);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string damaged = readBytes(path);
+    {
+        UserDefault store(path);
+        EXPECT_EQ(store.getStringForKey("user_id"), "");
+        store.setStringForKey("name", "kept");
+        EXPECT_EQ(store.getStringForKey("name"), "kept");
+    }
+    EXPECT_EQ(UserDefault(path).getStringForKey("name"), "kept");
+    size_t aside = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(std::string(UserDefault::kFileName) + ".corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos && name.find("-journal") == std::string::npos) {
+            EXPECT_EQ(readBytes(entry.path().string()), damaged) << "the damaged file is never deleted";
+            ++aside;
+        }
+    }
+    EXPECT_EQ(aside, 1u);
 }
 
 // Runs in a forked child (the "fast" death-test style, so it writes to this test's folder) that
