@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
-"""Writes tools/PicturePaths.h's two lists from Classes/resources/TextureConstants.h, so that the
-placeholder assets follow every picture and sound the resource tables name.
+"""Writes tools/PicturePaths.h's two lists from Classes/resources/TextureConstants.h and the parts it
+includes, so that the placeholder assets follow every picture and sound the resource tables name.
 
 usage: picture_paths.py <TextureConstants.h> <output .cpp>"""
+import os
 import re
 import sys
 
 NAMESPACE = re.compile(r'^namespace ([\w:]+) \{$')
 CONSTANT = re.compile(r'^inline constexpr const char\* (\w+) = "[^"]*";$')
+PART = re.compile(r'^#include "(resources/\w+\.h)"$')
 
 
 def constants(header):
-    """(namespace, name) of every constant, in the header's order."""
+    """(namespace, name) of every constant, in the header's order, its parts read where included."""
+    classes = os.path.dirname(os.path.dirname(os.path.abspath(header)))
     found = []
     current = None
     for line in open(header, encoding='utf-8'):
         line = line.strip()
+        part = PART.match(line)
+        if part:
+            found += constants(os.path.join(classes, part.group(1)))
+            continue
         opened = NAMESPACE.match(line)
         if opened and opened.group(1) != 'TextureConstants':
             current = opened.group(1)

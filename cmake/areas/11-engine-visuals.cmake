@@ -13,6 +13,7 @@ add_custom_command(
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/picture_paths.py
           ${CMAKE_SOURCE_DIR}/Classes/resources/TextureConstants.h ${QUINTARA_PICTURE_PATHS}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/picture_paths.py ${CMAKE_SOURCE_DIR}/Classes/resources/TextureConstants.h
+          ${CMAKE_SOURCE_DIR}/Classes/resources/TextureImagesEn.h ${CMAKE_SOURCE_DIR}/Classes/resources/TextureImagesTw.h
   COMMENT "Writing the picture path list")
 add_executable(placeholder_assets tools/PlaceholderAssets.cpp ${QUINTARA_PICTURE_PATHS})
 target_include_directories(placeholder_assets PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes
