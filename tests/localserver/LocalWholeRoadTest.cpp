@@ -6,7 +6,6 @@
 // both play a hand there; B's profile shows its best hand and B's mission pays once.
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <thread>
 
