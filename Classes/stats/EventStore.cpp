@@ -79,11 +79,12 @@ public:
             return code;
         }
         sqlite3_busy_timeout(raw, 5000);
+        // Checked before anything is written, so that a damaged file is set aside as it was found.
+        code = db->integrityCheck();
         // With a write-ahead log a commit survives the app's crash or kill without a sync of its
         // own; the file stays whole even when the device loses power.
-        code = db->exec("PRAGMA journal_mode = WAL");
+        code = code == SQLITE_OK ? db->exec("PRAGMA journal_mode = WAL") : code;
         code = code == SQLITE_OK ? db->exec("PRAGMA synchronous = NORMAL") : code;
-        code = code == SQLITE_OK ? db->quickCheck() : code;
         for (const char* sql : kSchema) {
             if (code == SQLITE_OK) {
                 code = db->exec(sql);
@@ -99,11 +100,12 @@ public:
 
     int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
-    // SQLite's own structural check; damage reads as SQLITE_CORRUPT.
-    int quickCheck()
+    // SQLite's own check, the indexes against their table too (a damaged index passes the quick
+    // check and then fails every look-up through it); damage reads as SQLITE_CORRUPT.
+    int integrityCheck()
     {
         std::vector<std::string> verdict;
-        const int code = run("PRAGMA quick_check", {}, &verdict);
+        const int code = run("PRAGMA integrity_check", {}, &verdict);
         return code != SQLITE_OK ? code : !verdict.empty() && verdict.front() == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
     }
 

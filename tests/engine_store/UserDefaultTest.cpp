@@ -1,6 +1,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "support/DamagedIndex.h"
 #include "support/FileSizeLimit.h"
 #include "support/TemporaryFolder.h"
 
@@ -168,33 +169,17 @@ TEST_F(UserDefaultTest, CorruptFileIsKeptAsideAndTheStoreStartsAfresh) {
     EXPECT_NE(lines.front().find("damaged"), std::string::npos) << lines.front();
 }
 
-// A settings file whose key index names a row the table does not have: the quick check passes it,
-// and every read and write by key then fails as damaged.
+// A settings file whose key index names a row the table does not have.
 void writeFileWithADamagedKeyIndex(const std::string& path) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA page_size = 512; CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value); "
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value); "
                            "INSERT INTO settings VALUES ('user_id', '1000'), ('music', '1')",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    sqlite3_stmt* root = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &root, nullptr);
-    ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
-    const long page = sqlite3_column_int(root, 0);
-    sqlite3_finalize(root);
     sqlite3_close(db);
-
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    const long start = (page - 1) * 512;
-    unsigned char cell[2];
-    file.seekg(start + 8); // the leaf's first cell pointer
-    file.read(reinterpret_cast<char*>(cell), 2);
-    const long offset = start + (cell[0] << 8 | cell[1]);
-    file.seekg(offset);
-    const int payload = file.get(); // a short record: one byte of length, the row id its last byte
-    file.seekp(offset + payload);
-    file.put('\xff');
+    ASSERT_TRUE(testsupport::damageFirstIndexEntry(path, "sqlite_autoindex_settings_1"));
 }
 
 TEST_F(UserDefaultTest, AFileWithADamagedKeyIndexIsKeptAsideAndTheStoreStartsAfresh) {

@@ -1,6 +1,7 @@
 #include "engine/UserDefault.h"
 #include "stats/EventStore.h"
 #include "stats/StatsTestSupport.h"
+#include "support/DamagedIndex.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <signal.h>
@@ -24,6 +26,12 @@ protected:
     testsupport::TemporaryFolder folder{"stats-store"};
     std::string file = folder.path() + EventStore::FILE_NAME;
 };
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 TEST(ListEncoding, SplitAndJoinFollowTheOldSettingsFormat)
 {
@@ -149,6 +157,35 @@ TEST_F(EventStoreTest, ADamagedFileIsLoggedAndKeptAsideAndTheListsStartEmpty)
     }
     EXPECT_EQ(1u, keptAside);
     EXPECT_EQ((Lists{"a"}), EventStore(folder.path()).getEventsCached()) << "the fresh file is used from then on";
+}
+
+TEST_F(EventStoreTest, AFileWithADamagedIndexIsKeptAsideAsFoundAndTheListsStartEmpty)
+{
+    {
+        EventStore store(folder.path());
+        store.addEventCached("a");
+        store.addEventCached("b");
+    }
+    ASSERT_TRUE(testsupport::damageFirstIndexEntry(file, "event_lists_order"));
+    const std::string damaged = bytesOf(file);
+    statstest::LogCapture log;
+    {
+        EventStore store(folder.path());
+        EXPECT_TRUE(store.getEventsCached().empty());
+        store.addEventCached("c");
+        EXPECT_EQ((Lists{"c"}), store.getEventsCached());
+    }
+    EXPECT_TRUE(log.contains("EventStore: " + file + " is damaged"));
+    std::size_t keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(std::string(EventStore::FILE_NAME) + ".corrupt-") == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos) {
+            EXPECT_EQ(damaged, bytesOf(entry.path().string())) << "the damaged file is kept as it was";
+            ++keptAside;
+        }
+    }
+    EXPECT_EQ(1u, keptAside);
 }
 
 // A child appends envelopes as fast as it can until it is killed mid-write.
