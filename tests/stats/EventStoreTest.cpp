@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 
@@ -25,6 +26,20 @@ class EventStoreTest : public ::testing::Test {
 protected:
     testsupport::TemporaryFolder folder{"stats-store"};
     std::string file = folder.path() + EventStore::FILE_NAME;
+
+    // The damaged store files set aside, without the log files beside them.
+    std::vector<std::string> keptAside() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(std::string(EventStore::FILE_NAME) + ".corrupt-") == 0 &&
+                name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos) {
+                found.push_back(entry.path().string());
+            }
+        }
+        return found;
+    }
 };
 
 std::string bytesOf(const std::string& path)
@@ -146,16 +161,11 @@ TEST_F(EventStoreTest, ADamagedFileIsLoggedAndKeptAsideAndTheListsStartEmpty)
         EXPECT_EQ((Lists{"a"}), store.getEventsCached());
     }
     EXPECT_TRUE(log.contains("EventStore: " + file + " is damaged"));
-    std::size_t keptAside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(std::string(EventStore::FILE_NAME) + ".corrupt-") == 0 && name.find("-wal") == std::string::npos &&
-            name.find("-shm") == std::string::npos) {
-            EXPECT_EQ(4096u, entry.file_size()) << "the damaged file is kept as it was";
-            ++keptAside;
-        }
+    const std::vector<std::string> aside = keptAside();
+    for (const std::string& path : aside) {
+        EXPECT_EQ(4096u, std::filesystem::file_size(path)) << "the damaged file is kept as it was";
     }
-    EXPECT_EQ(1u, keptAside);
+    EXPECT_EQ(1u, aside.size());
     EXPECT_EQ((Lists{"a"}), EventStore(folder.path()).getEventsCached()) << "the fresh file is used from then on";
 }
 
@@ -176,16 +186,11 @@ TEST_F(EventStoreTest, AFileWithADamagedIndexIsKeptAsideAsFoundAndTheListsStartE
         EXPECT_EQ((Lists{"c"}), store.getEventsCached());
     }
     EXPECT_TRUE(log.contains("EventStore: " + file + " is damaged"));
-    std::size_t keptAside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(std::string(EventStore::FILE_NAME) + ".corrupt-") == 0 && name.find("-wal") == std::string::npos &&
-            name.find("-shm") == std::string::npos) {
-            EXPECT_EQ(damaged, bytesOf(entry.path().string())) << "the damaged file is kept as it was";
-            ++keptAside;
-        }
+    const std::vector<std::string> aside = keptAside();
+    for (const std::string& path : aside) {
+        EXPECT_EQ(damaged, bytesOf(path)) << "the damaged file is kept as it was";
     }
-    EXPECT_EQ(1u, keptAside);
+    EXPECT_EQ(1u, aside.size());
 }
 
 // A child appends envelopes as fast as it can until it is killed mid-write.
