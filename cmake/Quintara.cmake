@@ -30,7 +30,7 @@ endfunction()
 # One binary per suite; ctest runs it as one test so a shared JVM or singleton lives once per run.
 function(quintara_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
-  add_executable(test_${name} ${T_SOURCES})
+  add_executable(test_${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/FailureRecap.cpp)
   quintara_app_start_hooks(test_${name} "${T_LIBS}")
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Classes
                              ${CMAKE_SOURCE_DIR}/tests)

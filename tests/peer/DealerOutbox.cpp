@@ -1,5 +1,6 @@
 #include "peer/DealerOutbox.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "peer/GameServerPeer.h"
@@ -41,11 +42,30 @@ void DealerOutbox::sendLoop() {
         if (stopping_) {
             return;
         }
-        const Parcel parcel = std::move(parcels_.front());
-        parcels_.pop_front();
+        std::deque<Parcel> waiting;
+        waiting.swap(parcels_);
         lock.unlock();
-        parcel.wire->sendOn(parcel.connection, parcel.bytes);
+        sendAll(waiting);
         lock.lock();
+    }
+}
+
+// Taken one by one, the answers to a client that floods its requests pile up here while its peer's
+// lock is busy with the next ones, out of reach of the peer's own bound on what waits for the client.
+void DealerOutbox::sendAll(std::deque<Parcel>& parcels) {
+    std::vector<Parcel> merged;
+    for (Parcel& parcel : parcels) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const Parcel& m) {
+            return m.wire == parcel.wire && m.connection == parcel.connection;
+        });
+        if (same == merged.end()) {
+            merged.push_back(std::move(parcel));
+        } else {
+            same->bytes.insert(same->bytes.end(), parcel.bytes.begin(), parcel.bytes.end());
+        }
+    }
+    for (const Parcel& parcel : merged) {
+        parcel.wire->sendOn(parcel.connection, parcel.bytes);
     }
 }
 

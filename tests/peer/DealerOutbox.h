@@ -11,8 +11,8 @@ namespace peer {
 
 class GameServerPeer;
 
-// The dealer's sender thread: bytes for the players' connections go out one parcel after the other,
-// in the order they were handed in. A reply written straight into another player's connection would
+// The dealer's sender thread: bytes for the players' connections go out in the order they were handed
+// in, all that waits for one connection in one write. A reply written straight into another player's connection would
 // take that peer's lock while the replying one's is held, and the other peer's thread takes them the
 // other way round.
 class DealerOutbox {
@@ -35,6 +35,7 @@ public:
 
 private:
     void sendLoop();
+    static void sendAll(std::deque<Parcel>& parcels);
 
     std::mutex mutex_;
     std::condition_variable changed_;
