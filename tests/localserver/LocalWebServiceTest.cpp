@@ -136,8 +136,11 @@ TEST_F(LocalWebServiceTest, ASignedPurchaseIsCreditedOnceAndAnsweredWithTheNewTo
 {
     loginAsGuestToTheLobby();
     User* user = UserModel::getInstance()->getUser();
+    // The store model remembers the tokens it granted for the life of the process: a run repeated in
+    // one process buys with a token of its own.
+    static int purchases = 0;
     const std::string data = R"({"productId":"chips_5","userId":")" + std::to_string(user->getUserID()) +
-                             R"(","purchaseToken":"local-token-1"})";
+                             R"(","purchaseToken":"local-token-)" + std::to_string(++purchases) + R"("})";
     const int64_t expected = LocalStore::kStartingChips + 70000;
 
     StoreModel::getInstance()->verifyPurchaseAndroid(data, "forged");
