@@ -87,12 +87,16 @@ struct AffineTransform {
 
     // Axis-aligned bounds of a rectangle after this transform.
     Rect applyToRect(const Rect& r) const {
-        const Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
-                           apply({r.getMinX(), r.getMaxY()}), apply({r.getMaxX(), r.getMaxY()})};
-        // fmin and fmax as plain comparisons (a NaN still gives way to a number): the library calls
-        // they compile to cost more than the rest of the box, and layouts take many boxes.
-        const auto least = [](float kept, float next) { return (next < kept || std::isnan(kept)) ? next : kept; };
-        const auto most = [](float kept, float next) { return (next > kept || std::isnan(kept)) ? next : kept; };
+        const Vec2 low = apply({r.getMinX(), r.getMinY()});
+        const Vec2 high = apply({r.getMaxX(), r.getMaxY()});
+        // Unrotated, over corners of one sign: b and c times any coordinate are zeros of one sign, so
+        // these two corners give the other two exactly; layouts take many boxes.
+        if (b == 0 && c == 0 && unsignedCorners(r)) {
+            const float minX = least(low.x, high.x);
+            const float minY = least(low.y, high.y);
+            return {minX, minY, most(low.x, high.x) - minX, most(low.y, high.y) - minY};
+        }
+        const Vec2 p[4] = {low, apply({r.getMaxX(), r.getMinY()}), apply({r.getMinX(), r.getMaxY()}), high};
         float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
         for (const Vec2& q : p) {
             minX = least(minX, q.x);
@@ -102,6 +106,16 @@ struct AffineTransform {
         }
         return {minX, minY, maxX - minX, maxY - minY};
     }
+
+private:
+    static bool unsignedCorners(const Rect& r) {
+        return !std::signbit(r.getMinX()) && !std::signbit(r.getMinY()) && !std::signbit(r.getMaxX()) &&
+               !std::signbit(r.getMaxY()) && std::isfinite(r.getMaxX()) && std::isfinite(r.getMaxY());
+    }
+    // fmin and fmax as plain comparisons (a NaN still gives way to a number): the library calls
+    // they compile to cost more than the rest of the box.
+    static float least(float kept, float next) { return (next < kept || std::isnan(kept)) ? next : kept; }
+    static float most(float kept, float next) { return (next > kept || std::isnan(kept)) ? next : kept; }
 };
 
 struct Color3B {

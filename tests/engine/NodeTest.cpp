@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstring>
+
 #include "EngineFixture.h"
 
 #include "engine/AutoreleasePool.h"
@@ -156,6 +159,51 @@ TEST_F(NodeTest, TransformsFollowAnchorScaleRotationAndMirroring) {
     node->setScaleX(1);
     node->setIgnoreAnchorPointForPosition(true);
     EXPECT_EQ(node->getBoundingBox(), Rect(10, 10, 40, 20));
+}
+
+// Unrotated boxes take two corners instead of four; the result must be the four corners' to the bit
+// (signs of zero and NaNs included), since layouts compare and add these figures.
+TEST(AffineTransformTest, AnUnrotatedBoxIsBitForBitTheFourCornersBox) {
+    const auto fourCorners = [](const AffineTransform& t, const Rect& r) {
+        const Vec2 p[4] = {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
+                           t.apply({r.getMinX(), r.getMaxY()}), t.apply({r.getMaxX(), r.getMaxY()})};
+        const auto least = [](float kept, float next) { return (next < kept || std::isnan(kept)) ? next : kept; };
+        const auto most = [](float kept, float next) { return (next > kept || std::isnan(kept)) ? next : kept; };
+        float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+        for (const Vec2& q : p) {
+            minX = least(minX, q.x);
+            maxX = most(maxX, q.x);
+            minY = least(minY, q.y);
+            maxY = most(maxY, q.y);
+        }
+        return Rect(minX, minY, maxX - minX, maxY - minY);
+    };
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const AffineTransform transforms[] = {
+        {},
+        {2, 0, 0, 3, 10, -5},
+        {-1, 0, 0, 1, 40, 0},      // mirrored
+        {1, -0.0f, -0.0f, -1, -0.0f, -0.0f},
+        {0, 0, 0, 0, -0.0f, 7},    // scaled to nothing
+        {-0.0f, 0, 0, -0.0f, 0, 0},
+        {nan, 0, 0, 1, 0, 0},
+        {1, 0, 0, 1, nan, inf},
+        {0.5f, 0.25f, -0.25f, 0.5f, 3, 4}, // rotated: the four corners themselves
+    };
+    const Rect rects[] = {
+        {0, 0, 40, 20}, {0, 0, 0, 0}, {0, 0, -0.0f, 5}, {0, 0, inf, 1}, {0, 0, nan, 1},
+        {-5, 3, 10, 10}, {2, 2, -10, 4}, {-0.0f, 0, 1, 1},
+    };
+    for (const AffineTransform& t : transforms) {
+        for (const Rect& r : rects) {
+            const Rect fast = t.applyToRect(r);
+            const Rect slow = fourCorners(t, r);
+            EXPECT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0)
+                << "transform " << t.a << " " << t.b << " " << t.c << " " << t.d << " " << t.tx << " " << t.ty
+                << ", rect " << r.origin.x << " " << r.origin.y << " " << r.size.width << " " << r.size.height;
+        }
+    }
 }
 
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereEnabled) {
