@@ -21,6 +21,7 @@
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
+#include "net/RequestControllerObserver.h"
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
 #include "peer/WebServicePeer.h"
@@ -48,6 +49,22 @@ const int kSeatingIds[] = {12000, 18009, 18013};
 peer::WebServicePeer& web()
 {
     static peer::WebServicePeer instance;
+    return instance;
+}
+
+constexpr const char* kMarker = "marker";
+
+// The barrier's marker command's observer: whatever the peer answers, it was answered. It lives as
+// long as the process, since a request can outlive a test that failed.
+struct MarkerObserver : RequestControllerObserver {
+    bool answered = false;
+    void requestResponsed(const Command*, const Json&, int, int) override { answered = true; }
+    void requestFailed(const Command*) override { answered = true; }
+};
+
+MarkerObserver& marker()
+{
+    static MarkerObserver instance;
     return instance;
 }
 
@@ -119,6 +136,13 @@ protected:
     void pumpFor(std::chrono::milliseconds span) {
         testsupport::pumpFor([this] { frame(); }, span);
     }
+    // Once a marker command queued now is answered, every web command queued before it is in the
+    // peer's record: an absence checked after it is an absence, however slow the machine.
+    void webBarrier() {
+        marker().answered = false;
+        RequestController::getInstance()->addCommand(&marker(), "User", kMarker, Json::object());
+        ASSERT_TRUE(pumpUntil([] { return marker().answered; }));
+    }
     bool called(const std::string& call) const {
         for (const std::string& each : calls) {
             if (each == call) {
@@ -141,7 +165,7 @@ protected:
     static Json serverReply(unsigned short port, int inDesk = 0) {
         return {{"errorcode", 0}, {"host", "127.0.0.1"}, {"port", port}, {"inDesk", inDesk}};
     }
-    // Every command the web service received, in order.
+    // Every command the web service received, in order (the barriers' markers left out).
     static std::vector<Sent> sentCommands() {
         std::vector<Sent> sent;
         for (const auto& request : web().received()) {
@@ -149,7 +173,9 @@ protected:
                 continue;
             }
             for (const auto& command : request.json["args"]["commands"]) {
-                sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
+                if (command.value("method", "") != kMarker) {
+                    sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
+                }
             }
         }
         return sent;
@@ -294,7 +320,7 @@ TEST_F(LobbyRoadTest, RechoosingTheGameServerAtAPublicTableAsksAgainAndAtAPrivat
         ASSERT_TRUE(pumpUntil([this] { return called("pingResponsed(0)"); }));
         server.send(ServerMessages::error(ServerErrorCode::RECHOOSE_GAME_SERVER));
         ASSERT_TRUE(pumpUntil([this] { return called("serverErrorResponed(2001)"); }));
-        pumpFor(200ms);
+        webBarrier();
         EXPECT_TRUE(sentCommands().empty());
         dropConnection();
     }
@@ -318,7 +344,7 @@ TEST_F(LobbyRoadTest, RechoosingTheGameServerAtAPublicTableAsksAgainAndAtAPrivat
     server.send(ServerMessages::error(ServerErrorCode::RECHOOSE_GAME_SERVER));
     ASSERT_TRUE(pumpUntil([this] { return !controller->getInGame(); }));
     EXPECT_TRUE(hall->getNeedLoadAfterDesk());
-    pumpFor(200ms);
+    webBarrier();
     EXPECT_EQ(sentCommand("choseGameServer"), nullptr);
 }
 
@@ -353,7 +379,7 @@ TEST_F(LobbyRoadTest, TheGameServersRefusalsOfAPrivateTableBecomeLobbyNotices)
             RequestResponseManager::getInstance()->setServer("127.0.0.1", server.port());
         }
         ASSERT_TRUE(pumpUntil([&] { return called("serverErrorResponed(" + std::to_string(c.code) + ")"); }));
-        pumpFor(200ms);
+        webBarrier();
         EXPECT_EQ(hall->getFrontNotification(), c.notice);
         EXPECT_EQ(lobby->isPlayNowLoadingVisible(), c.notice == -1);
         EXPECT_EQ(RequestResponseManager::getInstance()->needKeepAlive(), c.notice == -1);
