@@ -20,6 +20,7 @@
 #include "resources/RUtils.h"
 #include "resources/ServerInterfaces.h"
 #include "support/PhoneWindow.h"
+#include "support/TemporaryFolder.h"
 #include "utils/Screen.h"
 
 namespace {
@@ -29,6 +30,9 @@ using Json = nlohmann::ordered_json;
 engine::Scene* stage()
 {
     static engine::Scene* scene = [] {
+        // The settings file goes to a folder of its own, not wherever the benchmark was started.
+        static const testsupport::TemporaryFolder folder("quintara-friend-bench");
+        engine::FileUtils::getInstance()->setWritablePath(folder.path());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();

@@ -22,6 +22,7 @@
 #include "model/UserModel.h"
 #include "resources/RUtils.h"
 #include "support/PhoneWindow.h"
+#include "support/TemporaryFolder.h"
 #include "utils/Screen.h"
 
 namespace {
@@ -29,6 +30,9 @@ namespace {
 engine::Scene* stage()
 {
     static engine::Scene* scene = [] {
+        // The settings file goes to a folder of its own, not wherever the benchmark was started.
+        static const testsupport::TemporaryFolder folder("quintara-lobby-bench");
+        engine::FileUtils::getInstance()->setWritablePath(folder.path());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();

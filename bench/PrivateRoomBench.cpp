@@ -19,6 +19,7 @@
 #include "resources/RUtils.h"
 #include "resources/ServerInterfaces.h"
 #include "support/PhoneWindow.h"
+#include "support/TemporaryFolder.h"
 #include "utils/Screen.h"
 
 namespace {
@@ -34,6 +35,9 @@ Json desk(int did, int type, int stake)
 engine::Scene* stage()
 {
     static engine::Scene* scene = [] {
+        // The settings file goes to a folder of its own, not wherever the benchmark was started.
+        static const testsupport::TemporaryFolder folder("quintara-private-room-bench");
+        engine::FileUtils::getInstance()->setWritablePath(folder.path());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();

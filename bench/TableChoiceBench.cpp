@@ -31,6 +31,7 @@
 #include "resources/RUtils.h"
 #include "socket/RequestResponseManager.h"
 #include "support/PhoneWindow.h"
+#include "support/TemporaryFolder.h"
 #include "utils/Screen.h"
 
 namespace {
@@ -49,6 +50,9 @@ Json desk(int did, int stake, int64_t minBuyIn)
 engine::Scene* stage()
 {
     static engine::Scene* scene = [] {
+        // The settings file goes to a folder of its own, not wherever the benchmark was started.
+        static const testsupport::TemporaryFolder folder("quintara-table-choice-bench");
+        engine::FileUtils::getInstance()->setWritablePath(folder.path());
         engine::FileUtils::getInstance()->setAssetRoot(QUINTARA_ASSET_DIR);
         engine::Application::setCurrentLanguageCode("en");
         RUtils::getInstance()->init();

@@ -87,16 +87,22 @@ struct AffineTransform {
 
     // Axis-aligned bounds of a rectangle after this transform.
     Rect applyToRect(const Rect& r) const {
-        const Vec2 low = apply({r.getMinX(), r.getMinY()});
-        const Vec2 high = apply({r.getMaxX(), r.getMaxY()});
         // Unrotated, over corners of one sign: b and c times any coordinate are zeros of one sign, so
-        // these two corners give the other two exactly; layouts take many boxes.
+        // two corners give the other two exactly; layouts take many boxes.
         if (b == 0 && c == 0 && unsignedCorners(r)) {
+            const Vec2 low = apply({r.getMinX(), r.getMinY()});
+            const Vec2 high = apply({r.getMaxX(), r.getMaxY()});
             const float minX = least(low.x, high.x);
             const float minY = least(low.y, high.y);
             return {minX, minY, most(low.x, high.x) - minX, most(low.y, high.y) - minY};
         }
-        const Vec2 p[4] = {low, apply({r.getMaxX(), r.getMinY()}), apply({r.getMinX(), r.getMaxY()}), high};
+        return cornersBox(r);
+    }
+
+    // The same bounds from all four corners, whatever the transform.
+    Rect cornersBox(const Rect& r) const {
+        const Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
+                           apply({r.getMinX(), r.getMaxY()}), apply({r.getMaxX(), r.getMaxY()})};
         float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
         for (const Vec2& q : p) {
             minX = least(minX, q.x);

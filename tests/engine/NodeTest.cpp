@@ -164,20 +164,6 @@ TEST_F(NodeTest, TransformsFollowAnchorScaleRotationAndMirroring) {
 // Unrotated boxes take two corners instead of four; the result must be the four corners' to the bit
 // (signs of zero and NaNs included), since layouts compare and add these figures.
 TEST(AffineTransformTest, AnUnrotatedBoxIsBitForBitTheFourCornersBox) {
-    const auto fourCorners = [](const AffineTransform& t, const Rect& r) {
-        const Vec2 p[4] = {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
-                           t.apply({r.getMinX(), r.getMaxY()}), t.apply({r.getMaxX(), r.getMaxY()})};
-        const auto least = [](float kept, float next) { return (next < kept || std::isnan(kept)) ? next : kept; };
-        const auto most = [](float kept, float next) { return (next > kept || std::isnan(kept)) ? next : kept; };
-        float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-        for (const Vec2& q : p) {
-            minX = least(minX, q.x);
-            maxX = most(maxX, q.x);
-            minY = least(minY, q.y);
-            maxY = most(maxY, q.y);
-        }
-        return Rect(minX, minY, maxX - minX, maxY - minY);
-    };
     const float nan = std::nanf("");
     const float inf = INFINITY;
     const AffineTransform transforms[] = {
@@ -198,7 +184,7 @@ TEST(AffineTransformTest, AnUnrotatedBoxIsBitForBitTheFourCornersBox) {
     for (const AffineTransform& t : transforms) {
         for (const Rect& r : rects) {
             const Rect fast = t.applyToRect(r);
-            const Rect slow = fourCorners(t, r);
+            const Rect slow = t.cornersBox(r);
             EXPECT_EQ(std::memcmp(&fast, &slow, sizeof fast), 0)
                 << "transform " << t.a << " " << t.b << " " << t.c << " " << t.d << " " << t.tx << " " << t.ty
                 << ", rect " << r.origin.x << " " << r.origin.y << " " << r.size.width << " " << r.size.height;
