@@ -19,6 +19,7 @@
 #include "peer/WireBytes.h"
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
+#include "support/SteppedClock.h"
 #include "support/FramePump.h"
 #include "table/TableFixture.h"
 
@@ -41,6 +42,8 @@ class HandTest : public tabletest::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
+        // The socket threads' polls move on with the pumped frames, not a tenth of a second each.
+        testsupport::SteppedClock::install();
         controller = MainGameManager::getInstance();
         server.answerPing(0);
         RequestResponseManager::getInstance()->setServer("127.0.0.1", server.port());
@@ -59,8 +62,10 @@ protected:
         SocketResponseManager::getInstance()->dealErrorInGLThread();
         director->mainLoop(tabletest::kFrame);
     }
+    // A short pause between frames: the deals' animations take a hundred frames of game time each,
+    // and the socket threads move on with the stepped clock.
     bool pumpUntil(const std::function<bool()>& done) {
-        return testsupport::pumpUntil([this] { frame(); }, done);
+        return testsupport::pumpUntil([this] { frame(); }, done, std::chrono::seconds(10), std::chrono::microseconds(200));
     }
     void frames(float seconds) {
         for (float done = 0; done < seconds; done += tabletest::kFrame) {
