@@ -31,6 +31,7 @@
 #include "socket/SocketResponseManager.h"
 #include "table/TableFixture.h"
 #include "support/FramePump.h"
+#include "support/SteppedClock.h"
 
 using namespace std::chrono_literals;
 using peer::GameServerPeer;
@@ -78,6 +79,8 @@ class LobbyRoadTest : public tabletest::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
+        // The socket threads' polls move on with the pumped frames, not a tenth of a second each.
+        testsupport::SteppedClock::install();
         engine::Log::setSink([this](const std::string& line) {
             std::lock_guard<std::mutex> lock(logMutex);
             logged.push_back(line);
