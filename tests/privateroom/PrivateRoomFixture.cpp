@@ -22,6 +22,7 @@
 #include "socket/RequestResponseManager.h"
 #include "socket/SocketResponseManager.h"
 #include "support/FramePump.h"
+#include "support/SteppedClock.h"
 #include "utils/LayoutUtil.h"
 
 namespace roomtest {
@@ -61,6 +62,8 @@ Json invitation(int fromUid, const std::string& name, int deskConfigId, int desk
 void PrivateRoomTest::SetUp()
 {
     TableFixture::SetUp();
+    // The socket threads' polls move on with the pumped frames, not a tenth of a second each.
+    testsupport::SteppedClock::install();
     engine::Log::setSink([this](const std::string& line) {
         std::lock_guard<std::mutex> lock(logMutex);
         logLines.push_back(line);
