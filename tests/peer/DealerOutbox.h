@@ -12,9 +12,9 @@ namespace peer {
 class GameServerPeer;
 
 // The dealer's sender thread: bytes for the players' connections go out in the order they were handed
-// in, all that waits for one connection in one write. A reply written straight into another player's connection would
-// take that peer's lock while the replying one's is held, and the other peer's thread takes them the
-// other way round.
+// in, all that waits for one connection in one write. A reply written straight into another player's
+// connection would take that peer's lock while the replying one's is held, and the other peer's thread
+// takes them the other way round.
 class DealerOutbox {
 public:
     // Bytes for one connection of a player, as it was when they were made.
