@@ -32,6 +32,13 @@ using engine::UserDefault;
 class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A death test's child runs this fixture again and ends by exit(): its folder is made in
+        // this one's, which goes with the test.
+        // (A child that gives up root must still reach its own folder in there.)
+        std::filesystem::permissions(children.path(), std::filesystem::perms::owner_all |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+        ::setenv(testsupport::TemporaryFolder::kBaseVariable, children.path().c_str(), 1);
         path = folder + UserDefault::kFileName;
         engine::Log::setSink([this](const std::string& line) {
             std::lock_guard<std::mutex> lock(logMutex);
@@ -40,6 +47,7 @@ protected:
     }
     void TearDown() override {
         engine::Log::setSink({});
+        ::unsetenv(testsupport::TemporaryFolder::kBaseVariable);
     }
 
     std::vector<std::string> logLines() {
@@ -47,6 +55,7 @@ protected:
         return logged;
     }
 
+    testsupport::TemporaryFolder children{"userdefault-children"};
     testsupport::TemporaryFolder temporary{"userdefault"};
     std::string folder = temporary.path();
     std::string path;

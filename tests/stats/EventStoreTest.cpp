@@ -212,8 +212,10 @@ TEST(EventStoreCrashChild, AppendsUntilKilled)
 
 TEST_F(EventStoreTest, AKillMidWriteLosesNoCommittedEventAndLeavesNoHalfElement)
 {
-    const int child =
-        statstest::spawnChild("EventStoreCrashChild.AppendsUntilKilled", {{kCrashFolderVariable, folder.path()}});
+    const testsupport::TemporaryFolder childsOwn("stats-crash-child");
+    const int child = statstest::spawnChild(
+        "EventStoreCrashChild.AppendsUntilKilled",
+        {{kCrashFolderVariable, folder.path()}, {testsupport::TemporaryFolder::kBaseVariable, childsOwn.path()}});
     ASSERT_GT(child, 0);
     for (int i = 0; i < 2000 && !std::filesystem::exists(folder.path() + "started"); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -179,7 +179,10 @@ int spawnChild(const std::string& testName, const std::map<std::string, std::str
 {
     std::vector<std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        variables.emplace_back(*entry);
+        const std::string variable = *entry;
+        if (extra.count(variable.substr(0, variable.find('='))) == 0) {
+            variables.push_back(variable);
+        }
     }
     for (const auto& [name, value] : extra) {
         variables.push_back(name + "=" + value);

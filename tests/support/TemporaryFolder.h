@@ -13,11 +13,14 @@ namespace testsupport {
 // test can lose power to see what the flush is for.
 class TemporaryFolder {
 public:
+    // Names a folder to make the folders in instead of the system's. A test that starts a child
+    // process points it into a folder of its own: what a killed child or one that ended by exit()
+    // leaves goes with the parent's folder.
+    static constexpr const char* kBaseVariable = "QUINTARA_TEST_TMPDIR";
+
     explicit TemporaryFolder(const std::string& prefix)
     {
-        std::error_code absent;
-        const std::string base = std::filesystem::is_directory("/dev/shm", absent) ? "/dev/shm/" : "/tmp/";
-        std::string pattern = base + prefix + "-XXXXXX";
+        std::string pattern = base() + prefix + "-XXXXXX";
         if (::mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern + "/";
         }
@@ -36,6 +39,17 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    static std::string base()
+    {
+        std::error_code absent;
+        const char* chosen = std::getenv(kBaseVariable);
+        if (chosen != nullptr && *chosen != '\0' && std::filesystem::is_directory(chosen, absent)) {
+            const std::string folder = chosen;
+            return folder.back() == '/' ? folder : folder + "/";
+        }
+        return std::filesystem::is_directory("/dev/shm", absent) ? "/dev/shm/" : "/tmp/";
+    }
+
     std::string path_;
 };
 
