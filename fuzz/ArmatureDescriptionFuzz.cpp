@@ -2,7 +2,6 @@
 // frame steps from a tiny one to a very long one; none may hang or read outside its frames.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
+#include "fuzz/FuzzFiles.h"
 
 namespace {
 
@@ -20,12 +20,7 @@ struct Setup {
     Setup()
     {
         engine::Log::setSink([](const std::string&) {});
-        char pattern[] = "/tmp/fuzz-armature-XXXXXX";
-        const char* created = ::mkdtemp(pattern);
-        if (created == nullptr) {
-            std::abort();
-        }
-        folder = created;
+        folder = fuzzfiles::makeFolder();
     }
     std::string folder;
 };

@@ -2,12 +2,12 @@
 // nothing and asks the server for the tables again.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "fuzz/FuzzFiles.h"
 #include "model/ConfigModel.h"
 
 namespace {
@@ -16,12 +16,7 @@ struct Setup {
     Setup()
     {
         engine::Log::setSink([](const std::string&) {});
-        char pattern[] = "/tmp/fuzz-config-XXXXXX";
-        const char* folder = ::mkdtemp(pattern);
-        if (folder == nullptr) {
-            std::abort();
-        }
-        engine::FileUtils::getInstance()->setWritablePath(folder);
+        engine::FileUtils::getInstance()->setWritablePath(fuzzfiles::makeFolder());
         ConfigModel::getInstance()->init();
     }
 };

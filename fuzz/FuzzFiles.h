@@ -4,19 +4,19 @@
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
+#include "tests/support/TemporaryFolder.h"
 
 namespace fuzzfiles {
 
-// A fresh folder under /tmp for the whole run of a target (no trailing "/"); a run that cannot make
-// one stops at once rather than write elsewhere.
+// A fresh folder for the whole run of a target (no trailing "/"), removed with all it holds when the
+// run ends; a run that cannot make one stops at once rather than write elsewhere.
 inline std::string makeFolder()
 {
-    char made[] = "/tmp/quintara-fuzz-XXXXXX";
-    if (::mkdtemp(made) == nullptr) {
+    static const testsupport::TemporaryFolder folder("quintara-fuzz");
+    if (folder.path().empty()) {
         std::abort();
     }
-    return made;
+    return folder.path().substr(0, folder.path().size() - 1);
 }
 
 // The file holds exactly these bytes afterwards; a file that cannot be written stops the run.

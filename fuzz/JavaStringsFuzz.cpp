@@ -7,12 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "fuzz/FuzzFiles.h"
 #include "model/StoreModel.h"
 #include "net/Command.h"
 #include "net/GeneralRequestTask.h"
@@ -29,11 +28,7 @@ struct Setup {
     Setup()
     {
         engine::Log::setSink([](const std::string&) {});
-        char folder[] = "/tmp/quintara-fuzz-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
-            std::abort();
-        }
-        engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
+        engine::FileUtils::getInstance()->setWritablePath(fuzzfiles::makeFolder() + "/");
         RequestController::getInstance()->stopWorker();
     }
 };
