@@ -3,6 +3,7 @@
 #include "engine/UserDefault.h"
 #include "support/DamagedIndex.h"
 #include "support/FileSizeLimit.h"
+#include "support/SetAsideFiles.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,7 @@ class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // A death test's child runs this fixture again and ends by exit(): its folder is made in
-        // this one's, which goes with the test.
-        // (A child that gives up root must still reach its own folder in there.)
+        // this one's, which goes with the test, and which a child that gives up root can still enter.
         std::filesystem::permissions(children.path(), std::filesystem::perms::owner_all |
                                                           std::filesystem::perms::group_exec |
                                                           std::filesystem::perms::others_exec);
@@ -165,14 +165,9 @@ TEST_F(UserDefaultTest, CorruptFileIsKeptAsideAndTheStoreStartsAfresh) {
     }
     EXPECT_EQ(UserDefault(path).getIntegerForKey("config_version_key", 0), 12) << "the fresh file is durable";
 
-    std::vector<fs::path> aside;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind(std::string(UserDefault::kFileName) + ".corrupt-", 0) == 0) {
-            aside.push_back(entry.path());
-        }
-    }
+    const std::vector<std::string> aside = testsupport::setAsideFiles(folder, UserDefault::kFileName);
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(readBytes(aside.front().string()), garbage) << "the damaged file is never deleted";
+    EXPECT_EQ(readBytes(aside.front()), garbage) << "the damaged file is never deleted";
     const auto lines = logLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.front().find("damaged"), std::string::npos) << lines.front();
@@ -202,16 +197,11 @@ TEST_F(UserDefaultTest, AFileWithADamagedKeyIndexIsKeptAsideAndTheStoreStartsAfr
         EXPECT_EQ(store.getStringForKey("name"), "kept");
     }
     EXPECT_EQ(UserDefault(path).getStringForKey("name"), "kept");
-    size_t aside = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(std::string(UserDefault::kFileName) + ".corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
-            name.find("-shm") == std::string::npos && name.find("-journal") == std::string::npos) {
-            EXPECT_EQ(readBytes(entry.path().string()), damaged) << "the damaged file is never deleted";
-            ++aside;
-        }
+    const std::vector<std::string> aside = testsupport::setAsideFiles(folder, UserDefault::kFileName);
+    for (const std::string& kept : aside) {
+        EXPECT_EQ(readBytes(kept), damaged) << "the damaged file is never deleted";
     }
-    EXPECT_EQ(aside, 1u);
+    EXPECT_EQ(aside.size(), 1u);
 }
 
 // Runs in a forked child (the "fast" death-test style, so it writes to this test's folder) that

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "LocalStore.h"
+#include "support/SetAsideFiles.h"
 #include "support/TemporaryFolder.h"
 
 using localserver::Account;
@@ -126,14 +127,8 @@ TEST_F(LocalStoreTest, ADamagedFileIsSetAsideAndAFreshOneMade)
         std::optional<Account> guest = store->createGuest("after-the-damage");
         ASSERT_TRUE(guest);
         EXPECT_EQ(guest->chips, LocalStore::kStartingChips);
-        std::vector<std::string> aside;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(".corrupt-") != std::string::npos && name.find("-wal") == std::string::npos &&
-                name.find("-shm") == std::string::npos) {
-                aside.push_back(entry.path().string());
-            }
-        }
+        const std::vector<std::string> aside =
+            testsupport::setAsideFiles(folder.path(), std::filesystem::path(path).filename().string());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(contents(aside.front()), damaged);
     }

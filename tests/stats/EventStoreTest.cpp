@@ -2,6 +2,7 @@
 #include "stats/EventStore.h"
 #include "stats/StatsTestSupport.h"
 #include "support/DamagedIndex.h"
+#include "support/SetAsideFiles.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +28,9 @@ protected:
     testsupport::TemporaryFolder folder{"stats-store"};
     std::string file = folder.path() + EventStore::FILE_NAME;
 
-    // The damaged store files set aside, without the log files beside them.
     std::vector<std::string> keptAside() const
     {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(std::string(EventStore::FILE_NAME) + ".corrupt-") == 0 &&
-                name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos) {
-                found.push_back(entry.path().string());
-            }
-        }
-        return found;
+        return testsupport::setAsideFiles(folder.path(), EventStore::FILE_NAME);
     }
 };
 
