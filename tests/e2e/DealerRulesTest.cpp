@@ -1,8 +1,9 @@
 // The dealer's own scoring, which the whole-hand suites trust: fouls, rows, scoops, royalties,
-// Fantasyland and the chip rule.
+// Fantasyland, the chip rule and the settlement of a hand.
 #include <gtest/gtest.h>
 
 #include "peer/DealerPeer.h"
+#include "peer/DealerTable.h"
 
 namespace {
 
@@ -73,6 +74,57 @@ TEST(DealerRulesTest, ChipsFollowTheTablesFeeRule)
         EXPECT_EQ(DealerPeer::chipsFor(c.score, c.stake, c.fee, cut), c.chips) << c.score << " x " << c.stake;
         EXPECT_EQ(cut, c.cut);
     }
+}
+
+// A fouled user against a strong and a weak board, at stake 100: it owes 1,900 and 600, and the
+// strong board is owed 1,900 by the weak one.
+struct Settled {
+    peer::DealerTable::Settlement settlement;
+    DealerPeer::HandRecord record;
+    std::vector<int64_t> chips;
+};
+
+Settled settleWith(int64_t chips)
+{
+    peer::DealerTable table(1000, 0, {2001, 2002}, -1, chips, {});
+    table.seats()[0].board = kFouledAces;
+    table.seats()[1].board = kStrong;
+    table.seats()[2].board = kWeak;
+    Settled settled;
+    settled.settlement = table.settle(100, 0, false, settled.record);
+    for (const auto& seat : table.seats()) {
+        settled.chips.push_back(seat.chips);
+    }
+    return settled;
+}
+
+std::vector<std::vector<int>> transfersOf(const peer::DealerTable::Settlement& settlement)
+{
+    std::vector<std::vector<int>> transfers;
+    for (const auto& transfer : settlement.transfers) {
+        transfers.push_back({transfer.fromUid, transfer.toUid, transfer.chips});
+    }
+    return transfers;
+}
+
+TEST(DealerRulesTest, EveryPairPaysInFullWhenTheChipsCoverIt)
+{
+    const Settled settled = settleWith(100000);
+    EXPECT_FALSE(settled.settlement.byTransfers);
+    EXPECT_EQ(transfersOf(settled.settlement),
+              (std::vector<std::vector<int>>{{1000, 2001, 1900}, {1000, 2002, 600}, {2002, 2001, 1900}}));
+    EXPECT_EQ(settled.record.chipChanges, (std::vector<int64_t>{-2500, 3800, -1300}));
+    EXPECT_EQ(settled.chips, (std::vector<int64_t>{97500, 103800, 98700}));
+}
+
+TEST(DealerRulesTest, ALoserPaysNoMoreThanItHasAndTheClientIsToldToFollowTheTransfers)
+{
+    const Settled settled = settleWith(500);
+    EXPECT_TRUE(settled.settlement.byTransfers);
+    EXPECT_EQ(transfersOf(settled.settlement),
+              (std::vector<std::vector<int>>{{1000, 2001, 500}, {1000, 2002, 0}, {2002, 2001, 500}}));
+    EXPECT_EQ(settled.record.chipChanges, (std::vector<int64_t>{-500, 1000, -500}));
+    EXPECT_EQ(settled.chips, (std::vector<int64_t>{0, 1500, 0}));
 }
 
 } // namespace

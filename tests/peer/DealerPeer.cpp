@@ -576,9 +576,9 @@ void DealerPeer::finishHand(Out& out) {
     HandRecord record;
     record.hand = hand_;
     record.dealerSeat = dealerPos_;
-    const auto transfers = table_.settle(options_.stake, options_.fee, options_.fourteen, record);
+    const DealerTable::Settlement settlement = table_.settle(options_.stake, options_.fee, options_.fourteen, record);
     hands_.push_back(record);
-    table_.toAll(out, ServerMessages::handResult(record.results, false, transfers));
+    table_.toAll(out, ServerMessages::handResult(record.results, settlement.byTransfers, settlement.transfers));
     round_ = 0;
     fillSeats(out);
     handDone_.notify_all();

@@ -47,7 +47,8 @@ namespace peer {
 // Scoring (the dealer's own rules): one point per row won, three more for winning all three rows, a
 // fouled board loses every row and the scoop to a board that is not fouled, and each row's score also
 // carries the difference of the two rows' royalties (none for a fouled board). Chips follow the table's
-// rule: score x stake, the winner of a pair paying the fee on its gain.
+// rule: score x stake, the winner of a pair paying the fee on its gain, a loser paying no more than it
+// has (then the result tells the client to follow its transfers).
 // Threads: the replies run on the peers' threads; every public call is safe from any other thread.
 class DealerPeer {
 public:

@@ -88,12 +88,16 @@ ServerMessages::Compare DealerRules::scoreBoards(const std::vector<Placed>& mine
 // the fee, computed as the client computes it (a single-precision rate, the cut truncated).
 int64_t DealerRules::chipsFor(int score, int stake, int fee, int64_t& cut) {
     const int64_t chips = static_cast<int64_t>(score) * stake;
-    cut = 0;
-    if (chips >= 1) {
-        const float rate = static_cast<float>(fee / 100.0);
-        cut = static_cast<int32_t>(static_cast<float>(chips) * rate);
-    }
+    cut = feeOn(chips, fee);
     return chips - cut;
+}
+
+int64_t DealerRules::feeOn(int64_t gain, int fee) {
+    if (gain < 1) {
+        return 0;
+    }
+    const float rate = static_cast<float>(fee / 100.0);
+    return static_cast<int32_t>(static_cast<float>(gain) * rate);
 }
 
 } // namespace peer

@@ -30,6 +30,8 @@ public:
     static ServerMessages::Compare scoreBoards(const std::vector<Placed>& mine, const std::vector<Placed>& theirs);
     // The chips one comparison's score moves for this side; cut is the fee taken off a gain.
     static int64_t chipsFor(int score, int stake, int fee, int64_t& cut);
+    // The fee taken off a gain of so many chips (none off a loss).
+    static int64_t feeOn(int64_t gain, int fee);
 };
 
 } // namespace peer

@@ -1,6 +1,7 @@
 #include "peer/DealerTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "peer/DealerRules.h"
 #include "peer/GameServerPeer.h"
@@ -273,13 +274,12 @@ std::vector<ServerMessages::SnapshotPlayer> DealerTable::snapshotPlayers(int vie
     return players;
 }
 
-std::vector<ServerMessages::Transfer> DealerTable::settle(int stake, int fee, bool fourteen, HandRecord& record) {
-    std::vector<ServerMessages::Transfer> transfers;
+DealerTable::Settlement DealerTable::settle(int stake, int fee, bool fourteen, HandRecord& record) {
+    std::vector<std::vector<int>> scores(seats_.size(), std::vector<int>(seats_.size(), 0));
     for (size_t i = 0; i < seats_.size(); ++i) {
         Seat& mine = seats_[i];
         ServerMessages::Result result{mine.seat, mine.uid, DealerRules::isFouled(mine.board), false, {}};
         result.fantasy = !fourteen && DealerRules::earnsFantasy(mine.board);
-        int64_t change = 0;
         int total = 0;
         for (size_t j = 0; j < seats_.size(); ++j) {
             if (j == i) {
@@ -289,24 +289,15 @@ std::vector<ServerMessages::Transfer> DealerTable::settle(int stake, int fee, bo
             ServerMessages::Compare compare = DealerRules::scoreBoards(mine.board, theirs.board);
             compare.seat = theirs.seat;
             compare.uid = theirs.uid;
-            const int score = compare.top + compare.middle + compare.bottom + compare.scoop;
-            int64_t cut = 0;
-            change += DealerRules::chipsFor(score, stake, fee, cut);
-            record.feeTaken += cut;
-            total += score;
+            scores[i][j] = compare.top + compare.middle + compare.bottom + compare.scoop;
+            total += scores[i][j];
             result.compares.push_back(compare);
-            if (j > i) {
-                const int chips = score * stake;
-                transfers.push_back(chips < 0 ? ServerMessages::Transfer{mine.uid, theirs.uid, -chips}
-                                              : ServerMessages::Transfer{theirs.uid, mine.uid, chips});
-            }
         }
         record.results.push_back(result);
-        record.chipChanges.push_back(change);
-        mine.chips += change;
         ++mine.deskHands;
         mine.deskWin += total > 0 ? 1 : 0;
     }
+    Settlement settlement = pay(scores, stake, fee, record);
     for (size_t i = 0; i < seats_.size(); ++i) {
         Seat& mine = seats_[i];
         if (mine.inFantasy && !fourteen) {
@@ -319,7 +310,33 @@ std::vector<ServerMessages::Transfer> DealerTable::settle(int stake, int fee, bo
         mine.takenOver = false;
     }
     record.seats.assign(seats_.begin(), seats_.end());
-    return transfers;
+    return settlement;
+}
+
+// Pair by pair in seat order, the loser pays score x stake, but never more than it still has: chips do
+// not go below nothing. When somebody could not pay in full the client is told to follow the transfers,
+// as its own pairwise sums would differ.
+DealerTable::Settlement DealerTable::pay(const std::vector<std::vector<int>>& scores, int stake, int fee,
+                                         HandRecord& record) {
+    Settlement settlement;
+    record.chipChanges.assign(seats_.size(), 0);
+    for (size_t i = 0; i < seats_.size(); ++i) {
+        for (size_t j = i + 1; j < seats_.size(); ++j) {
+            const size_t loser = scores[i][j] < 0 ? i : j;
+            const size_t winner = loser == i ? j : i;
+            const int64_t owed = static_cast<int64_t>(std::abs(scores[i][j])) * stake;
+            const int64_t paid = std::min(owed, std::max<int64_t>(seats_[loser].chips, 0));
+            const int64_t cut = DealerRules::feeOn(paid, fee);
+            settlement.byTransfers = settlement.byTransfers || paid < owed;
+            seats_[loser].chips -= paid;
+            seats_[winner].chips += paid - cut;
+            record.chipChanges[loser] -= paid;
+            record.chipChanges[winner] += paid - cut;
+            record.feeTaken += cut;
+            settlement.transfers.push_back({seats_[loser].uid, seats_[winner].uid, static_cast<int32_t>(paid)});
+        }
+    }
+    return settlement;
 }
 
 std::vector<std::string> DealerTable::submitFaults(const Seat& player, const std::vector<Placed>& cards,

@@ -123,9 +123,13 @@ public:
     // Each seat as the viewer sees it; notes each seat's turn time left.
     std::vector<ServerMessages::SnapshotPlayer> snapshotPlayers(int viewer, bool inHand, int turnMillis,
                                                                 int fantasyTurnMillis);
-    // Scores every pair, settles the chips into the record and ends the hand on every seat; the chip
-    // transfers the result tells.
-    std::vector<ServerMessages::Transfer> settle(int stake, int fee, bool fourteen, HandRecord& record);
+    // The chip transfers a hand's result tells, and whether the client must follow them.
+    struct Settlement {
+        std::vector<ServerMessages::Transfer> transfers;
+        bool byTransfers = false;
+    };
+    // Scores every pair, settles the chips into the record and ends the hand on every seat.
+    Settlement settle(int stake, int fee, bool fourteen, HandRecord& record);
 
     // A new hand on every seat from a shuffled deck: each seat's cards for the whole hand; the players
     // the hand start tells.
@@ -142,6 +146,7 @@ public:
     static std::vector<ServerMessages::Card> bareCards(const std::vector<Placed>& cards);
 
 private:
+    Settlement pay(const std::vector<std::vector<int>>& scores, int stake, int fee, HandRecord& record);
     void seatJoiner(const Joiner& joiner, Out& out, const Seating& seating);
 
     std::vector<Seat> seats_;
