@@ -32,7 +32,8 @@ constexpr std::chrono::seconds kStageLimit{120};
 } // namespace
 
 PlayThrough::PlayThrough(int hands, std::string folder)
-    : pictures_(std::move(folder)), hands_(hands, clock_, pictures_), tour_(clock_, pictures_)
+    : pictures_(std::move(folder)), hands_(hands, clock_, pictures_), tour_(clock_, pictures_),
+      popUps_(clock_)
 {
     engine::Log::print("play-through: %d hand%s, pictures in %s", hands, hands == 1 ? "" : "s",
                        pictures_.getFolder().c_str());
@@ -106,7 +107,7 @@ void PlayThrough::lobby()
         return;
     }
     // The lobby is there once its pop-ups are done with: a player reads them and puts them away.
-    if (!clock_.after(1.5f)) {
+    if (popUps_.handle() || !clock_.after(1.5f)) {
         return;
     }
     if (HallDialogManager::getInstance()->hasDialogVisible()) {
@@ -125,7 +126,7 @@ void PlayThrough::lobbyTour()
         fail("the lobby went away");
         return;
     }
-    if (!tour_.step()) {
+    if (popUps_.handle() || !tour_.step()) {
         return;
     }
     const DeskSelectItem* playNow = playNowCard(screen->getDeskSelectListTab());
@@ -228,7 +229,7 @@ void PlayThrough::leaving()
 void PlayThrough::backInLobby()
 {
     HallLayer* screen = PlayScreens::find<HallLayer>();
-    if (screen == nullptr || !PlayScreens::onScreen(screen) || !clock_.after(1.5f)) {
+    if (screen == nullptr || !PlayScreens::onScreen(screen) || popUps_.handle() || !clock_.after(1.5f)) {
         return;
     }
     if (HallDialogManager::getInstance()->hasDialogVisible()) {

@@ -2,6 +2,7 @@
 
 #include "DialogTour.h"
 #include "HandPlayer.h"
+#include "LobbyPopUps.h"
 #include "PlayClock.h"
 #include "PlayPictures.h"
 
@@ -50,4 +51,5 @@ private:
     PlayPictures pictures_;
     HandPlayer hands_;
     DialogTour tour_;
+    LobbyPopUps popUps_;
 };

@@ -18,7 +18,7 @@ add_custom_target(desktop_java_classes DEPENDS ${quintara_desktop_classes}/.comp
 
 add_executable(quintara_host desktop/main.cpp desktop/DesktopJvm.cpp desktop/LocalServers.cpp
   desktop/PlayThrough.cpp desktop/PlayClock.cpp desktop/PlayPictures.cpp desktop/PlayScreens.cpp desktop/PlayTouch.cpp
-  desktop/DialogTour.cpp desktop/LobbyVisits.cpp desktop/TableVisits.cpp desktop/HandPlayer.cpp
+  desktop/DialogTour.cpp desktop/LobbyPopUps.cpp desktop/LobbyVisits.cpp desktop/TableVisits.cpp desktop/HandPlayer.cpp
   desktop/QuitQuestion.cpp desktop/TextInput.cpp desktop/WindowTitle.cpp)
 # X11 for the window's name as window tools read it.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
@@ -36,6 +36,11 @@ set_tests_properties(desktop_host PROPERTIES TIMEOUT 120
 # The run command's play-through of one hand (scripts/run --play 1), headless and stepping fast.
 add_test(NAME desktop_play COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/play_run.sh $<TARGET_FILE:quintara_host>)
 set_tests_properties(desktop_play PROPERTIES TIMEOUT 400
+  ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
+# A broke guest back with its login reward to take: the lobby's own pop-ups are taken, then a hand.
+add_test(NAME desktop_returning_guest COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/returning_guest.sh
+  $<TARGET_FILE:quintara_host>)
+set_tests_properties(desktop_returning_guest PROPERTIES TIMEOUT 400
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
 # Two clients at one table: two hosts against one local server run alone, two hands each.
 add_test(NAME desktop_two_hosts COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/two_hosts.sh
