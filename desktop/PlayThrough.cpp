@@ -151,11 +151,17 @@ const DeskSelectItem* PlayThrough::playNowCard(const DeskSelectListTab* strip)
     return nullptr;
 }
 
-// The play-now card's tap starts a quick-play join; the table comes once the server seats the user.
+// The play-now card's tap starts a quick-play join; the table comes once the server seats the user. A
+// notice instead (a player without the chips for any table, reliefs spent) ends the run at once.
 void PlayThrough::joining()
 {
     if (PlayScreens::table() != nullptr) {
         enter(Stage::Table);
+        return;
+    }
+    const HallLayer* lobby = PlayScreens::find<HallLayer>();
+    if (lobby != nullptr && lobby->notificationIsVisible() && clock_.after(PlayClock::kSettle)) {
+        fail("play now was answered with a notice, not a table");
     }
 }
 

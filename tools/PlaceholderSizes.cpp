@@ -294,6 +294,9 @@ const std::vector<Entry>& table() {
         {"image/en/store/frame_", 400, 70},
         {"image/en/store/point.png", 18, 18},
 
+        // The store button's icon sits inside the 56-point button, beside its label.
+        {"image/en/notification/store.png", 48, 48},
+
         // Full-screen backgrounds at the design size.
         {"image/en/gamescene/gamebg/bg_", 1024, 614},
         {"image/en/hallscene/hall_bg.jpg", 1024, 614},
