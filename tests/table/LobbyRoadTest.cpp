@@ -16,6 +16,7 @@
 #include "manager/MainGameManager.h"
 #include "manager/StoreManager.h"
 #include "model/FriendDeskData.h"
+#include "model/GameDeskModel.h"
 #include "model/GameModel.h"
 #include "model/PrivateInviteData.h"
 #include "model/PlayerModel.h"
@@ -54,6 +55,7 @@ peer::WebServicePeer& web()
 }
 
 constexpr const char* kMarker = "marker";
+constexpr int kChatId = 23000;
 
 // The barrier's marker command's observer: whatever the peer answers, it was answered. It lives as
 // long as the process, since a request can outlive a test that failed.
@@ -145,6 +147,13 @@ protected:
         marker().answered = false;
         RequestController::getInstance()->addCommand(&marker(), "User", kMarker, Json::object());
         ASSERT_TRUE(pumpUntil([] { return marker().answered; }));
+    }
+    // The same on the game-server connection: requests leave in the order they were queued, so once
+    // a chat line queued now has reached the server, whatever was queued before it has too.
+    void gameBarrier(const GameServerPeer& server) {
+        const size_t before = server.framesWithId(kChatId).size();
+        GameDeskModel::getInstance()->addChatMsgRequest(kMarker);
+        ASSERT_TRUE(pumpUntil([&] { return server.framesWithId(kChatId).size() > before; }));
     }
     bool called(const std::string& call) const {
         for (const std::string& each : calls) {
@@ -266,7 +275,7 @@ TEST_F(LobbyRoadTest, ThePingAnswerSendsTheSeatingRequestOfTheGameMode)
         server.answerPing(0);
         c.start(server.port());
         ASSERT_TRUE(pumpUntil([&] { return !server.framesWithId(c.id).empty(); }));
-        pumpFor(100ms);
+        gameBarrier(server);
         const auto sent = seatingFrames(server);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].body, c.body);
@@ -291,7 +300,7 @@ TEST_F(LobbyRoadTest, NoSeatingRequestWithoutAGameModeOrWhenReturningToAGoneDesk
         server.answerPing(0);
         RequestResponseManager::getInstance()->setServer("127.0.0.1", server.port());
         ASSERT_TRUE(pumpUntil([this] { return called("pingResponsed(0)"); }));
-        pumpFor(100ms);
+        gameBarrier(server);
         EXPECT_TRUE(seatingFrames(server).empty());
         dropConnection();
     }
