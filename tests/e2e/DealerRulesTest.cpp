@@ -107,24 +107,32 @@ std::vector<std::vector<int>> transfersOf(const peer::DealerTable::Settlement& s
     return transfers;
 }
 
-TEST(DealerRulesTest, EveryPairPaysInFullWhenTheChipsCoverIt)
+// Chips enough: every pair pays in full and the client may settle by its own sums. At 500 a loser pays
+// no more than it has, and the client is told to follow the transfers.
+TEST(DealerRulesTest, ALoserPaysNoMoreThanItHas)
 {
-    const Settled settled = settleWith(100000);
-    EXPECT_FALSE(settled.settlement.byTransfers);
-    EXPECT_EQ(transfersOf(settled.settlement),
-              (std::vector<std::vector<int>>{{1000, 2001, 1900}, {1000, 2002, 600}, {2002, 2001, 1900}}));
-    EXPECT_EQ(settled.record.chipChanges, (std::vector<int64_t>{-2500, 3800, -1300}));
-    EXPECT_EQ(settled.chips, (std::vector<int64_t>{97500, 103800, 98700}));
-}
-
-TEST(DealerRulesTest, ALoserPaysNoMoreThanItHasAndTheClientIsToldToFollowTheTransfers)
-{
-    const Settled settled = settleWith(500);
-    EXPECT_TRUE(settled.settlement.byTransfers);
-    EXPECT_EQ(transfersOf(settled.settlement),
-              (std::vector<std::vector<int>>{{1000, 2001, 500}, {1000, 2002, 0}, {2002, 2001, 500}}));
-    EXPECT_EQ(settled.record.chipChanges, (std::vector<int64_t>{-500, 1000, -500}));
-    EXPECT_EQ(settled.chips, (std::vector<int64_t>{0, 1500, 0}));
+    using Transfers = std::vector<std::vector<int>>;
+    using Chips = std::vector<int64_t>;
+    struct Case {
+        int64_t chips;
+        bool byTransfers;
+        Transfers transfers;
+        Chips changes;
+        Chips after;
+    };
+    const Case cases[] = {
+        {100000, false, {{1000, 2001, 1900}, {1000, 2002, 600}, {2002, 2001, 1900}}, {-2500, 3800, -1300},
+         {97500, 103800, 98700}},
+        {500, true, {{1000, 2001, 500}, {1000, 2002, 0}, {2002, 2001, 500}}, {-500, 1000, -500}, {0, 1500, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chips);
+        const Settled settled = settleWith(c.chips);
+        EXPECT_EQ(settled.settlement.byTransfers, c.byTransfers);
+        EXPECT_EQ(transfersOf(settled.settlement), c.transfers);
+        EXPECT_EQ(settled.record.chipChanges, c.changes);
+        EXPECT_EQ(settled.chips, c.after);
+    }
 }
 
 } // namespace
