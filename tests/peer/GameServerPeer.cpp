@@ -498,6 +498,18 @@ std::vector<PeerFrame> GameServerPeer::framesWithId(int32_t id) const {
     return matching;
 }
 
+int GameServerPeer::framesBeforeChat(const std::string& marker, int32_t id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int before = 0;
+    for (const PeerFrame& frame : frames_) {
+        if (frame.id == 23000 && std::string(frame.body.begin(), frame.body.end()).find(marker) != std::string::npos) {
+            return before;
+        }
+        before += frame.id == id ? 1 : 0;
+    }
+    return -1;
+}
+
 bool GameServerPeer::connected() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return client_ >= 0 && !clientGone_;

@@ -82,6 +82,10 @@ public:
 
     std::vector<PeerFrame> frames() const;
     std::vector<PeerFrame> framesWithId(int32_t id) const;
+    // A barrier's count: the frames with this id received before the first chat request (23000)
+    // that holds the marker text; -1 while no such line has come. Requests leave a client in the
+    // order they were queued, so a marker queued after an action proves what the action sent.
+    int framesBeforeChat(const std::string& marker, int32_t id) const;
     // Lock-free, so that a caller holding a lock that the peer's replies take may ask.
     int connections() const { return connections_; }
     // A client is connected and has not closed its side.

@@ -148,12 +148,11 @@ protected:
         RequestController::getInstance()->addCommand(&marker(), "User", kMarker, Json::object());
         ASSERT_TRUE(pumpUntil([] { return marker().answered; }));
     }
-    // The same on the game-server connection: requests leave in the order they were queued, so once
-    // a chat line queued now has reached the server, whatever was queued before it has too.
+    // The same on the game-server connection: once a chat line queued now has reached the server,
+    // whatever was queued before it has too.
     void gameBarrier(const GameServerPeer& server) {
-        const size_t before = server.framesWithId(kChatId).size();
         GameDeskModel::getInstance()->addChatMsgRequest(kMarker);
-        ASSERT_TRUE(pumpUntil([&] { return server.framesWithId(kChatId).size() > before; }));
+        ASSERT_TRUE(pumpUntil([&] { return server.framesBeforeChat(kMarker, kChatId) >= 0; }));
     }
     bool called(const std::string& call) const {
         for (const std::string& each : calls) {

@@ -105,19 +105,9 @@ int FaultTable::receivedBeforeMarker(int32_t id) {
     static int markers = 0;
     const std::string text = "marker " + std::to_string(++markers);
     RequestResponseManager::getInstance()->addRequest(new ClientUserChatMsgRequest(text));
-    int before = 0;
-    const bool marked = testsupport::waitUntil([&] {
-        before = 0;
-        for (const peer::PeerFrame& frame : server.frames()) {
-            if (frame.id == kChatRequest &&
-                std::string(frame.body.begin(), frame.body.end()).find(text) != std::string::npos) {
-                return true;
-            }
-            before += frame.id == id ? 1 : 0;
-        }
-        return false;
-    });
-    return marked ? before : -1;
+    int before = -1;
+    testsupport::waitUntil([&] { return (before = server.framesBeforeChat(text, id)) >= 0; });
+    return before;
 }
 
 void FaultTable::dropAndWaitForTheNotice() {

@@ -17,7 +17,6 @@ constexpr int kOther = 2001;
 constexpr int kStake = 100;
 constexpr int64_t kChips = 5000;
 constexpr int32_t kSubmitRequest = 15000;
-constexpr int32_t kChatRequest = 23000;
 
 // The table against the loopback game server, headless on the stepped clock: the user (server
 // seat 0) and one opponent (server seat 1) in the first deal of a hand, and the way back to the
