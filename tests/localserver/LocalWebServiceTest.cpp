@@ -149,7 +149,7 @@ TEST_F(LocalWebServiceTest, ASignedPurchaseIsCreditedOnceAndAnsweredWithTheNewTo
     EXPECT_EQ(expected, user->getCoin());
     // Delivered again (the billing side had no confirmation yet): the same total, no second credit.
     StoreModel::getInstance()->verifyPurchaseAndroid(data, peer::PurchaseVerifier::sign(kBillingKey, data));
-    pumpFor(300);
+    webBarrier();
     EXPECT_EQ(expected, user->getCoin());
     EXPECT_EQ(expected, servers->store().byUid(user->getUserID())->chips);
 }

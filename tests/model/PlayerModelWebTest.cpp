@@ -5,6 +5,7 @@
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
 #include "net/NetTestSupport.h"
+#include "support/WebMarker.h"
 
 using namespace nettest;
 
@@ -18,7 +19,7 @@ struct Sent {
     Json args;
 };
 
-// Every command the peer received, in order.
+// Every command the peer received, in order (barrier markers left out).
 std::vector<Sent> sentCommands()
 {
     std::vector<Sent> sent;
@@ -27,7 +28,9 @@ std::vector<Sent> sentCommands()
             continue;
         }
         for (const auto& command : request.json["args"]["commands"]) {
-            sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
+            if (command.value("method", "") != testsupport::WebMarker::kMethod) {
+                sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
+            }
         }
     }
     return sent;
@@ -52,11 +55,10 @@ protected:
     {
         return model()->addPlayer(std::make_unique<Player>(uid, seat, 100, PLAYER_STATE_SEATED));
     }
-    // Sends what is queued and waits until the peer has this many commands.
-    static std::vector<Sent> flush(std::size_t expected)
+    // Sends what is queued and waits until the peer has all of it.
+    static std::vector<Sent> flush()
     {
-        pumpUntil([expected] { return sentCommands().size() >= expected; }, 3000);
-        pumpFor(100);
+        webBarrier();
         return sentCommands();
     }
 };
@@ -70,7 +72,7 @@ TEST_F(PlayerModelWebTest, ProfileLoadsAskForTheOtherPlayersOnly)
     add(7003, 2);
     model()->loadAllPlayerInfo();
     model()->loadPlayerInfo(7003);
-    const std::vector<Sent> sent = flush(2);
+    const std::vector<Sent> sent = flush();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].className, "User");
     EXPECT_EQ(sent[0].method, "loadPlayerInfos");
@@ -87,7 +89,7 @@ TEST_F(PlayerModelWebTest, EmptyListsSendNothingForProfilesButAlwaysForStatistic
     model()->getUser()->setHasPlayLastHand(true);
     model()->loadSimplePlayerInfos();
     model()->reportPlayerIcon(9009);
-    const std::vector<Sent> sent = flush(3);
+    const std::vector<Sent> sent = flush();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].method, "loadSimplePlayerInfos");
     EXPECT_EQ(sent[0].args.dump(), R"({"userids":[]})");

@@ -46,7 +46,8 @@ TEST_P(DispatchTest, ABatchReplyReachesObserversOrTheUserInTheFixedOrder)
     controller->addCommand(&a, "User", "loadUserCoin", Json::object());
     controller->addCommand(&b, "User", "changeName", {{"name", "x"}});
     ASSERT_TRUE(pumpUntil([] { return !events().all().empty(); }));
-    pumpFor(30);
+    webPeer().resetScript(); // the barrier's marker is answered plainly
+    webBarrier();
     EXPECT_EQ(events().all(), c.expected);
 }
 
@@ -130,7 +131,9 @@ TEST_F(ReplyContentTest, AReplyNestedAHundredThousandDeepIsABrokenReply)
     RecordingObserver a("a");
     controller->addCommand(&a, "User", "loadUserCoin", Json::object());
     ASSERT_TRUE(pumpUntil([] { return !events().all().empty(); }));
-    pumpFor(30);
+    settings.url = webPeer().url(); // the barrier's marker is answered plainly
+    controller->setTransferSettings(settings);
+    webBarrier();
     EXPECT_EQ(events().all(), (std::vector<std::string>{"note:request_timeout"}));
     const auto lines = logLines();
     EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "web-service reply nested deeper than 64 levels, taken as broken"));
@@ -196,7 +199,8 @@ TEST_P(LoginLoadTest, TheLoginScreenAlwaysHearsHowTheLoadingBatchEnded)
     batch->addCommand(new Command(&b, "Social", "loadFriend", Json::object()));
     RequestController::getInstance()->addRequestTask(batch);
     ASSERT_TRUE(pumpUntil([] { return events().all().size() >= 3; }));
-    pumpFor(30);
+    webPeer().resetScript(); // the barrier's marker is answered plainly
+    webBarrier();
     EXPECT_EQ(events().all(), c.expected);
 }
 

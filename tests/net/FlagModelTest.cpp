@@ -29,7 +29,7 @@ TEST_P(ProcessFlagTest, EachSetBitQueuesItsReloadInTableOrder)
     if (!c.reloads.empty()) {
         ASSERT_TRUE(webPeer().waitForRequests(1, 5000));
     } else {
-        pumpFor(50);
+        webBarrier();
     }
     EXPECT_EQ(receivedMethods(), c.reloads);
 }
@@ -87,8 +87,8 @@ TEST_P(PollingTest, PollsOnlyInTheLobbyOrAtAPrivateDeskAfterLogin)
     flags->stepClock(FlagModel::POLL_PERIOD_MS);
     if (!c.polls) {
         EXPECT_EQ(before, flags->getLastPollTime());
-        pumpFor(50);
-        EXPECT_TRUE(webPeer().received().empty());
+        webBarrier();
+        EXPECT_TRUE(receivedMethods().empty());
         return;
     }
     ASSERT_TRUE(pumpUntil([] { return !webPeer().received().empty(); }));

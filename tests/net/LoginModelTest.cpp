@@ -89,7 +89,8 @@ TEST_P(LoginReplyTest, OnlyAFullSuccessStartsASession)
     webPeer().setLoginResult(c.result);
     LoginModel::getInstance()->loginAsGuest();
     ASSERT_TRUE(pumpUntil([] { return !events().all().empty(); }));
-    pumpFor(100);
+    webPeer().setMode(Mode::Normal); // the barrier's marker is answered plainly
+    webBarrier();
     EXPECT_EQ(events().all(), c.expected);
     int userId = 0;
     std::string sessionId;

@@ -20,6 +20,7 @@
 #include "socket/DeskRequestSender.h"
 #include "support/FramePump.h"
 #include "support/TemporaryFolder.h"
+#include "support/WebMarker.h"
 
 namespace nettest {
 
@@ -190,6 +191,12 @@ void NetTest::pumpFor(int milliseconds)
     testsupport::pumpFor(frame, std::chrono::milliseconds(milliseconds), std::chrono::milliseconds(2));
 }
 
+void NetTest::webBarrier()
+{
+    testsupport::WebMarker::queue();
+    ASSERT_TRUE(pumpUntil([] { return testsupport::WebMarker::answered(); }));
+}
+
 void NetTest::loginAsGuest(int userId, const std::string& sessionId)
 {
     webPeer().setLoginResult(
@@ -206,7 +213,9 @@ std::vector<std::string> NetTest::receivedMethods()
     for (const auto& request : webPeer().received()) {
         if (request.json.is_object() && request.json["args"].contains("commands")) {
             for (const auto& command : request.json["args"]["commands"]) {
-                methods.push_back(command.value("method", ""));
+                if (command.value("method", "") != testsupport::WebMarker::kMethod) {
+                    methods.push_back(command.value("method", ""));
+                }
             }
         }
     }

@@ -59,9 +59,11 @@ protected:
     static void frame();
     static bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
     static void pumpFor(int milliseconds);
+    // Frames until a marker command queued now is answered (see testsupport::WebMarker).
+    static void webBarrier();
     // Logs a user in with a scripted reply and answers its loading batch.
     static void loginAsGuest(int userId, const std::string& sessionId);
-    // Method names of every command the peer received, in order.
+    // Method names of every command the peer received, in order (barrier markers left out).
     static std::vector<std::string> receivedMethods();
     static std::string writableFolder();
 };

@@ -156,7 +156,8 @@ TEST_P(TransferFaultTest, EveryObserverFailsInBatchOrderThenTheNetworkNotice)
 {
     const TransferFault& fault = GetParam();
     RequestController* controller = RequestController::getInstance();
-    RequestController::TransferSettings settings = controller->getTransferSettings();
+    const RequestController::TransferSettings plain = controller->getTransferSettings();
+    RequestController::TransferSettings settings = plain;
     if (fault.closedPort) {
         settings.url = "http://127.0.0.1:" + std::to_string(peer::closedLocalPort()) + "/vespra/gateway/json.php";
     }
@@ -175,8 +176,11 @@ TEST_P(TransferFaultTest, EveryObserverFailsInBatchOrderThenTheNetworkNotice)
     controller->addCommand(&second, "User", "loadUserCoin", Json::object());
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(pumpUntil([] { return !events().all().empty(); }, 8000));
-    pumpFor(50);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    // The barrier's marker is answered plainly.
+    controller->setTransferSettings(plain);
+    webPeer().setMode(peer::WebServicePeer::Mode::Normal);
+    webBarrier();
     EXPECT_EQ(events().all(), (std::vector<std::string>{"first:failed:big", "second:failed:loadUserCoin",
                                                          "note:network_error"}));
 }

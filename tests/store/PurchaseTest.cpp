@@ -12,6 +12,7 @@
 #include "model/UserModel.h"
 #include "net/RequestController.h"
 #include "peer/PurchaseVerifier.h"
+#include "support/WebMarker.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,13 @@ protected:
             },
             timeoutMs);
     }
+    // Store frames until a marker command queued now is answered: whatever the store queued before
+    // it, or in the frame that sent it, has been answered.
+    static void storeBarrier()
+    {
+        testsupport::WebMarker::queue();
+        ASSERT_TRUE(framesUntil([] { return testsupport::WebMarker::answered(); }));
+    }
     static int countCalls(const std::vector<std::string>& calls, const std::string& prefix)
     {
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&prefix](const std::string& call) {
@@ -146,7 +154,7 @@ TEST_F(PurchaseTest, RefusedVerificationChangesNoChipsAndConfirmsNothing)
         const std::vector<std::string> methods = receivedMethods();
         return std::count(methods.begin(), methods.end(), std::string("verifyPurchase")) > 0;
     }));
-    pumpFor(200);
+    storeBarrier();
     EXPECT_EQ(1000, user()->getCoin());
     EXPECT_EQ(std::vector<std::string>{"buyItem|chips_5|501"}, testjvm::billing::takeCalls());
     EXPECT_EQ(0, countCalls(testjvm::takeCalls(), "appsFlyerPurchase"));
@@ -197,10 +205,7 @@ TEST_F(PurchaseTest, ARepeatedVerificationReplyForOneTokenGrantsNothingTwice)
 
         store()->verifyPurchaseAndroid("data-" + token, "signature");
         ASSERT_TRUE(framesUntil([&] { return repeats() == repeatsBefore + 1; }));
-        // Batches leave in order: a reload asked for by the repeat would reach the server first.
-        nettest::RecordingObserver marker("marker");
-        RequestController::getInstance()->addCommand(&marker, "User", "loadUserCoin", Json::object());
-        ASSERT_TRUE(framesUntil([&] { return !marker.results.empty(); }));
+        storeBarrier(); // a reload asked for by the repeat would reach the server before the marker
         EXPECT_EQ(monthEnd, store()->getMonthOfferNextTime()) << "the month offer is not restarted";
         EXPECT_EQ(0, user()->getBankruptcyLeftCount()) << "no second relief";
         EXPECT_EQ(offerLoads, countCalls(receivedMethods(), "loadSpecialOffer")) << "the offer is not reloaded";
@@ -216,7 +221,7 @@ TEST_F(PurchaseTest, VerificationLostInTransportIsRetriedAndCreditedOnce)
     ASSERT_TRUE(framesUntil([] { return store()->pendingVerifyCount() == 1; }));
     EXPECT_NE(std::string::npos, pendingSetting().find("originalData"));
     webPeer().setMode(peer::WebServicePeer::Mode::Normal);
-    pumpFor(100);
+    storeBarrier();
     EXPECT_EQ(1000, user()->getCoin()) << "waits for its backoff";
 
     RequestController* clock = RequestController::getInstance();
@@ -248,7 +253,7 @@ TEST_F(PurchaseTest, LostVerificationSurvivesARestartAndIsCreditedOnce)
         return store()->pendingVerifyCount() == 0 && testjvm::billing::unconfirmedCount() == 0;
     }));
     testjvm::billing::joinDeliveries();
-    pumpFor(300);
+    storeBarrier();
     EXPECT_EQ(1000 + kPackChips, user()->getCoin());
     EXPECT_EQ(1, verifier.credited());
     const std::vector<std::string> later = testjvm::billing::takeCalls();

@@ -47,7 +47,7 @@ protected:
     // Sends what the model queued and waits for the peer to have it.
     static std::vector<std::string> sentMethods()
     {
-        pumpFor(150);
+        webBarrier();
         return receivedMethods();
     }
 };

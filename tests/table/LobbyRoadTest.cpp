@@ -22,7 +22,6 @@
 #include "model/PlayerModel.h"
 #include "model/UserModel.h"
 #include "net/RequestController.h"
-#include "net/RequestControllerObserver.h"
 #include "peer/GameServerPeer.h"
 #include "peer/ServerMessages.h"
 #include "peer/WebServicePeer.h"
@@ -33,6 +32,7 @@
 #include "table/TableFixture.h"
 #include "support/FramePump.h"
 #include "support/SteppedClock.h"
+#include "support/WebMarker.h"
 
 using namespace std::chrono_literals;
 using peer::GameServerPeer;
@@ -56,20 +56,6 @@ peer::WebServicePeer& web()
 
 constexpr const char* kMarker = "marker";
 constexpr int kChatId = 23000;
-
-// The barrier's marker command's observer: whatever the peer answers, it was answered. It lives as
-// long as the process, since a request can outlive a test that failed.
-struct MarkerObserver : RequestControllerObserver {
-    bool answered = false;
-    void requestResponsed(const Command*, const Json&, int, int) override { answered = true; }
-    void requestFailed(const Command*) override { answered = true; }
-};
-
-MarkerObserver& marker()
-{
-    static MarkerObserver instance;
-    return instance;
-}
 
 struct Sent {
     std::string className;
@@ -141,12 +127,9 @@ protected:
     void pumpFor(std::chrono::milliseconds span) {
         testsupport::pumpFor([this] { frame(); }, span);
     }
-    // Once a marker command queued now is answered, every web command queued before it is in the
-    // peer's record: an absence checked after it is an absence, however slow the machine.
     void webBarrier() {
-        marker().answered = false;
-        RequestController::getInstance()->addCommand(&marker(), "User", kMarker, Json::object());
-        ASSERT_TRUE(pumpUntil([] { return marker().answered; }));
+        testsupport::WebMarker::queue();
+        ASSERT_TRUE(pumpUntil([] { return testsupport::WebMarker::answered(); }));
     }
     // The same on the game-server connection: once a chat line queued now has reached the server,
     // whatever was queued before it has too.
@@ -184,7 +167,7 @@ protected:
                 continue;
             }
             for (const auto& command : request.json["args"]["commands"]) {
-                if (command.value("method", "") != kMarker) {
+                if (command.value("method", "") != testsupport::WebMarker::kMethod) {
                     sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
                 }
             }
