@@ -15,6 +15,7 @@
 #include "socket/SocketTestSupport.h"
 #include "support/FramePump.h"
 #include "support/ProcessStatus.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -533,6 +534,31 @@ TEST(BlockingQueueTest, PollTakesAQueuedElementAtOnceAndOtherwiseWaitsItsTimeout
     });
     EXPECT_EQ(queue.remove(), &value);
     producer.join();
+}
+
+TEST(BlockingQueueTest, TheInstalledClockEndsTheWaitsOnceItHasMovedPastTheirTimeouts) {
+    testsupport::SteppedClock::install();
+    mina::BlockingQueue<int*> queue;
+    int value = 1;
+    queue.add(&value);
+    std::atomic<int> ended{0};
+    const auto start = Clock::now();
+    std::thread polling([&] {
+        EXPECT_EQ(queue.poll(0), &value);
+        EXPECT_EQ(queue.poll(20000), nullptr);
+        ++ended;
+    });
+    std::thread full([&] {
+        EXPECT_FALSE(queue.waitForRoom(0, 20000));
+        ++ended;
+    });
+    while (ended < 2 && Clock::now() - start < 10s) {
+        testsupport::SteppedClock::instance().step(1s);
+        std::this_thread::sleep_for(1ms);
+    }
+    polling.join();
+    full.join();
+    EXPECT_LT(Clock::now() - start, 10s) << "twenty seconds on the stepped clock, not on the wall clock";
 }
 
 TEST(HeartbeatTest, DelayIsMeasuredOnlyOnceAnAnswerFollowsAPing) {

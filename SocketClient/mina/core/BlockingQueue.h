@@ -1,13 +1,13 @@
 #pragma once
 
-#include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <limits>
 #include <list>
 #include <mutex>
+
+#include "SocketClient/mina/core/MinaTime.h"
 
 namespace mina {
 
@@ -53,8 +53,7 @@ public:
     bool waitForRoom(std::size_t limit, long long timeoutMillis, std::size_t weightLimit = kNoWeightLimit,
                      const std::function<bool()>& stop = {}) {
         std::unique_lock<std::mutex> lock(mutex_);
-        room_.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMillis, 0LL)),
-                       [&] { return roomLocked(limit, weightLimit) || (stop && stop()); });
+        waitFor(lock, room_, timeoutMillis, [&] { return roomLocked(limit, weightLimit) || (stop && stop()); });
         return roomLocked(limit, weightLimit);
     }
 
@@ -77,8 +76,7 @@ public:
     T poll(long long timeoutMillis, const std::function<bool()>& stop = {}) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (elements_.empty() && timeoutMillis > 0) {
-            ready_.wait_for(lock, std::chrono::milliseconds(timeoutMillis),
-                            [&] { return !elements_.empty() || (stop && stop()); });
+            waitFor(lock, ready_, timeoutMillis, [&] { return !elements_.empty() || (stop && stop()); });
         }
         return elements_.empty() ? T() : takeFront();
     }

@@ -36,6 +36,10 @@ long long nowMillis() {
         .count();
 }
 
+bool clockInstalled() {
+    return installedClock.load() != nullptr;
+}
+
 void sleepMillis(long long millis, const std::function<bool()>& stop) {
     if (millis <= 0) {
         return;
