@@ -27,8 +27,8 @@ target_link_libraries(quintara_host PRIVATE quintara JNI::JVM PkgConfig::SDL2 Pk
 add_dependencies(quintara_host desktop_java_classes placeholder_pictures quintara_local_server)
 set(quintara_host_asan_env "${quintara_jvm_asan_env}:suppressions=${CMAKE_SOURCE_DIR}/tests/desktop/sdl.asan.supp")
 
-# 300 headless frames (past the 4.35 s logo, into the login screen): a PNG of the last frame, and no
-# crash dump from the JVM's own faults.
+# 300 fast headless frames (past the 4.35 s logo, into the login screen): a PNG of the last frame, and
+# no crash dump from the JVM's own faults; then 60 paced frames that must take their second.
 add_test(NAME desktop_host COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/host_run.sh $<TARGET_FILE:quintara_host>)
 set_tests_properties(desktop_host PROPERTIES TIMEOUT 120
   ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${quintara_jvm_asan_env}")
