@@ -183,12 +183,7 @@ void NetTest::frame()
 bool NetTest::pumpUntil(const std::function<bool()>& done, int timeoutMs)
 {
     frame();
-    return testsupport::pumpUntil(frame, done, std::chrono::milliseconds(timeoutMs), std::chrono::milliseconds(2));
-}
-
-void NetTest::pumpFor(int milliseconds)
-{
-    testsupport::pumpFor(frame, std::chrono::milliseconds(milliseconds), std::chrono::milliseconds(2));
+    return testsupport::pumpUntil(frame, done, std::chrono::milliseconds(timeoutMs), std::chrono::microseconds(500));
 }
 
 void NetTest::webBarrier()

@@ -58,7 +58,6 @@ protected:
     // One frame of the pump's web-service steps; pumpUntil repeats it until done (or the time-out).
     static void frame();
     static bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
-    static void pumpFor(int milliseconds);
     // Frames until a marker command queued now is answered (see testsupport::WebMarker).
     static void webBarrier();
     // Logs a user in with a scripted reply and answers its loading batch.
