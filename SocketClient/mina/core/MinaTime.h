@@ -28,7 +28,7 @@ void setClock(MinaClock* clock);
 bool clockInstalled();
 
 // Waits on the condition until the test holds or the timeout has passed; whether the test holds.
-// An installed clock may run ahead of the monotonic one, so it is looked at again every millisecond.
+// An installed clock may run ahead of the monotonic one, so it is looked at again every 2 ms.
 template <typename Test>
 bool waitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& condition, long long millis, Test done) {
     if (!clockInstalled()) {
