@@ -178,9 +178,10 @@ protected:
         pingsOn = true;
         answersTaken = 0;
         mina::SessionPeriods periods;
-        periods.readerTick = 10;
-        periods.writerFirstWait = 5;
-        periods.writerTick = 10;
+        // Short ticks: between two steps each answer waits for a pass of the reader on real time.
+        periods.readerTick = 2;
+        periods.writerFirstWait = 2;
+        periods.writerTick = 2;
         connector.setSessionPeriods(periods);
         auto* chain = connector.getFilterChain();
         chain->addLast("logging", std::make_unique<mina::LoggingFilter>());

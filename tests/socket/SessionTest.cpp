@@ -149,10 +149,21 @@ TEST_F(SessionTest, AConnectThatNeverCompletesTimesOut) {
         pollfd writable{fillers.front(), POLLOUT, 0};
         return ::poll(&writable, 1, 0) == 1;
     }, 5s));
+    // The connecting thread's way, with a cancel test; its second passes on the stepped clock.
     connector.setConnectTimeout(1);
-    const auto start = Clock::now();
-    EXPECT_EQ(connector.connect("127.0.0.1", ntohs(address.sin_port)), nullptr);
-    EXPECT_GE(Clock::now() - start, 900ms);
+    testsupport::SteppedClock::install();
+    std::atomic<bool> waiting{true};
+    std::thread stepper([&] {
+        while (waiting) {
+            testsupport::SteppedClock::instance().step(10ms);
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    const long long start = mina::nowMillis();
+    EXPECT_EQ(connector.connect("127.0.0.1", ntohs(address.sin_port), [] { return false; }), nullptr);
+    EXPECT_GE(mina::nowMillis() - start, 1000);
+    waiting = false;
+    stepper.join();
     for (int filler : fillers) {
         close(filler);
     }
@@ -164,7 +175,8 @@ TEST_F(SessionTest, AFrameSplitAcrossWritesIsDeliveredOnceWhole) {
     const auto frame = WireBytes::frame(30002, {1, 2, 3, 4, 5, 6});
     peer.sendSplit(frame, {1, 4, 5, 7, 9}, 15ms);
     EXPECT_EQ(readText(*session), "DefaultResponse [type30002]");
-    EXPECT_EQ(session->read(100), nullptr);
+    peer.send(WireBytes::frame(30003, {}));
+    EXPECT_EQ(readText(*session), "DefaultResponse [type30003]") << "the split frame came once";
     EXPECT_TRUE(session->isConnected());
 }
 
@@ -176,6 +188,16 @@ TEST_F(SessionTest, TenFramesInOneWriteAreAllDeliveredInOnePass) {
         frames = concat(std::move(frames), WireBytes::frame(31000 + i, {static_cast<uint8_t>(i)}));
     }
     peer.send(frames);
+    // Once the frames wait in the socket (or a pass under way took them), the reader's pause is
+    // stepped over.
+    testsupport::SteppedClock::install();
+    const int socket = session->getSocket()->getRawSocket();
+    ASSERT_TRUE(waitUntil([&] {
+        int waiting = 0;
+        return (ioctl(socket, FIONREAD, &waiting) == 0 && waiting == static_cast<int>(frames.size())) ||
+               !session->getResponseQueue()->hasRoom(1);
+    }, 5s));
+    testsupport::SteppedClock::instance().step(1s);
     EXPECT_EQ(readText(*session, 5000), "DefaultResponse [type31000]");
     for (int i = 1; i < 10; ++i) {
         // Well within the quiet reader's one-second pause: no frame waits for its next pass.
@@ -202,7 +224,8 @@ TEST_F(SessionTest, AFrameLengthOutsideFourToOneMebibyteClosesTheSession) {
         auto session = connect();
         peer.send(WireBytes().int32(length).int32(30006).int32(0).bytes());
         EXPECT_TRUE(leavesConnected(*session, 5s));
-        EXPECT_EQ(session->read(50), nullptr);
+        // The reader hands on what it has before it leaves: nothing comes later.
+        EXPECT_EQ(session->getResponseQueue()->poll(0), nullptr);
     }
     auto session = connect();
     peer.send(WireBytes::frame(30007, std::vector<uint8_t>((1 << 20) - 4, 1)));
@@ -211,6 +234,7 @@ TEST_F(SessionTest, AFrameLengthOutsideFourToOneMebibyteClosesTheSession) {
 }
 
 TEST_F(SessionTest, AFloodNobodyReadsWaitsBehindTheFullQueueAndIsDeliveredWholeInOrder) {
+    setPeriods(2); // the reader often finds the socket empty between two of the peer's writes
     auto session = connect();
     constexpr int kFrames = 40000; // 320 KB, three times what the reader holds back
     std::vector<uint8_t> flood;
@@ -240,6 +264,7 @@ TEST_F(SessionTest, AFloodNobodyReadsWaitsBehindTheFullQueueAndIsDeliveredWholeI
 using testsupport::residentKiB;
 
 TEST_F(SessionTest, AFloodOfTheLargestFramesIsHeldBackByItsBytesAndDeliveredWholeInOrder) {
+    setPeriods(2); // the reader often finds the socket empty between two of the peer's writes
     auto session = connect();
     constexpr int kFrames = 48; // 48 MiB: far more than the byte bound, far fewer than the count
     const std::vector<uint8_t> body((1 << 20) - 4, 7);
