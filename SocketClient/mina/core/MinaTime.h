@@ -25,6 +25,7 @@ void wakeSleepers();
 // the monotonic clock. The clock must outlive every thread that may still ask it.
 void setClock(MinaClock* clock);
 
+// Whether setClock has put a clock in place of the monotonic one.
 bool clockInstalled();
 
 // Waits on the condition until the test holds or the timeout has passed; whether the test holds.
