@@ -4,8 +4,9 @@ class BaseButton;
 class PlayClock;
 
 // What the lobby puts up by itself, at any moment after it slides in (the login reward, a poster,
-// the bankruptcy relief, the level-up reward, a notice such as the rate question): the scripted player takes each as a person would, by
-// its own button, before it goes on with whatever it was doing underneath.
+// the bankruptcy relief, the level-up reward, a notice such as the rate question): the scripted
+// player takes each as a person would, by its own button, before it goes on with whatever it was
+// doing underneath.
 class LobbyPopUps {
 public:
     explicit LobbyPopUps(PlayClock& clock);

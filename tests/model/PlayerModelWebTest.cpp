@@ -23,15 +23,8 @@ struct Sent {
 std::vector<Sent> sentCommands()
 {
     std::vector<Sent> sent;
-    for (const auto& request : webPeer().received()) {
-        if (!request.json.is_object() || !request.json["args"].contains("commands")) {
-            continue;
-        }
-        for (const auto& command : request.json["args"]["commands"]) {
-            if (command.value("method", "") != testsupport::WebMarker::kMethod) {
-                sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
-            }
-        }
+    for (Json& command : testsupport::WebMarker::commandsReceived(webPeer())) {
+        sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
     }
     return sent;
 }

@@ -205,14 +205,8 @@ void NetTest::loginAsGuest(int userId, const std::string& sessionId)
 std::vector<std::string> NetTest::receivedMethods()
 {
     std::vector<std::string> methods;
-    for (const auto& request : webPeer().received()) {
-        if (request.json.is_object() && request.json["args"].contains("commands")) {
-            for (const auto& command : request.json["args"]["commands"]) {
-                if (command.value("method", "") != testsupport::WebMarker::kMethod) {
-                    methods.push_back(command.value("method", ""));
-                }
-            }
-        }
+    for (const Json& command : testsupport::WebMarker::commandsReceived(webPeer())) {
+        methods.push_back(command.value("method", ""));
     }
     return methods;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "net/RequestController.h"
 #include "net/RequestControllerObserver.h"
+#include "peer/WebServicePeer.h"
 
 namespace testsupport {
 
@@ -25,6 +27,24 @@ public:
         RequestController::getInstance()->addCommand(&instance(), "User", kMethod, nlohmann::ordered_json::object());
     }
     static bool answered() { return instance().answered_; }
+
+    // Every batch command the peer received, in order, the markers left out.
+    static std::vector<nlohmann::ordered_json> commandsReceived(const peer::WebServicePeer& peer)
+    {
+        std::vector<nlohmann::ordered_json> commands;
+        for (const peer::WebServicePeer::Received& request : peer.received()) {
+            if (!request.json.is_object() || !request.json.contains("args") ||
+                !request.json["args"].contains("commands")) {
+                continue;
+            }
+            for (const auto& command : request.json["args"]["commands"]) {
+                if (command.value("method", "") != kMethod) {
+                    commands.push_back(command);
+                }
+            }
+        }
+        return commands;
+    }
 
     void requestResponsed(const Command*, const nlohmann::ordered_json&, int, int) override { answered_ = true; }
     void requestFailed(const Command*) override { answered_ = true; }

@@ -162,15 +162,8 @@ protected:
     // Every command the web service received, in order (the barriers' markers left out).
     static std::vector<Sent> sentCommands() {
         std::vector<Sent> sent;
-        for (const auto& request : web().received()) {
-            if (!request.json.is_object() || !request.json["args"].contains("commands")) {
-                continue;
-            }
-            for (const auto& command : request.json["args"]["commands"]) {
-                if (command.value("method", "") != testsupport::WebMarker::kMethod) {
-                    sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
-                }
-            }
+        for (Json& command : testsupport::WebMarker::commandsReceived(web())) {
+            sent.push_back({command.value("class", ""), command.value("method", ""), command["args"]});
         }
         return sent;
     }
